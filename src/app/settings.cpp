@@ -1,0 +1,70 @@
+// The game's settings and their keys: see settings.h.
+#include "app/settings.h"
+
+#include "base/file_layer.h"
+#include "base/settings_store.h"
+#include "base/strings.h"
+
+namespace br {
+
+const char OPTION_NAMES[OPTION_COUNT][OPTION_VALUE_SLOTS][OPTION_NAME_SIZE] = {
+    {"Window Mode", "Fullscreen", "", "", ""},
+    {"Loud", "Normal", "Lower", "Quiet", "Off"},
+    {"Full", "Reduced", "", "", ""},
+    {"Plain", "Shapes", "", "", ""},
+    {"Show All", "Auto Hints", "Reset Hints", "Off", ""},
+};
+
+const char* const OPTION_KEYS[OPTION_COUNT] = {"ScreenMode", "SoundVolume", "EffectsLevel", "BallsType",
+                                               "ShowHints"};
+
+namespace {
+constexpr int32_t OPTION_START_VALUES[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
+constexpr char PLAYS_KEY[] = "Plays";
+constexpr char NAME_KEY[] = "LastNameEntry";
+}  // namespace
+
+int32_t optionValue[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
+char playerName[PLAYER_NAME_SIZE] = "";
+int32_t launchCount = 1;
+
+void resetSettingsValues() {
+    for (int i = 0; i < OPTION_COUNT; ++i) optionValue[i] = OPTION_START_VALUES[i];
+    playerName[0] = 0;
+    launchCount = 1;
+}
+
+void loadSettings() {
+    clearSettings();
+    // The seed order fixes the order of these keys in every file written later.
+    // "WindowMode" names no value: without a stored ScreenMode, Display keeps 0.
+    setSetting("ScreenMode", "WindowMode");
+    setSetting("SoundVolume", "Normal");
+    setSetting("EffectsLevel", "Full");
+    setSetting("BallsType", "Shapes");
+    setSetting(PLAYS_KEY, "1");
+    loadSettingsFile(SETTINGS_FILE, OPEN_IN_WRITE_FOLDER);
+
+    for (int i = 0; i < OPTION_COUNT; ++i) {
+        const char* value = getSetting(OPTION_KEYS[i]);
+        if (!value) continue;
+        for (int slot = 0; slot < OPTION_VALUE_SLOTS; ++slot)
+            if (strEqual(value, OPTION_NAMES[i][slot], false)) optionValue[i] = slot;
+    }
+    // A longer stored name is cut to what the name field holds.
+    if (const char* name = getSetting(NAME_KEY)) strCopy(playerName, sizeof playerName, name);
+    launchCount = getSettingInt(PLAYS_KEY);
+    if (launchCount < 1) launchCount = 1;
+}
+
+bool saveSettings() {
+    for (int i = 0; i < OPTION_COUNT; ++i) {
+        const int32_t v = optionValue[i];
+        setSetting(OPTION_KEYS[i], v >= 0 && v < OPTION_VALUE_SLOTS ? OPTION_NAMES[i][v] : "");
+    }
+    setSettingInt(PLAYS_KEY, launchCount);
+    if (playerName[0]) setSetting(NAME_KEY, playerName);
+    return saveSettingsFile(SETTINGS_FILE, OPEN_WRITE | OPEN_IN_WRITE_FOLDER);
+}
+
+}  // namespace br

@@ -1,0 +1,38 @@
+// The game's remembered choices: the five options, the name last typed for a
+// high score and the launch count, kept in the settings store and the file
+// "config.xml" in the write folder. Options are stored by value name, never by
+// index.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int OPTION_COUNT = 5;
+constexpr int OPTION_VALUE_SLOTS = 5;
+constexpr int OPTION_NAME_SIZE = 32;
+constexpr int PLAYER_NAME_SIZE = 32;  // 31 characters and the terminator
+
+enum OptionIndex { OPTION_DISPLAY = 0, OPTION_SOUND, OPTION_EFFECTS, OPTION_BALLS, OPTION_HINTS };
+enum SoundVolumeValue { SOUND_LOUD = 0, SOUND_NORMAL, SOUND_LOWER, SOUND_QUIET, SOUND_OFF };
+enum BallsTypeValue { BALLS_PLAIN = 0, BALLS_SHAPES };
+enum ShowHintsValue { HINTS_SHOW_ALL = 0, HINTS_AUTO, HINTS_RESET, HINTS_OFF };
+
+// Value names by option (row) and value index (slot); unused slots are empty.
+extern const char OPTION_NAMES[OPTION_COUNT][OPTION_VALUE_SLOTS][OPTION_NAME_SIZE];
+// Settings key of each option.
+extern const char* const OPTION_KEYS[OPTION_COUNT];
+
+extern int32_t optionValue[OPTION_COUNT];
+extern char playerName[PLAYER_NAME_SIZE];
+extern int32_t launchCount;
+
+constexpr char SETTINGS_FILE[] = "config.xml";
+
+// Sets the options, name and launch count to their values before any file.
+void resetSettingsValues();
+void loadSettings();
+// False when the file could not be written (the values in memory stay).
+bool saveSettings();
+
+}  // namespace br

@@ -1,0 +1,31 @@
+// The services object for this system: a monotonic tick count, a real sleep,
+// file deletion, durable flushing, and paths completed with the program folder.
+#pragma once
+
+#include "base/platform_services.h"
+
+namespace br {
+
+class HostServices : public PlatformServices {
+public:
+    HostServices();
+
+    bool fileDelete(const char* fullPath) override;
+    bool fileFlush(FileHandle file) override;
+    // Puts the program folder in front of a relative path; absolute paths
+    // (a per-user folder, a separate data folder) stay as they are.
+    bool makeFullPath(char* path, size_t cap) override;
+    uint32_t tickCount() override;
+    void sleep(uint32_t ms) override;
+
+    // The folder relative paths are completed with, ending in '/' (or empty).
+    void setProgramFolder(const char* folder);
+    const char* programFolder() const { return folder_; }
+
+private:
+    char folder_[256];
+};
+
+HostServices& hostServices();
+
+}  // namespace br

@@ -1,0 +1,60 @@
+// The services object: every operation the engine needs from the system
+// (memory, stream files, square root, paths, window title, clock, sleep, hooks)
+// goes through one replaceable object. The default behaviour uses only the C
+// library; HostServices (host_services.h) fills in what that cannot do, and a
+// test may install its own object, for example one with a simulated clock.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace br {
+
+using FileHandle = std::FILE*;
+
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    virtual void* allocate(size_t size, uint32_t flags);
+    virtual void release(void* block, size_t size);
+    virtual void fillBytes(void* block, int byte, size_t count);
+    virtual void copyBytes(void* dst, const void* src, size_t count);
+
+    // Mode by flag: 2 "r+", else 4 "a+", else 1 or 8 "wb", else "rb".
+    virtual FileHandle fileOpen(const char* fullPath, uint32_t flags);
+    // True when the stream closed without losing written data.
+    virtual bool fileClose(FileHandle file);
+    virtual size_t fileRead(FileHandle file, void* buffer, size_t count);
+    // Writes and flushes; answers the bytes the stream took.
+    virtual size_t fileWrite(FileHandle file, const void* buffer, size_t count);
+    virtual bool fileSeek(FileHandle file, int32_t position);
+    virtual bool fileDelete(const char* fullPath);
+    // Moves a file over another one in a single step.
+    virtual bool fileRename(const char* fromPath, const char* toPath);
+    // Pushes written data to the medium; true when it got there.
+    virtual bool fileFlush(FileHandle file);
+    virtual void fileRewind(FileHandle file);
+    virtual int32_t fileLength(FileHandle file);
+    virtual double squareRoot(double value);
+
+    virtual bool canSetFolder();
+    // Completes a relative path in place; false when the result would not fit.
+    virtual bool makeFullPath(char* path, size_t cap);
+    virtual void setWindowTitle(const char* text);
+    virtual bool canLock();
+    virtual void unlock();
+    virtual uint32_t tickCount();
+    virtual void sleep(uint32_t ms);
+    virtual void shutdown();
+    // Called at each wait point of the frame loop.
+    virtual void yield(const char* waitPointName);
+};
+
+// The installed services object; the host's until another is installed.
+PlatformServices& services();
+// Installs an object (nullptr puts the host's back); answers the previous one.
+PlatformServices* installServices(PlatformServices* replacement);
+
+}  // namespace br

@@ -1,0 +1,41 @@
+// The settings store: a flat list of named text values kept in the order their
+// names were first set, saved as a small XML file of one root element with one
+// child element per value. Names (and values, in settingEquals) are compared
+// ignoring the case of A-Z.
+//
+// The writer escapes "<", ">" and "&" as &lt; &gt; &amp; and the reader decodes
+// them, so any text value reads back as it was written.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace br {
+
+constexpr int SETTINGS_CAPACITY = 1000;
+// The reader keeps at most this many characters of a tag or a value.
+constexpr int SETTINGS_TEXT_LIMIT = 255;
+
+struct SettingsEntry {
+    std::string name;   // the key as last set
+    std::string value;
+    bool used = false;
+};
+
+struct SettingsStore {
+    SettingsEntry entries[SETTINGS_CAPACITY];
+    int count = 0;  // entries ever appended
+};
+
+void clearSettings();
+bool setSetting(const char* name, const char* value);
+const char* getSetting(const char* name);  // nullptr when absent
+bool settingEquals(const char* name, const char* text);
+bool setSettingInt(const char* name, int32_t value);
+int32_t getSettingInt(const char* name);
+bool saveSettingsFile(const char* fileName, uint32_t openFlags);
+bool loadSettingsFile(const char* fileName, uint32_t openFlags);
+
+const SettingsStore& settingsStore();
+
+}  // namespace br

@@ -1,0 +1,133 @@
+#include "app/clock_random.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "support/test_services.h"
+
+namespace br {
+namespace {
+
+// The published reference values of the generator: seeded with (1802, 9373),
+// after 20000 numbers the next six, times 4096 * 4096.
+TEST(Random, MatchesThePublishedReferenceValues) {
+    seedRandomPair(1802, 9373);
+    for (int i = 0; i < 20000; ++i) randomUnit();
+    const double expected[] = {6533892.0, 14220222.0, 7275067.0, 6172232.0, 8354498.0, 10633180.0};
+    for (double e : expected) EXPECT_EQ(double(randomUnit()) * 4096.0 * 4096.0, e);
+}
+
+std::vector<float> firstNumbers(int32_t seed) {
+    seedRandom(seed);
+    std::vector<float> v;
+    for (int i = 0; i < 50; ++i) v.push_back(randomUnit());
+    return v;
+}
+
+TEST(Random, SeedsFoldIntoTheirRange) {
+    EXPECT_EQ(firstNumbers(-1), firstNumbers(31999));
+    EXPECT_EQ(firstNumbers(32001), firstNumbers(1));
+    EXPECT_EQ(firstNumbers(-32001), firstNumbers(31999));
+    EXPECT_EQ(firstNumbers(64001), firstNumbers(1));
+    EXPECT_EQ(firstNumbers(INT32_MIN), firstNumbers(INT32_MIN % 32000 + 32000));
+    EXPECT_EQ(firstNumbers(INT32_MAX), firstNumbers(INT32_MAX % 32000));
+    EXPECT_NE(firstNumbers(1), firstNumbers(2));
+    EXPECT_EQ(firstNumbers(32000), firstNumbers(32000));
+}
+
+TEST(Random, UnitStaysInRange) {
+    seedRandom(12345);
+    for (int i = 0; i < 100000; ++i) {
+        float u = randomUnit();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LT(u, 1.0f);
+    }
+}
+
+TEST(Random, RangeAndBelowCoverTheirValues) {
+    seedRandom(99);
+    std::set<int32_t> seen;
+    for (int i = 0; i < 2000; ++i) {
+        EXPECT_EQ(randomRange(5, 5), 5);
+        EXPECT_EQ(randomBelow(1), 0);
+        int32_t v = randomRange(0, 8);
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, 8);
+        seen.insert(v);
+        int32_t b = randomBelow(9);
+        ASSERT_GE(b, 0);
+        ASSERT_LT(b, 9);
+        int32_t n = randomRange(-3, -1);
+        ASSERT_GE(n, -3);
+        ASSERT_LE(n, -1);
+    }
+    EXPECT_EQ(seen.size(), 9u);
+}
+
+TEST(Random, RangeAndBelowFollowTheUnitValue) {
+    // Both map the same next number: floor(u * count) (+ a).
+    seedRandom(4242);
+    std::vector<float> units;
+    for (int i = 0; i < 200; ++i) units.push_back(randomUnit());
+    seedRandom(4242);
+    for (float u : units) {
+        EXPECT_EQ(randomRange(10, 19), int32_t(u * 10.0f + 10.0f));
+    }
+    seedRandom(4242);
+    for (float u : units) EXPECT_EQ(randomBelow(81), int32_t(u * 81.0f));
+}
+
+TEST(FramePacing, PeriodFromRate) {
+    struct Case {
+        int16_t rate;
+        int32_t period;
+    } cases[] = {{30, 31}, {65, 14}, {0, 2000}, {1, 950}, {26214, 26214}, {30583, 30583}};
+    for (const Case& c : cases) {
+        setFrameRate(c.rate);
+        EXPECT_EQ(framePeriod(), c.period) << c.rate;
+        EXPECT_EQ(frameRate(), c.rate);
+    }
+    setFrameRate(30);
+}
+
+class Clock : public test::FileFixture {};
+
+TEST_F(Clock, CountsFromTheStartTickAcrossTheWrap) {
+    fake.now = 0xFFFFFF00u;
+    setStartTick(fake.now);
+    EXPECT_EQ(millisecondsSinceStart(), 0u);
+    fake.now += 0x200;  // the platform's tick count wraps
+    EXPECT_EQ(millisecondsSinceStart(), 0x200u);
+    fake.now = 0xFFFFFF00u + 12345;
+    EXPECT_EQ(secondsSinceStart(), 12u);
+}
+
+TEST_F(Clock, SleepGoesThroughTheServicesAndIgnoresLongRequests) {
+    setStartTick(fake.now);
+    sleepMilliseconds(31);
+    EXPECT_EQ(millisecondsSinceStart(), 31u);
+    sleepMilliseconds(299999);
+    EXPECT_EQ(millisecondsSinceStart(), 300030u);
+    sleepMilliseconds(300000);  // ignored
+    EXPECT_EQ(millisecondsSinceStart(), 300030u);
+}
+
+TEST(NumericHelpers, Cases) {
+    EXPECT_EQ(clampValue(5, 0, 3), 3);
+    EXPECT_EQ(clampValue(-2, 0, 3), 0);
+    EXPECT_EQ(clampValue(2, 0, 3), 2);
+    EXPECT_EQ(clampValue(5, 6, 3), 3);  // high wins when the bounds cross
+    EXPECT_EQ(minValue(-1, 4), -1);
+    EXPECT_EQ(maxValue(-1, 4), 4);
+    EXPECT_EQ(absValue(-9), 9);
+    EXPECT_EQ(signOf(0), 1);
+    EXPECT_EQ(signOf(-5), -1);
+    EXPECT_TRUE(isOdd(-3));
+    EXPECT_FALSE(isOdd(-4));
+    EXPECT_TRUE(isOdd(7));
+}
+
+}  // namespace
+}  // namespace br

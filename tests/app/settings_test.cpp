@@ -1,0 +1,114 @@
+#include "app/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/settings_store.h"
+#include "support/test_services.h"
+
+namespace br {
+namespace {
+
+class GameSettings : public test::FileFixture {
+protected:
+    void SetUp() override {
+        FileFixture::SetUp();
+        resetSettingsValues();
+    }
+    void TearDown() override {
+        clearSettings();
+        resetSettingsValues();
+        FileFixture::TearDown();
+    }
+    void loadFrom(const std::string& body) {
+        writeText("data/config.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML>\n" + body +
+                                         "</VantorXML>\n");
+        loadSettings();
+    }
+    std::string file() const { return readText("data/config.xml"); }
+};
+
+TEST_F(GameSettings, MissingFileGivesDefaultsAndTheSaveCreatesIt) {
+    loadSettings();
+    const int32_t defaults[] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
+    for (int i = 0; i < OPTION_COUNT; ++i) EXPECT_EQ(optionValue[i], defaults[i]) << i;
+    EXPECT_EQ(launchCount, 1);
+    EXPECT_STREQ(playerName, "");
+    ASSERT_TRUE(saveSettings());
+    EXPECT_EQ(file(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+              "<VantorXML>\n"
+              "\t<ScreenMode>Window Mode</ScreenMode>\n"
+              "\t<SoundVolume>Normal</SoundVolume>\n"
+              "\t<EffectsLevel>Full</EffectsLevel>\n"
+              "\t<BallsType>Shapes</BallsType>\n"
+              "\t<Plays>1</Plays>\n"
+              "\t<ShowHints>Show All</ShowHints>\n"
+              "</VantorXML>\n");
+}
+
+TEST_F(GameSettings, ValuesAreReadByNameIgnoringCase) {
+    loadFrom("\t<SoundVolume>QUIET</SoundVolume>\n\t<BallsType>Round</BallsType>\n"
+             "\t<ScreenMode>fullscreen</ScreenMode>\n\t<ShowHints>Reset Hints</ShowHints>\n");
+    EXPECT_EQ(optionValue[OPTION_SOUND], SOUND_QUIET);
+    EXPECT_EQ(optionValue[OPTION_BALLS], BALLS_SHAPES);  // "Round" names no value
+    EXPECT_EQ(optionValue[OPTION_DISPLAY], 1);
+    EXPECT_EQ(optionValue[OPTION_HINTS], HINTS_RESET);
+    ASSERT_TRUE(saveSettings());
+    EXPECT_NE(file().find("<SoundVolume>Quiet</SoundVolume>"), std::string::npos);
+    EXPECT_NE(file().find("<BallsType>Shapes</BallsType>"), std::string::npos);
+    EXPECT_NE(file().find("<ScreenMode>Fullscreen</ScreenMode>"), std::string::npos);
+}
+
+TEST_F(GameSettings, NewKeysFollowTheKeysReadAndUnknownKeysSurvive) {
+    loadFrom("\t<Plays>5</Plays>\n\t<InfoTip3>2</InfoTip3>\n\t<Custom>kept</Custom>\n");
+    EXPECT_EQ(launchCount, 5);
+    ASSERT_TRUE(saveSettings());
+    const std::string text = file();
+    const size_t custom = text.find("<Custom>kept</Custom>");
+    const size_t hints = text.find("<ShowHints>Show All</ShowHints>");
+    ASSERT_NE(custom, std::string::npos);
+    ASSERT_NE(hints, std::string::npos);
+    EXPECT_LT(custom, hints);
+    EXPECT_NE(text.find("<InfoTip3>2</InfoTip3>"), std::string::npos);
+}
+
+TEST_F(GameSettings, LaunchCountIsAtLeastOne) {
+    for (const char* plays : {"-4", "zero", "0"}) {
+        loadFrom(std::string("\t<Plays>") + plays + "</Plays>\n");
+        EXPECT_EQ(launchCount, 1) << plays;
+    }
+    loadFrom("\t<Plays>-4</Plays>\n");
+    ++launchCount;  // as start-up does
+    ASSERT_TRUE(saveSettings());
+    EXPECT_NE(file().find("<Plays>2</Plays>"), std::string::npos);
+}
+
+TEST_F(GameSettings, PlayerNameIsKeptAndNeverErased) {
+    loadFrom("\t<LastNameEntry>Ada &amp; Bob</LastNameEntry>\n");
+    EXPECT_STREQ(playerName, "Ada & Bob");
+    playerName[0] = 0;
+    ASSERT_TRUE(saveSettings());
+    EXPECT_NE(file().find("<LastNameEntry>Ada &amp; Bob</LastNameEntry>"), std::string::npos);
+
+    loadFrom("\t<LastNameEntry>" + std::string(40, 'n') + "</LastNameEntry>\n");
+    EXPECT_EQ(std::string(playerName), std::string(PLAYER_NAME_SIZE - 1, 'n'));
+
+    strcpy(playerName, "<Eve>");
+    ASSERT_TRUE(saveSettings());
+    playerName[0] = 0;
+    loadSettings();
+    EXPECT_STREQ(playerName, "<Eve>");
+}
+
+TEST_F(GameSettings, OptionNamesTable) {
+    const int counts[OPTION_COUNT] = {2, 5, 2, 2, 4};
+    for (int i = 0; i < OPTION_COUNT; ++i)
+        for (int slot = 0; slot < OPTION_VALUE_SLOTS; ++slot)
+            EXPECT_EQ(OPTION_NAMES[i][slot][0] != 0, slot < counts[i]) << i << "/" << slot;
+    EXPECT_STREQ(OPTION_NAMES[OPTION_HINTS][HINTS_AUTO], "Auto Hints");
+}
+
+}  // namespace
+}  // namespace br

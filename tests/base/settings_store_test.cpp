@@ -1,0 +1,176 @@
+#include "base/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "support/test_services.h"
+
+namespace br {
+namespace {
+
+class SettingsStoreTest : public test::FileFixture {
+protected:
+    void SetUp() override {
+        FileFixture::SetUp();
+        clearSettings();
+    }
+    void TearDown() override {
+        clearSettings();
+        FileFixture::TearDown();
+    }
+    bool load(const std::string& text) {
+        writeText("data/config.xml", text);
+        return loadSettingsFile("config.xml", OPEN_IN_WRITE_FOLDER);
+    }
+    bool save() { return saveSettingsFile("config.xml", OPEN_WRITE | OPEN_IN_WRITE_FOLDER); }
+    int usedCount() const {
+        int n = 0;
+        for (int i = 0; i < settingsStore().count; ++i) n += settingsStore().entries[i].used;
+        return n;
+    }
+};
+
+TEST_F(SettingsStoreTest, SetGetReplaceAndCase) {
+    EXPECT_EQ(getSetting("Missing"), nullptr);
+    EXPECT_TRUE(setSetting("SoundVolume", "Normal"));
+    EXPECT_TRUE(setSetting("soundvolume", "Off"));  // same key: the new spelling is kept
+    EXPECT_EQ(settingsStore().count, 1);
+    EXPECT_EQ(settingsStore().entries[0].name, "soundvolume");
+    EXPECT_STREQ(getSetting("SOUNDVOLUME"), "Off");
+    EXPECT_TRUE(settingEquals("SoundVolume", "OFF"));
+    EXPECT_FALSE(settingEquals("SoundVolume", "Of"));
+    EXPECT_FALSE(settingEquals("Nothing", "Off"));
+
+    EXPECT_TRUE(setSettingInt("Plays", -7));
+    EXPECT_STREQ(getSetting("Plays"), "-7");
+    EXPECT_TRUE(setSetting("Mixed", " -12a"));
+    EXPECT_EQ(getSettingInt("Mixed"), -12);
+    EXPECT_TRUE(setSetting("Letters", "abc"));
+    EXPECT_EQ(getSettingInt("Letters"), 0);
+    EXPECT_EQ(getSettingInt("Absent"), 0);
+}
+
+TEST_F(SettingsStoreTest, StoreRefusesNewKeysWhenFull) {
+    for (int i = 0; i < SETTINGS_CAPACITY; ++i) ASSERT_TRUE(setSettingInt(("k" + std::to_string(i)).c_str(), i));
+    EXPECT_FALSE(setSetting("OneMore", "x"));
+    EXPECT_EQ(getSetting("OneMore"), nullptr);
+    EXPECT_TRUE(setSetting("K999", "updated"));  // existing keys still change
+    EXPECT_STREQ(getSetting("k999"), "updated");
+}
+
+TEST_F(SettingsStoreTest, WritesTheFixedLayout) {
+    setSetting("ScreenMode", "Window Mode");
+    setSetting("Plays", "3");
+    ASSERT_TRUE(save());
+    EXPECT_EQ(readText("data/config.xml"),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+              "<VantorXML>\n"
+              "\t<ScreenMode>Window Mode</ScreenMode>\n"
+              "\t<Plays>3</Plays>\n"
+              "</VantorXML>\n");
+}
+
+TEST_F(SettingsStoreTest, ReaderPicksTagAndTextPairs) {
+    ASSERT_TRUE(load("<r><a> 1 </a><b></b><A>2</A></r>"));
+    EXPECT_EQ(usedCount(), 1);
+    EXPECT_EQ(settingsStore().entries[0].name, "A");
+    EXPECT_STREQ(getSetting("a"), "2");
+
+    clearSettings();
+    ASSERT_TRUE(load("<x>\n<Name>two\nlines</Name><End>caf\xC3\xA9</End><Mid>a\xC3\xA9z</Mid>"));
+    EXPECT_STREQ(getSetting("Name"), "two lines");
+    EXPECT_STREQ(getSetting("End"), "caf");
+    EXPECT_STREQ(getSetting("Mid"), "a  z");
+
+    clearSettings();
+    setSetting("Keep", "me");
+    ASSERT_TRUE(load("<soundvolume>Off</soundvolume>"));
+    EXPECT_STREQ(getSetting("SoundVolume"), "Off");
+    EXPECT_STREQ(getSetting("Keep"), "me");  // loading adds to the store
+    EXPECT_FALSE(loadSettingsFile("nothing.xml", OPEN_IN_WRITE_FOLDER));
+    EXPECT_STREQ(getSetting("Keep"), "me");
+}
+
+TEST_F(SettingsStoreTest, SpecialCharactersRoundTrip) {
+    const char* tricky = "<Tom & \"Jerry\">";
+    setSetting("LastNameEntry", tricky);
+    setSetting("a&b", "x");
+    ASSERT_TRUE(save());
+    EXPECT_NE(readText("data/config.xml").find("<LastNameEntry>&lt;Tom &amp; \"Jerry\"&gt;</LastNameEntry>"),
+              std::string::npos);
+    clearSettings();
+    ASSERT_TRUE(load(readText("data/config.xml")));
+    EXPECT_STREQ(getSetting("LastNameEntry"), tricky);
+    EXPECT_STREQ(getSetting("a&b"), "x");
+}
+
+TEST_F(SettingsStoreTest, LongTagsAndValuesAreCutAt255) {
+    const std::string longValue(300, 'v');
+    ASSERT_TRUE(load("<Key>" + longValue + "</Key><" + std::string(400, 't') + ">x</t>"));
+    EXPECT_EQ(std::string(getSetting("Key")), std::string(255, 'v'));
+    EXPECT_STREQ(getSetting(std::string(255, 't').c_str()), "x");
+
+    // Escapes count as one character each, so 255 of them still fit.
+    clearSettings();
+    setSetting("Amps", std::string(255, '&').c_str());
+    ASSERT_TRUE(save());
+    clearSettings();
+    ASSERT_TRUE(load(readText("data/config.xml")));
+    EXPECT_EQ(std::string(getSetting("Amps")), std::string(255, '&'));
+}
+
+TEST_F(SettingsStoreTest, FailedSaveKeepsThePreviousFile) {
+    setSetting("Plays", "1");
+    ASSERT_TRUE(save());
+    const std::string before = readText("data/config.xml");
+    setSetting("Plays", "2");
+    fake.writeBudget = 50;
+    EXPECT_FALSE(save());
+    fake.writeBudget = -1;
+    EXPECT_EQ(readText("data/config.xml"), before);
+    EXPECT_STREQ(getSetting("Plays"), "2");  // memory is unaffected
+}
+
+// Damaged files give what can be read, never a crash.
+TEST_F(SettingsStoreTest, DamagedFiles) {
+    std::mt19937 rng(7);
+    std::string garbage(4096, '\0');
+    for (char& c : garbage) c = char(rng());
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* key;     // a key to look up, or nullptr
+        const char* expect;  // its value, or nullptr for absent
+    } cases[] = {
+        {"empty file", "", "Plays", nullptr},
+        {"binary garbage", garbage, nullptr, nullptr},
+        {"unbalanced open brackets", "<<<Plays>>>7<<<", "Plays", nullptr},
+        {"closing bracket inside a value", "<Plays>7>8</Plays>", "Plays", "7>8"},
+        {"text after the last bracket", "<Plays>9", "Plays", nullptr},
+        {"no tags at all", "just some words", "Plays", nullptr},
+        {"10000-character tag", "<" + std::string(10000, 'k') + ">v</k><Plays>4</Plays>", "Plays", "4"},
+        {"huge file", std::string(3 << 20, 'x') + "<Plays>5</Plays>", "Plays", "5"},
+        {"nul bytes", std::string("<Plays>1\0\0" "2</Plays>", 19), "Plays", "1  2"},
+    };
+    for (const Case& c : cases) {
+        clearSettings();
+        EXPECT_TRUE(load(c.text)) << c.what;
+        if (c.key) {
+            const char* v = getSetting(c.key);
+            if (c.expect)
+                EXPECT_STREQ(v, c.expect) << c.what;
+            else
+                EXPECT_EQ(v, nullptr) << c.what;
+        }
+        for (int i = 0; i < settingsStore().count; ++i) {
+            EXPECT_LE(settingsStore().entries[i].name.size(), size_t(SETTINGS_TEXT_LIMIT)) << c.what;
+            EXPECT_LE(settingsStore().entries[i].value.size(), size_t(SETTINGS_TEXT_LIMIT)) << c.what;
+        }
+    }
+    EXPECT_EQ(openFileCount(), 0);
+}
+
+}  // namespace
+}  // namespace br

@@ -1,0 +1,23 @@
+# Keeps the layers honest: only src/platform/sdl/ includes SDL, and only the
+# platform back ends include operating-system headers.
+file(GLOB_RECURSE sources "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/src/*.h")
+set(failures "")
+foreach(f IN LISTS sources)
+  file(RELATIVE_PATH rel "${SOURCE_DIR}" "${f}")
+  file(STRINGS "${f}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "SDL" AND NOT rel MATCHES "^src/platform/sdl/")
+      list(APPEND failures "${rel}: ${line}")
+    endif()
+    if(line MATCHES "<(unistd|fcntl|dirent|dlfcn|signal|pthread|windows|sys/[a-z_]+)\\.h>"
+       AND NOT rel MATCHES "^src/platform/")
+      list(APPEND failures "${rel}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  list(JOIN failures "\n" report)
+  message(FATAL_ERROR "System headers outside the platform layer:\n${report}")
+endif()
+list(LENGTH sources n)
+message(STATUS "layering: ${n} files checked")

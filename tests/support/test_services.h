@@ -1,0 +1,78 @@
+// Test fixtures: a services object on a simulated clock whose relative paths
+// land in a fresh temporary folder, with switches that make writes, renames or
+// flushes fail the way a full disk or a pulled medium would.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "base/file_layer.h"
+#include "base/host_services.h"
+
+namespace br::test {
+
+class TestServices : public HostServices {
+public:
+    uint32_t now = 0;
+    long writeBudget = -1;  // bytes the "medium" still takes; -1 for no limit
+    bool failRename = false;
+    bool failFlush = false;
+
+    uint32_t tickCount() override { return now; }
+    void sleep(uint32_t ms) override { now += ms; }
+    size_t fileWrite(FileHandle file, const void* buffer, size_t count) override {
+        if (writeBudget >= 0 && count > size_t(writeBudget)) {
+            size_t taken = HostServices::fileWrite(file, buffer, size_t(writeBudget));
+            writeBudget = 0;
+            return taken;
+        }
+        if (writeBudget >= 0) writeBudget -= long(count);
+        return HostServices::fileWrite(file, buffer, count);
+    }
+    bool fileRename(const char* from, const char* to) override {
+        return !failRename && HostServices::fileRename(from, to);
+    }
+    bool fileFlush(FileHandle file) override { return !failFlush && HostServices::fileFlush(file); }
+};
+
+// Installs TestServices rooted in a new temporary folder with a "data/" write
+// folder, and puts everything back afterwards.
+class FileFixture : public testing::Test {
+protected:
+    std::filesystem::path root;
+    TestServices fake;
+    PlatformServices* previous = nullptr;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/beadranks-test-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        std::filesystem::create_directory(root / "data");
+        fake.setProgramFolder((root.string() + "/").c_str());
+        previous = installServices(&fake);
+        setReadFolder("");
+        setWriteFolder("data/", false);
+    }
+    void TearDown() override {
+        closeAllFiles();
+        installServices(previous == &hostServices() ? nullptr : previous);
+        std::filesystem::remove_all(root);
+    }
+
+    std::string readText(const std::string& relative) const {
+        std::ifstream in(root / relative, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    void writeText(const std::string& relative, const std::string& text) const {
+        std::ofstream out(root / relative, std::ios::binary);
+        out << text;
+    }
+    bool exists(const std::string& relative) const { return std::filesystem::exists(root / relative); }
+};
+
+}  // namespace br::test
