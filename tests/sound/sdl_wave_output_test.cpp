@@ -5,8 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "sound_test_support.h"
 
@@ -34,6 +39,8 @@ protected:
             setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
         else
             unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+        unsetenv("SDL_DISKAUDIODELAY");
         SoundFixture::TearDown();
     }
     void useDriver(const char* name) {
@@ -57,6 +64,35 @@ TEST_F(SdlWaveOutput, WritesAreQueuedAndAResetDropsThem) {
     at(3000);  // the first start keeps others out for its three seconds
     EXPECT_TRUE(playSound(0, 0, 40));
     EXPECT_GT(platform::sdlQueuedBytes(), 44100u) << "a scaled block is queued whole";
+}
+
+// SDL's disk driver plays into a file, quickly: what the game writes must come
+// out as written, scaled by the volume, in the format it asked for.
+TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
+    const std::string file = (root / "played.raw").string();
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    useDriver("disk");
+    ASSERT_TRUE(openSoundOutput());
+    ASSERT_TRUE(load(0, test::pcmSoundOfMs(100, 1000)));
+    EXPECT_TRUE(playSound(0, 0, 40));
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    ASSERT_EQ(platform::sdlQueuedBytes(), 0u) << "the disk driver took the block";
+    platform::shutdownWaveOutput();  // closing lets the driver write its last buffer
+
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
+    std::vector<int16_t> played(raw.size() / 2);
+    for (size_t i = 0; i < played.size(); ++i) played[i] = int16_t(uint8_t(raw[2 * i]) | uint8_t(raw[2 * i + 1]) << 8);
+    size_t start = 0;
+    while (start < played.size() && played[start] == 0) ++start;  // silence before the write
+    const std::vector<int16_t> sound = slotSamples(0);
+    ASSERT_GE(played.size(), start + sound.size());
+    std::vector<int16_t> expected(sound.size());
+    platform::scaleWaveSamples(sound.data(), expected.data(), uint32_t(sound.size()), 26200);
+    EXPECT_EQ(expected.front(), 399);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin() + long(start)));
 }
 
 TEST_F(SdlWaveOutput, ADriverThatDoesNotStartLeavesTheGameSilent) {
