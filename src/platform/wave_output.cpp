@@ -30,7 +30,9 @@ bool wavePrepare(WaveHandle handle, WaveHeader* header) {
     return header && header->data && header->bytes > 0 && current().prepare(handle, header);
 }
 
-bool waveRelease(WaveHandle handle, WaveHeader* header) { return header && current().release(handle, header); }
+bool waveRelease(WaveHandle handle, WaveHeader* header) {
+    return header && current().release(handle, header);
+}
 
 bool waveWrite(WaveHandle handle, WaveHeader* header) {
     return header && (header->flags & WAVE_HEADER_PREPARED) && current().write(handle, header);

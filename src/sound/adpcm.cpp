@@ -29,7 +29,8 @@ int16_t readS16(const uint8_t* p) { return int16_t(readLE16(p)); }
 
 int16_t nextSample(ChannelState& s, int nibble) {
     const int32_t signedNibble = nibble >= 8 ? nibble - 16 : nibble;
-    const int64_t predictor = (int64_t(s.sample1) * s.coefficient1 + int64_t(s.sample2) * s.coefficient2) >> 8;
+    const int64_t predictor =
+        (int64_t(s.sample1) * s.coefficient1 + int64_t(s.sample2) * s.coefficient2) >> 8;
     int64_t sample = predictor + int64_t(signedNibble) * s.delta;
     if (sample > 32767) sample = 32767;
     if (sample < -32768) sample = -32768;

@@ -11,8 +11,9 @@ namespace {
 using namespace platform;
 
 constexpr SoundOutputState START_STATE = {
-    false, 8, 22050,  // configuration
-    false, 0, WAVE_DEFAULT_DEVICE, false, -100, 0,
+    false, 8,    22050,  // configuration
+    false, 0,    WAVE_DEFAULT_DEVICE,
+    false, -100, 0,
 };
 // Volume percent of each Sound option value; the values after Quiet play nothing.
 constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};

@@ -18,15 +18,15 @@ struct SoundSlot {
     int8_t priority;     // of the slot's last start; 0 after loading
     uint16_t channels;
     uint32_t sampleRate;
-    uint16_t blockAlign;       // 2 after ADPCM decoding
-    uint32_t bytesPerSecond;   // sampleRate × 2 after ADPCM decoding
-    uint16_t bitsPerSample;    // 16 after ADPCM decoding
-    uint32_t dataBytes;        // size of the sample block
-    uint32_t dataOffset;       // of the "data" chunk's samples in the image
-    int32_t durationMs;        // whole seconds only
-    int32_t endTime;           // when the last start ends, in ms since start
+    uint16_t blockAlign;      // 2 after ADPCM decoding
+    uint32_t bytesPerSecond;  // sampleRate × 2 after ADPCM decoding
+    uint16_t bitsPerSample;   // 16 after ADPCM decoding
+    uint32_t dataBytes;       // size of the sample block
+    uint32_t dataOffset;      // of the "data" chunk's samples in the image
+    int32_t durationMs;       // whole seconds only
+    int32_t endTime;          // when the last start ends, in ms since start
     bool loop;
-    int16_t* samples;          // owned while loaded
+    int16_t* samples;             // owned while loaded
     platform::WaveHeader header;  // prepared at the output while loaded
 };
 

@@ -6,7 +6,8 @@ namespace br {
 namespace {
 
 bool isChunk(const uint8_t* p, const char* id) {
-    return p[0] == uint8_t(id[0]) && p[1] == uint8_t(id[1]) && p[2] == uint8_t(id[2]) && p[3] == uint8_t(id[3]);
+    return p[0] == uint8_t(id[0]) && p[1] == uint8_t(id[1]) && p[2] == uint8_t(id[2]) &&
+           p[3] == uint8_t(id[3]);
 }
 
 bool fitsImage(uint64_t offset, uint64_t length, uint32_t size) { return offset + length <= size; }

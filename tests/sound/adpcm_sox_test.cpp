@@ -32,14 +32,16 @@ int16_t referenceSample(const std::string& name, uint32_t frame, uint16_t channe
     if (name == "silence") return 0;
     if (name == "noise" || (name == "stereo" && channel == 1)) return int16_t(noise >> 16);
     if (name == "square") return (frame / 40) % 2 ? 32767 : -32768;
-    return int16_t(std::lround(26000.0 * std::sin(2.0 * M_PI * 440.0 * t) + 3000.0 * std::sin(2.0 * M_PI * 3100.0 * t)));
+    return int16_t(
+        std::lround(26000.0 * std::sin(2.0 * M_PI * 440.0 * t) + 3000.0 * std::sin(2.0 * M_PI * 3100.0 * t)));
 }
 
 Bytes referencePcm(const Reference& r) {
     Bytes data;
     uint32_t noise = 12345;
     for (uint32_t f = 0; f < r.frames; ++f)
-        for (uint16_t ch = 0; ch < r.channels; ++ch) test::putLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
+        for (uint16_t ch = 0; ch < r.channels; ++ch)
+            test::putLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
     return test::riffImage({{"fmt ", test::pcmFormat(r.channels, r.rate)}, {"data", data}});
 }
 
@@ -79,10 +81,11 @@ protected:
 };
 
 TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
-    ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0) << "sox is needed (scripts/deps.sh installs it)";
+    ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0)
+        << "sox is needed (scripts/deps.sh installs it)";
     const Reference references[] = {
-        {"tone", 1, 22050, 6615, 0},   {"noise", 1, 22050, 3000, 0},   {"silence", 1, 22050, 2100, 0},
-        {"square", 1, 22050, 2500, 0}, {"stereo", 2, 22050, 4000, 0},  {"tone", 1, 8000, 3000, 0},
+        {"tone", 1, 22050, 6615, 0},   {"noise", 1, 22050, 3000, 0},    {"silence", 1, 22050, 2100, 0},
+        {"square", 1, 22050, 2500, 0}, {"stereo", 2, 22050, 4000, 0},   {"tone", 1, 8000, 3000, 0},
         {"tone", 1, 22050, 6615, 300}, {"stereo", 2, 22050, 4000, 501}, {"noise", 1, 22050, 3000, 505},
     };
     int n = 0;

@@ -77,14 +77,16 @@ TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     ASSERT_TRUE(load(0, test::pcmSoundOfMs(100, 1000)));
     EXPECT_TRUE(playSound(0, 0, 40));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
+    while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::yield();
     ASSERT_EQ(platform::sdlQueuedBytes(), 0u) << "the disk driver took the block";
     platform::shutdownWaveOutput();  // closing lets the driver write its last buffer
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
     std::vector<int16_t> played(raw.size() / 2);
-    for (size_t i = 0; i < played.size(); ++i) played[i] = int16_t(uint8_t(raw[2 * i]) | uint8_t(raw[2 * i + 1]) << 8);
+    for (size_t i = 0; i < played.size(); ++i)
+        played[i] = int16_t(uint8_t(raw[2 * i]) | uint8_t(raw[2 * i + 1]) << 8);
     size_t start = 0;
     while (start < played.size() && played[start] == 0) ++start;  // silence before the write
     const std::vector<int16_t> sound = slotSamples(0);

@@ -67,8 +67,8 @@ inline Bytes pcmFormat(uint16_t channels = 1, uint32_t rate = 22050, uint16_t bi
     return f;
 }
 
-constexpr int16_t STANDARD_COEFFICIENTS[7][2] = {{256, 0},  {512, -256}, {0, 0},    {192, 64},
-                                                 {240, 0},  {460, -208}, {392, -232}};
+constexpr int16_t STANDARD_COEFFICIENTS[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+                                                 {240, 0}, {460, -208}, {392, -232}};
 
 inline Bytes adpcmFormat(uint16_t channels, uint16_t blockAlign, uint16_t samplesPerBlock,
                          uint16_t coefficientCount = 7, uint32_t rate = 22050) {

@@ -1,10 +1,9 @@
 // Loading WAV images into sound slots: layout, durations, ADPCM decoding of
 // hand-made blocks, and the ways a load fails.
-#include "sound/sound_slots.h"
-
 #include <gtest/gtest.h>
 
 #include "sound/adpcm.h"
+#include "sound/sound_slots.h"
 #include "sound_test_support.h"
 
 namespace br {
@@ -23,8 +22,8 @@ protected:
 TEST_F(WavLoading, PcmAfterAnotherChunkKeepsFormatAndCopiesSamples) {
     std::vector<int16_t> samples = {1, -2, 300, -32768, 32767, 7};
     Bytes list(26, 'x');
-    const Bytes image = test::riffImage(
-        {{"fmt ", test::pcmFormat()}, {"LIST", list}, {"data", test::sampleBytes(samples)}});
+    const Bytes image =
+        test::riffImage({{"fmt ", test::pcmFormat()}, {"LIST", list}, {"data", test::sampleBytes(samples)}});
     ASSERT_TRUE(load(3, image));
     const SoundSlot* s = soundSlot(3);
     EXPECT_TRUE(isSoundLoaded(3));
@@ -58,14 +57,15 @@ TEST_F(WavLoading, DurationsAreWholeSeconds) {
     } cases[] = {
         {44099, 44100, 16, 22050, 0},
         {44100, 44100, 16, 22050, 1000},
-        {100000, 0, 16, 22050, 2000},   // without bytes per second: from width and rate
+        {100000, 0, 16, 22050, 2000},  // without bytes per second: from width and rate
         {100000, 0, 8, 22050, 4000},
-        {100000, 0, 4, 22050, 0},       // no whole bytes per sample: no duration, no fault
+        {100000, 0, 4, 22050, 0},  // no whole bytes per sample: no duration, no fault
         {100000, 0, 16, 0, 0},
         {0xFFFFFFFFu, 1, 16, 22050, INT32_MAX},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(soundDurationMs(c.dataBytes, c.bytesPerSecond, c.bits, c.rate), c.durationMs) << c.dataBytes;
+        EXPECT_EQ(soundDurationMs(c.dataBytes, c.bytesPerSecond, c.bits, c.rate), c.durationMs)
+            << c.dataBytes;
 }
 
 TEST_F(WavLoading, AdpcmLengthCountsWholeBlocksAndTheShortLastOne) {
@@ -100,7 +100,8 @@ TEST_F(WavLoading, AdpcmBlocksDecodeAsWorkedOutByHand) {
         {"limits and adaptation", 1, {0, 0xE8, 0x03, 0x00, 0x7D, 0, 0, 0x78}, {0, 32000, 32767, 13583}},
         // Stereo: headers per channel in turn, nibbles alternate, high first.
         // Right: (−100 × 512 + −50 × −256) >> 8 = −150, + 2 × 32.
-        {"stereo", 2,
+        {"stereo",
+         2,
          {0, 1, 16, 0, 32, 0, 100, 0, 0x9C, 0xFF, 50, 0, 0xCE, 0xFF, 0x12},
          {50, -50, 100, -100, 116, -86}},
     };
@@ -108,8 +109,8 @@ TEST_F(WavLoading, AdpcmBlocksDecodeAsWorkedOutByHand) {
     for (const Case& c : cases) {
         const uint16_t align = uint16_t(c.block.size());
         const uint16_t perBlock = uint16_t(adpcmBlockSamples(align, c.channels));
-        const Bytes image = test::riffImage({{"fmt ", test::adpcmFormat(c.channels, align, perBlock)},
-                                             {"data", c.block}});
+        const Bytes image =
+            test::riffImage({{"fmt ", test::adpcmFormat(c.channels, align, perBlock)}, {"data", c.block}});
         ASSERT_TRUE(load(slot, image)) << c.what;
         EXPECT_EQ(slotSamples(slot), c.expected) << c.what;
         ++slot;

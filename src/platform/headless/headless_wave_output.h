@@ -24,9 +24,9 @@ constexpr int HEADLESS_WAVE_RECORDS = 64;
 struct HeadlessWave {
     // Switches; resetHeadlessWave puts them back to a working device.
     int devices = 1;
-    bool refuseFormat = false;     // every device refuses every format
-    bool refuseDefault = false;    // the default device refuses
-    uint32_t refusedDevices = 0;   // bit d set: device d refuses
+    bool refuseFormat = false;    // every device refuses every format
+    bool refuseDefault = false;   // the default device refuses
+    uint32_t refusedDevices = 0;  // bit d set: device d refuses
     bool refusePrepare = false;
     bool refuseWrites = false;
     bool refuseVolume = false;
