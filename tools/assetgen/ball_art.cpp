@@ -91,8 +91,8 @@ Sdf symbolShape(int code) {
             return ring(x, y, 4.0f, 1.5f);
         case 8:  // crescent
             return subtract(circle(x, y, 5.3f), circle(x + 2.8f, y - 1.6f, 4.4f));
-        default:  // the joker's sparkle
-            return offset(star(x, y, 4, 6.2f, 1.7f, -PI / 2.0f), 0.2f);
+        default:  // the joker's burst
+            return offset(star(x, y, 8, 6.3f, 3.0f, -PI / 2.0f), 0.2f);
     }
 }
 

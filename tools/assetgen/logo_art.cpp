@@ -191,7 +191,7 @@ Wordmark renderWordmark(int width, int height, float capHeight, float baselineY)
 }
 
 Image renderLogoPage() {
-    Wordmark mark = renderWordmark(LOGO_WIDTH, LOGO_HALF_HEIGHT, 38.0f, 45.0f);
+    Wordmark mark = renderWordmark(LOGO_WIDTH, LOGO_HALF_HEIGHT, 36.0f, 44.0f);
     Image page(LOGO_WIDTH, 2 * LOGO_HALF_HEIGHT, rgb(0, 0, 0));
     page.paste(mark.colour, 0, 0);
     putMask(page, 0, LOGO_HALF_HEIGHT, mark.mask);

@@ -96,8 +96,10 @@ Image renderKeyCaps() {
     Image caps(w, h, KEY);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
+            // No mask: a pixel is either drawn or not. The outer rows and
+            // columns keep their middle pixels, so the cut is not trimmed.
             float d = shape(float(x) + 0.5f, float(y) + 0.5f);
-            if (d > 0.0f) continue;  // no mask: a pixel is either drawn or not
+            if (d > 0.25f) continue;
             Colour c = face.at(x, y);
             if (y == 1 && d < -0.8f) c = mix(c, rgb(255, 255, 255), 0.35f);
             caps.at(x, y) = c;
