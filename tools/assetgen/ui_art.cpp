@@ -157,20 +157,22 @@ Image renderBackdropTile() {
                     for (int ox = -1; ox <= 1; ++ox) {
                         float dx = fx - (b.x + float(ox * n)), dy = fy - (b.y + float(oy * n));
                         float r = std::sqrt(dx * dx + dy * dy);
-                        const float radius = 7.0f;
+                        const float radius = 6.0f;
                         if (r > radius + 2.5f) continue;
                         // Shadow ring below right, then the bead's lit body.
                         float shadow = (1.0f - smoothstep(radius - 1.0f, radius + 2.5f, r)) *
                                        clamp01(0.5f + (dx + dy) / (2.0f * radius));
-                        c = mix(c, rgb(8, 8, 26), shadow * 0.5f);
+                        c = mix(c, rgb(8, 8, 26), shadow * 0.35f);
                         float cover = edgeCoverage(r - radius);
                         if (cover <= 0.0f) continue;
                         float nx = dx / radius, ny = dy / radius;
                         float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
                         float lit = clamp01(0.45f + 0.55f * (-0.5f * nx - 0.6f * ny + 0.62f * nz));
-                        Colour body = mix(rgb(30, 30, 80), rgb(86, 88, 170), lit);
+                        // Kept close to the ground, so that text over the
+                        // backdrop stays the brightest thing on it.
+                        Colour body = mix(rgb(26, 26, 70), rgb(58, 60, 128), lit);
                         float spec = std::pow(clamp01(1.0f - std::hypot(nx + 0.38f, ny + 0.45f) / 0.32f), 1.5f);
-                        body = mix(body, rgb(190, 196, 255), spec * 0.8f);
+                        body = mix(body, rgb(120, 126, 200), spec * 0.5f);
                         c = mix(c, body, cover);
                     }
             tile.at(x, y) = c;
