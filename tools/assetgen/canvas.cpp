@@ -82,29 +82,24 @@ void fillShape(Grey& mask, int x0, int y0, int x1, int y1, const Sdf& shape, flo
 
 namespace {
 
-Grey boxBlur(const Grey& src, int radius) {
-    Grey across(src.width, src.height), out(src.width, src.height);
-    float n = float(2 * radius + 1);
+// One box-blur pass along x (dx = 1) or y (dx = 0); pixels beyond the edge
+// count as 0.
+Grey boxBlurPass(const Grey& src, int radius, bool alongX) {
+    Grey out(src.width, src.height);
+    const float n = float(2 * radius + 1);
     for (int y = 0; y < src.height; ++y)
         for (int x = 0; x < src.width; ++x) {
             float sum = 0;
             for (int k = -radius; k <= radius; ++k) {
-                int i = x + k;
-                if (i >= 0 && i < src.width) sum += src.at(i, y);
-            }
-            across.at(x, y) = sum / n;
-        }
-    for (int y = 0; y < src.height; ++y)
-        for (int x = 0; x < src.width; ++x) {
-            float sum = 0;
-            for (int k = -radius; k <= radius; ++k) {
-                int j = y + k;
-                if (j >= 0 && j < src.height) sum += across.at(x, j);
+                int i = alongX ? x + k : x, j = alongX ? y : y + k;
+                if (src.inside(i, j)) sum += src.at(i, j);
             }
             out.at(x, y) = sum / n;
         }
     return out;
 }
+
+Grey boxBlur(const Grey& src, int radius) { return boxBlurPass(boxBlurPass(src, radius, true), radius, false); }
 
 }  // namespace
 
