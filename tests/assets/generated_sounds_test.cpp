@@ -103,8 +103,8 @@ TEST_F(GeneratedSounds, EncoderOutputDecodesAsTheEncoderReckoned) {
         double minSnrDb;
     };
     const Case cases[] = {
-        {"two samples", 2, 100},        {"three samples", 3, 30},          {"one block less one", 499, 30},
-        {"one block", 500, 30},         {"one block and one", 501, 30},    {"two blocks and a bit", 1003, 30},
+        {"two samples", 2, 100},         {"three samples", 3, 30},       {"one block less one", 499, 30},
+        {"one block", 500, 30},          {"one block and one", 501, 30}, {"two blocks and a bit", 1003, 30},
         {"full-scale square", 2000, 14}, {"silence", 700, 100},
     };
     for (const Case& c : cases) {
@@ -115,8 +115,8 @@ TEST_F(GeneratedSounds, EncoderOutputDecodesAsTheEncoderReckoned) {
             if (std::string(c.name) == "full-scale square")
                 samples[i] = (i / 37) % 2 ? 32767 : -32768;
             else
-                samples[i] = int16_t(
-                    std::lround(12000.0 * std::sin(double(i) * 0.07) + 3000.0 * std::sin(double(i) * 0.9)));
+                samples[i] =
+                    int16_t(std::lround(12000.0 * std::sin(double(i) * 0.07) + 3000.0 * std::sin(double(i) * 0.9)));
         }
         std::vector<uint8_t> wav = assetgen::adpcmWav(samples, 22050, assetgen::ADPCM_BLOCK_ALIGN);
         ASSERT_TRUE(load(0, wav));

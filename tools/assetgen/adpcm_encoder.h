@@ -8,10 +8,8 @@
 
 namespace assetgen {
 
-constexpr int ADPCM_COEFFICIENTS[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64},
-                                          {240, 0}, {460, -208}, {392, -232}};
-constexpr int ADPCM_ADAPTATION[16] = {230, 230, 230, 230, 307, 409, 512, 614,
-                                      768, 614, 512, 409, 307, 230, 230, 230};
+constexpr int ADPCM_COEFFICIENTS[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
+constexpr int ADPCM_ADAPTATION[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230};
 
 // Samples one block of blockAlign bytes holds (mono).
 int adpcmSamplesPerBlock(int blockAlign);

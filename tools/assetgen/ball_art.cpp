@@ -79,8 +79,8 @@ Sdf symbolShape(int code) {
         case 3:  // triangle
             return offset(polygon({{x, y - 5.6f}, {x + 5.6f, y + 4.2f}, {x - 5.6f, y + 4.2f}}), 0.6f);
         case 4: {  // clover
-            Sdf leaves = unite({circle(x, y - 3.0f, 2.7f), circle(x - 3.0f, y + 0.6f, 2.7f),
-                                circle(x + 3.0f, y + 0.6f, 2.7f)});
+            Sdf leaves =
+                unite({circle(x, y - 3.0f, 2.7f), circle(x - 3.0f, y + 0.6f, 2.7f), circle(x + 3.0f, y + 0.6f, 2.7f)});
             return unite({leaves, capsule({x, y}, {x, y + 5.4f}, 1.0f)});
         }
         case 5:  // star

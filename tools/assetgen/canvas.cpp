@@ -67,7 +67,8 @@ void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, con
 }
 
 void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, Colour colour, float opacity) {
-    fillShape(img, x0, y0, x1, y1, shape, [colour](float, float) { return colour; }, opacity);
+    fillShape(
+        img, x0, y0, x1, y1, shape, [colour](float, float) { return colour; }, opacity);
 }
 
 Grey::Grey(int w, int h, float fill) : width(w), height(h), values(size_t(w) * size_t(h), fill) {}

@@ -54,10 +54,8 @@ struct Image {
 // Fills the shape over the pixels of the box (x0, y0)-(x1, y1) exclusive,
 // coloured by the shader and faded by opacity; coordinates are those of the
 // image, pixel centres at +0.5.
-void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, const Shader& shade,
-               float opacity = 1.0f);
-void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, Colour colour,
-               float opacity = 1.0f);
+void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, const Shader& shade, float opacity = 1.0f);
+void fillShape(Image& img, int x0, int y0, int x1, int y1, const Sdf& shape, Colour colour, float opacity = 1.0f);
 
 // Grey pictures (0-255) that become brightness masks on a page.
 struct Grey {

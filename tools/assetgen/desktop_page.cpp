@@ -82,14 +82,16 @@ void paintHeader(Image& page) {
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < DESKTOP_WIDTH; ++x) page.blend(x, y, mark.colour.at(x, y), mark.mask.at(x, y) / 255.0f);
     for (const Well& w : WELLS) {
-        paintWell(page, float(w.centre - w.halfWidth), float(WELL_TOP), float(w.centre + w.halfWidth), float(WELL_BOTTOM), 5.0f);
+        paintWell(page, float(w.centre - w.halfWidth), float(WELL_TOP), float(w.centre + w.halfWidth),
+                  float(WELL_BOTTOM), 5.0f);
         int lw = labelWidth(w.label);
         drawLabel(page, w.centre - lw / 2, LABEL_Y, w.label, GOLD_TOP, GOLD_BOTTOM, INK_DARK);
     }
 }
 
 void paintBoardFrame(Image& page) {
-    Sdf outer = roundedBox(BOARD_X - 5.0f, BOARD_Y - 5.0f, BOARD_X + BOARD_SIDE + 5.0f, BOARD_Y + BOARD_SIDE + 5.0f, 6.0f);
+    Sdf outer =
+        roundedBox(BOARD_X - 5.0f, BOARD_Y - 5.0f, BOARD_X + BOARD_SIDE + 5.0f, BOARD_Y + BOARD_SIDE + 5.0f, 6.0f);
     for (int y = BOARD_Y - 6; y < BOARD_Y + BOARD_SIDE + 6; ++y)
         for (int x = BOARD_X - 6; x < BOARD_X + BOARD_SIDE + 6; ++x) {
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;

@@ -52,7 +52,8 @@ Image renderGraphicsPage() {
 
     Grey border = renderBorderPieces();
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 3; ++c) putMask(page, BORDER_X + NINE_PATCH * c, BORDER_Y + NINE_PATCH * r, ninth(border, 3 * r + c));
+        for (int c = 0; c < 3; ++c)
+            putMask(page, BORDER_X + NINE_PATCH * c, BORDER_Y + NINE_PATCH * r, ninth(border, 3 * r + c));
 
     for (int k = 0; k < 4; ++k) putMask(page, LINK_X + LINK_STEP * k, LINK_Y, renderLinkMask(k));
     page.paste(renderHand(), HAND_X, HAND_Y);

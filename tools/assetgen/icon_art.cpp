@@ -74,7 +74,8 @@ std::vector<uint8_t> renderIcon(int size) {
             float alpha = 0.0f;
             for (int j = 0; j < n; ++j)
                 for (int i = 0; i < n; ++i) {
-                    Rgba s = iconAt((float(x) + (float(i) + 0.5f) / n) * pixel, (float(y) + (float(j) + 0.5f) / n) * pixel, pixel);
+                    Rgba s = iconAt((float(x) + (float(i) + 0.5f) / n) * pixel,
+                                    (float(y) + (float(j) + 0.5f) / n) * pixel, pixel);
                     sum = added(sum, scaled(s.c, s.a));
                     alpha += s.a;
                 }

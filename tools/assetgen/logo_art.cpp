@@ -38,8 +38,8 @@ Path ellipseArc(float cx, float cy, float rx, float ry, float fromDeg, float toD
 
 struct Letter {
     std::vector<Path> strokes;
-    float width;      // advance in design units, stroke included
-    bool ballBowl;    // an "a" whose bowl is a ball
+    float width;    // advance in design units, stroke included
+    bool ballBowl;  // an "a" whose bowl is a ball
     Point ballCentre;
     float ballRadius;
 };
@@ -54,35 +54,53 @@ std::vector<Letter> titleLetters() {
     out.push_back({{line(s, s, s, BASE - s), line(s, s, 32, s), ellipseArc(32, 27.5f, 19, 27.5f - s, -90, 90),
                     line(32, 45, s, 45), line(s, 45, 34, 45), ellipseArc(34, 67.5f, 21, BASE - s - 67.5f, -90, 90),
                     line(34, BASE - s, s, BASE - s)},
-                   66, false, {}, 0});
+                   66,
+                   false,
+                   {},
+                   0});
     // e
     out.push_back({{line(s + 1, xMid + 1, 2 * rx + s - 1, xMid + 1), ellipseArc(rx + s, xMid, rx, ry, 0, -320)},
-                   2 * rx + 2 * s + 2, false, {}, 0});
+                   2 * rx + 2 * s + 2,
+                   false,
+                   {},
+                   0});
     // a: a ball and the stem on its right
-    const Letter a{{line(2 * ball - 6, X_TOP + s, 2 * ball - 6, BASE - s)}, 2 * ball - 6 + s + 2, true,
-                   {ball, xMid}, ball};
+    const Letter a{
+        {line(2 * ball - 6, X_TOP + s, 2 * ball - 6, BASE - s)}, 2 * ball - 6 + s + 2, true, {ball, xMid}, ball};
     out.push_back(a);
     // d
     out.push_back({{ellipseArc(rx + s, xMid, rx, ry, 0, 360), line(2 * rx + s, s, 2 * rx + s, BASE - s)},
-                   2 * rx + 2 * s + 2, false, {}, 0});
+                   2 * rx + 2 * s + 2,
+                   false,
+                   {},
+                   0});
     // R
     out.push_back({{line(s, s, s, BASE - s), line(s, s, 32, s), ellipseArc(32, 29.5f, 21, 29.5f - s, -90, 90),
                     line(32, 49, s, 49), line(28, 49, 54, BASE - s)},
-                   66, false, {}, 0});
+                   66,
+                   false,
+                   {},
+                   0});
     out.push_back(a);
     // n
     out.push_back({{line(s, X_TOP + s, s, BASE - s), ellipseArc(21 + s, X_TOP + s + 20, 21, 20, 180, 360),
                     line(42 + s, X_TOP + s + 20, 42 + s, BASE - s)},
-                   42 + 2 * s + 2, false, {}, 0});
+                   42 + 2 * s + 2,
+                   false,
+                   {},
+                   0});
     // k
-    out.push_back({{line(s, s, s, BASE - s), line(s + 2, 72, 42, X_TOP + s), line(22, 60, 44, BASE - s)},
-                   56, false, {}, 0});
+    out.push_back(
+        {{line(s, s, s, BASE - s), line(s + 2, 72, 42, X_TOP + s), line(22, 60, 44, BASE - s)}, 56, false, {}, 0});
     // s
     {
         const float w = 19.0f, top = X_TOP + s, bottom = BASE - s, mid = (top + bottom) / 2.0f;
         const float r = (mid - top) / 2.0f;
         out.push_back({{ellipseArc(s + w, top + r, w, r, -20, -270), ellipseArc(s + w, mid + r, w, r, -90, 160)},
-                       2 * w + 2 * s, false, {}, 0});
+                       2 * w + 2 * s,
+                       false,
+                       {},
+                       0});
     }
     return out;
 }
@@ -130,7 +148,8 @@ Wordmark renderWordmark(int width, int height, float capHeight, float baselineY)
             strokes.push_back(q);
         }
         if (l.ballBowl)
-            balls.push_back({left + (pen + l.ballCentre.x) * scale, top + l.ballCentre.y * scale, l.ballRadius * scale});
+            balls.push_back(
+                {left + (pen + l.ballCentre.x) * scale, top + l.ballCentre.y * scale, l.ballRadius * scale});
         pen += l.width + spacing;
     }
     Sdf letterShape = strokeShape(strokes, STROKE * scale);

@@ -63,9 +63,12 @@ bool writeIcons(const std::string& iconDir) {
 int main(int argc, char** argv) {
     std::string dataDir, iconDir, previewDir;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--data")) dataDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--icons")) iconDir = argv[i + 1];
-        else if (!std::strcmp(argv[i], "--preview")) previewDir = argv[i + 1];
+        if (!std::strcmp(argv[i], "--data"))
+            dataDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--icons"))
+            iconDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--preview"))
+            previewDir = argv[i + 1];
     }
     if (dataDir.empty()) {
         std::fprintf(stderr, "usage: assetgen --data DIR [--icons DIR] [--preview DIR]\n");

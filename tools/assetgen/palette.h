@@ -22,16 +22,16 @@ struct TileTheme {
     Colour dark;
 };
 constexpr TileTheme TILE_THEMES[10] = {
-    {rgb(84, 100, 138), rgb(70, 84, 118)},   // 1 slate blue
-    {rgb(58, 112, 120), rgb(46, 94, 102)},   // 2 teal
-    {rgb(78, 110, 72), rgb(64, 94, 60)},     // 3 moss
-    {rgb(118, 108, 66), rgb(100, 92, 54)},   // 4 olive gold
-    {rgb(126, 94, 68), rgb(108, 78, 56)},    // 5 sandstone
-    {rgb(132, 78, 66), rgb(114, 64, 54)},    // 6 terracotta
-    {rgb(118, 62, 86), rgb(100, 50, 72)},    // 7 wine
-    {rgb(96, 72, 126), rgb(80, 58, 108)},    // 8 plum
-    {rgb(60, 74, 104), rgb(48, 60, 88)},     // 9 midnight
-    {rgb(88, 88, 96), rgb(72, 72, 80)},      // 10 graphite
+    {rgb(84, 100, 138), rgb(70, 84, 118)},  // 1 slate blue
+    {rgb(58, 112, 120), rgb(46, 94, 102)},  // 2 teal
+    {rgb(78, 110, 72), rgb(64, 94, 60)},    // 3 moss
+    {rgb(118, 108, 66), rgb(100, 92, 54)},  // 4 olive gold
+    {rgb(126, 94, 68), rgb(108, 78, 56)},   // 5 sandstone
+    {rgb(132, 78, 66), rgb(114, 64, 54)},   // 6 terracotta
+    {rgb(118, 62, 86), rgb(100, 50, 72)},   // 7 wine
+    {rgb(96, 72, 126), rgb(80, 58, 108)},   // 8 plum
+    {rgb(60, 74, 104), rgb(48, 60, 88)},    // 9 midnight
+    {rgb(88, 88, 96), rgb(72, 72, 80)},     // 10 graphite
 };
 
 }  // namespace assetgen

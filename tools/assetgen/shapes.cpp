@@ -60,8 +60,7 @@ Sdf polygon(std::vector<Point> points) {
         bool in = false;
         for (size_t i = 0, j = n - 1; i < n; j = i++) {
             best = std::min(best, segmentDistance(Point{x, y}, v[j], v[i]));
-            if (((v[i].y > y) != (v[j].y > y)) &&
-                (x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x))
+            if (((v[i].y > y) != (v[j].y > y)) && (x < (v[j].x - v[i].x) * (y - v[i].y) / (v[j].y - v[i].y) + v[i].x))
                 in = !in;
         }
         return in ? -best : best;

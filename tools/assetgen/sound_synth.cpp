@@ -9,9 +9,8 @@
 namespace assetgen {
 
 const EffectInfo EFFECTS[EFFECT_COUNT] = {
-    {"pops.wav", true},   {"wob1.wav", false},  {"wob2.wav", false},    {"wob3.wav", false},
-    {"wob4.wav", false},  {"pageturn.wav", true}, {"pick1.wav", false}, {"pick2.wav", false},
-    {"pick3.wav", false}, {"levelup2.wav", true},
+    {"pops.wav", true},     {"wob1.wav", false},  {"wob2.wav", false},  {"wob3.wav", false},  {"wob4.wav", false},
+    {"pageturn.wav", true}, {"pick1.wav", false}, {"pick2.wav", false}, {"pick3.wav", false}, {"levelup2.wav", true},
 };
 
 namespace {
@@ -80,8 +79,9 @@ Buffer pops() {
     const double level[] = {1.0, 0.7, 0.5};
     for (int k = 0; k < 3; ++k) {
         double f0 = pitch[k];
-        addTone(b, starts[k], 0.16, [f0](double t) { return f0 * (0.35 + 0.65 * std::exp(-t / 0.018)); },
-                [k, &level](double t) { return level[k] * envelope(t, 0.0015, 0.035); });
+        addTone(
+            b, starts[k], 0.16, [f0](double t) { return f0 * (0.35 + 0.65 * std::exp(-t / 0.018)); },
+            [k, &level](double t) { return level[k] * envelope(t, 0.0015, 0.035); });
         size_t first = size_t(starts[k] * RATE);
         for (size_t i = 0; i < size_t(0.004 * RATE); ++i)
             b[first + i] += level[k] * 0.5 * noise.next() * std::exp(-double(i) / (0.0012 * RATE));
@@ -132,7 +132,8 @@ Buffer pick(double f, double length) {
     const double weights[] = {1.0, 0.45, 0.22, 0.12};
     for (int k = 0; k < 4; ++k) {
         double fk = f * ratios[k], wk = weights[k], dk = 0.045 / double(k + 1);
-        addTone(b, 0.0, length, [fk](double) { return fk; }, [wk, dk](double t) { return wk * envelope(t, 0.001, dk); });
+        addTone(
+            b, 0.0, length, [fk](double) { return fk; }, [wk, dk](double t) { return wk * envelope(t, 0.001, dk); });
     }
     Noise noise;
     for (size_t i = 0; i < size_t(0.003 * RATE); ++i) b[i] += 0.3 * noise.next() * (1.0 - double(i) / (0.003 * RATE));
@@ -145,9 +146,10 @@ void addBell(Buffer& b, double start, double f, double level, double decay) {
     const double weights[] = {1.0, 0.5, 0.28, 0.16, 0.08};
     for (int k = 0; k < 5; ++k) {
         double fk = f * ratios[k], wk = weights[k] * level, dk = decay / (1.0 + 0.6 * k);
-        addTone(b, start, std::min(decay * 5.0, double(b.size()) / RATE - start),
-                [fk](double t) { return fk * (1.0 + 0.002 * std::sin(2.0 * PI * 5.0 * t)); },
-                [wk, dk](double t) { return wk * envelope(t, 0.004, dk); });
+        addTone(
+            b, start, std::min(decay * 5.0, double(b.size()) / RATE - start),
+            [fk](double t) { return fk * (1.0 + 0.002 * std::sin(2.0 * PI * 5.0 * t)); },
+            [wk, dk](double t) { return wk * envelope(t, 0.004, dk); });
     }
 }
 
@@ -160,8 +162,9 @@ Buffer levelUp() {
     for (int k = 0; k < 5; ++k) addBell(b, 0.48, chord[k], k == 4 ? 0.35 : 0.6, 0.55);
     // A soft pad under the chord.
     for (double f : {261.63, 392.0})
-        addTone(b, 0.44, 1.85, [f](double) { return f; },
-                [](double t) { return 0.25 * std::min(1.0, t / 0.08) * std::exp(-t / 0.7); }, 4);
+        addTone(
+            b, 0.44, 1.85, [f](double) { return f; },
+            [](double t) { return 0.25 * std::min(1.0, t / 0.08) * std::exp(-t / 0.7); }, 4);
     return b;
 }
 
@@ -169,16 +172,26 @@ Buffer levelUp() {
 
 std::vector<int16_t> synthesiseEffect(int slot) {
     switch (slot) {
-        case 0: return finish(pops(), 0.80);
-        case 1: return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
-        case 2: return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
-        case 3: return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
-        case 4: return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
-        case 5: return finish(pageTurn(), 0.55);
-        case 6: return finish(pick(880, 0.12), 0.60);
-        case 7: return finish(pick(1174.7, 0.11), 0.58);
-        case 8: return finish(pick(1568, 0.10), 0.55);
-        default: return finish(levelUp(), 0.78);
+        case 0:
+            return finish(pops(), 0.80);
+        case 1:
+            return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
+        case 2:
+            return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
+        case 3:
+            return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
+        case 4:
+            return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
+        case 5:
+            return finish(pageTurn(), 0.55);
+        case 6:
+            return finish(pick(880, 0.12), 0.60);
+        case 7:
+            return finish(pick(1174.7, 0.11), 0.58);
+        case 8:
+            return finish(pick(1568, 0.10), 0.55);
+        default:
+            return finish(levelUp(), 0.78);
     }
 }
 

@@ -27,8 +27,8 @@ Image shadeControl(int width, int height, const Sdf& outline, Colour top, Colour
             Colour c = mix(top, bottom, smoothstep(0.05f, 0.95f, t));
             if (glossy) {
                 // Gloss on the upper half, a bright lip along the lower edge.
-                float inGloss = clamp01(0.5f - (roundedBox(3.0f, 2.0f, float(width) - 3.0f, float(height) * 0.5f,
-                                                           6.0f)(fx, fy)));
+                float inGloss =
+                    clamp01(0.5f - (roundedBox(3.0f, 2.0f, float(width) - 3.0f, float(height) * 0.5f, 6.0f)(fx, fy)));
                 c = mix(c, rgb(255, 255, 255), inGloss * (0.42f - 0.30f * fy / (float(height) * 0.5f)));
                 float lip = smoothstep(0.55f, 1.0f, t) * (1.0f - smoothstep(1.4f, 2.6f, -d));
                 c = mix(c, rgb(150, 210, 255), lip * 0.55f);
@@ -232,7 +232,7 @@ Image renderHand() {
         bool cuff;
     };
     const Part parts[] = {
-        {local(roundedBox(-3.6f, 16.0f, 19.0f, 33.0f, 6.5f)), false},  // back of the hand
+        {local(roundedBox(-3.6f, 16.0f, 19.0f, 33.0f, 6.5f)), false},   // back of the hand
         {local(capsule({15.8f, 19.6f}, {15.8f, 21.0f}, 3.0f)), false},  // little finger, folded
         {local(capsule({11.0f, 18.2f}, {11.0f, 21.0f}, 3.1f)), false},  // ring finger, folded
         {local(capsule({6.0f, 17.4f}, {6.0f, 21.0f}, 3.1f)), false},    // middle finger, folded
