@@ -58,12 +58,13 @@ double envelope(double t, double attack, double decay) {
     return std::exp(-(t - attack) / decay);
 }
 
-// Scales to the given peak and fades the last few milliseconds to silence.
+// Scales to the given peak and fades the last 30 ms out smoothly, so that no
+// sound ends with a click.
 std::vector<int16_t> finish(Buffer b, double peak) {
     double top = 1e-9;
     for (double v : b) top = std::max(top, std::fabs(v));
-    size_t fade = std::min(b.size(), size_t(0.004 * RATE));
-    for (size_t i = 0; i < fade; ++i) b[b.size() - 1 - i] *= double(i) / double(fade);
+    size_t fade = std::min(b.size(), size_t(0.03 * RATE));
+    for (size_t i = 0; i < fade; ++i) b[b.size() - 1 - i] *= 0.5 - 0.5 * std::cos(PI * double(i) / double(fade));
     std::vector<int16_t> out(b.size());
     for (size_t i = 0; i < b.size(); ++i)
         out[i] = int16_t(std::lround(std::clamp(b[i] / top * peak, -1.0, 1.0) * 32767.0));
