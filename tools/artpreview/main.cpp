@@ -1,0 +1,92 @@
+// artpreview: draws composed pictures of the generated art with the game's
+// own engine (packages, cuts, sprite and text drawing on a memory display) and
+// writes them as PNG files at twice the screen's size, for the README:
+//   artpreview --root DIR --out DIR
+// where DIR/data/ holds the generated packages (the build tree's root).
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "artpreview/scenes.h"
+#include "artpreview/startup_cuts.h"
+#include "assetgen/png_writer.h"
+#include "base/host_services.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "gfx/sprites.h"
+#include "platform/display.h"
+#include "platform/memory/memory_display.h"
+
+namespace {
+
+constexpr int SCALE = 2;
+
+// The back buffer's 5-6-5 pixels, widened to bytes and enlarged.
+bool saveBackBuffer(const std::string& path) {
+    const int w = br::spriteWidth(0), h = br::spriteHeight(0);
+    const auto* px = reinterpret_cast<const uint16_t*>(br::spritePixels(0));
+    if (!px) return false;
+    std::vector<uint8_t> rgb(size_t(w * SCALE) * size_t(h * SCALE) * 3);
+    for (int y = 0; y < h * SCALE; ++y)
+        for (int x = 0; x < w * SCALE; ++x) {
+            const uint16_t p = px[(y / SCALE) * w + x / SCALE];
+            const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+            uint8_t* o = &rgb[(size_t(y) * size_t(w * SCALE) + size_t(x)) * 3];
+            o[0] = uint8_t(r << 3 | r >> 2);
+            o[1] = uint8_t(g << 2 | g >> 4);
+            o[2] = uint8_t(b << 3 | b >> 2);
+        }
+    return assetgen::writePng(path, w * SCALE, h * SCALE, 3, rgb);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string root, out;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--root"))
+            root = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--out"))
+            out = argv[i + 1];
+    }
+    if (root.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: artpreview --root DIR --out DIR\n");
+        return 2;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(out, ec);
+    br::hostServices().setProgramFolder((root + "/").c_str());
+
+    br::platform::MemoryDisplay display({240, 320, 2, 480, 16, br::platform::DISPLAY_FORMAT_565});
+    br::platform::installDisplay(&display);
+    br::setSpriteCount(1100);
+    br::setFontCount(3);
+    br::setScreenMode(240, 320, 16, 1);
+    bool ok = br::startGraphics();
+    br::setColourKey(128, 0, 168);
+    ok = ok && artpreview::loadAndCut(0);
+    if (ok) {
+        artpreview::drawPlayingScreen(2, false);
+        ok = saveBackBuffer(out + "/board-plain.png");
+        artpreview::drawTitleScreen();
+        ok = ok && saveBackBuffer(out + "/title.png");
+        artpreview::drawGameOverScreen();
+        ok = ok && saveBackBuffer(out + "/game-over.png");
+        artpreview::drawInstructionsScreen();
+        ok = ok && saveBackBuffer(out + "/instructions.png");
+        ok = ok && artpreview::cutAll(artpreview::DESKTOP_SLOT, artpreview::ballCuts(1));
+        artpreview::drawPlayingScreen(7, true);
+        ok = ok && saveBackBuffer(out + "/board-shapes.png");
+    }
+    br::stopGraphics();
+    br::platform::installDisplay(nullptr);
+    if (!ok) {
+        std::fprintf(stderr, "artpreview: could not load the packages under %s/data or write %s\n", root.c_str(),
+                     out.c_str());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,271 @@
+// Scene drawing for the art preview. Positions, flags and alphas are those
+// the game's screens use, so the pictures show the art as players see it.
+#include "artpreview/scenes.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "gfx/draw_flags.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "gfx/sprite_draw.h"
+#include "gfx/sprites.h"
+
+namespace artpreview {
+
+using namespace br;
+
+namespace {
+
+constexpr int W = 240, H = 320;
+constexpr uint8_t SOLID_MASK = DRAW_MASK | DRAW_SOLID;
+constexpr uint8_t CENTRED_SHADOW = TEXT_CENTRE | TEXT_SHADOW;
+
+void drawBackdrop(int phase) {
+    for (int y = -phase; y < H; y += 80)
+        for (int x = 0; x < W; x += 80) drawSprite(51, x, y, DRAW_OPAQUE, colourWhite(), -1);
+    const uint16_t t = makeColour(10, 50, 90);
+    for (int x = 16; x < W - 16; x += 16) {
+        drawSprite(24, x, 0, SOLID_MASK, t, -1);
+        drawSprite(30, x, H - 16, SOLID_MASK, t, -1);
+    }
+    for (int y = 16; y < H - 16; y += 16) {
+        drawSprite(26, 0, y, SOLID_MASK, t, -1);
+        drawSprite(28, W - 16, y, SOLID_MASK, t, -1);
+    }
+    drawSprite(23, 0, 0, SOLID_MASK, t, -1);
+    drawSprite(25, W - 16, 0, SOLID_MASK, t, -1);
+    drawSprite(29, 0, H - 16, SOLID_MASK, t, -1);
+    drawSprite(31, W - 16, H - 16, SOLID_MASK, t, -1);
+}
+
+void drawLogo() { drawSprite(22, W / 2 - spriteWidth(22) / 2, 20, DRAW_MASK, colourWhite(), -1); }
+
+// A row of control pieces (button or text field) with its label.
+void drawControl(SpriteId base, int x, int y, int pieces, const char* text, bool lit, bool disabled, int shadowLift) {
+    const int pw = spriteWidth(base), ph = spriteHeight(base);
+    const int left = x - pieces * pw / 2, o = (lit || disabled) ? 1 : 0;
+    for (int j = 0; j < pieces; ++j) {
+        SpriteId piece = j == 0 ? base : (j == pieces - 1 ? base + 2 : base + 1);
+        if (disabled) {
+            drawSprite(piece, left + j * pw + 1, y + 1, DRAW_BLEND, 0, 75);
+        } else {
+            drawSprite(piece, left + j * pw + shadowLift - o, y + shadowLift - o, SOLID_MASK, colourBlack(), 50);
+            drawSprite(piece, left + j * pw + o, y + o, DRAW_MASK, colourWhite(), -1);
+        }
+    }
+    drawText(x + o, y + (ph - lineHeight()) / 2 + o, text, disabled ? TEXT_CENTRE | TEXT_BLEND : CENTRED_SHADOW,
+             colourWhite(), -1);
+}
+
+void drawButton(int x, int y, int pieces, const char* text, bool lit = false, bool disabled = false) {
+    drawControl(8, x, y, pieces, text, lit, disabled, 3);
+}
+
+void drawPanel(int cols, int rows, uint16_t tint, int lift) {
+    const int rowsShown = int(float(rows) * 1.4f), liftShown = int(float(lift) * 1.4f);
+    const int x0 = W / 2 - cols * 16 / 2, y0 = H / 2 - 8 * rowsShown - liftShown;
+    for (int r = 0; r < rowsShown; ++r)
+        for (int c = 0; c < cols; ++c) {
+            int p = c == cols - 1 ? 2 : (c == 0 ? 0 : 1);
+            if (r > 0) p += r == rowsShown - 1 ? 6 : 3;
+            drawSprite(234 + p, x0 + 16 * c, y0 + 16 * r, SOLID_MASK, tint, 50);
+        }
+}
+
+void drawVersion(int x, int y) {
+    for (const char* c = "v1.1.9"; *c; ++c) {
+        SpriteId id = *c == 'v' ? 243 : (*c == '.' ? 244 : SpriteId(*c + 197));
+        drawSprite(id, x, y, DRAW_MASK, colourWhite(), -1);
+        x += *c == '.' ? 4 : 6;
+    }
+}
+
+// The board of the playing pictures: colour codes, -1 empty.
+struct BoardPicture {
+    int cells[9][9];
+};
+
+BoardPicture exampleBoard() {
+    BoardPicture b;
+    std::memset(b.cells, -1, sizeof b.cells);
+    for (int c = 1; c <= 4; ++c) b.cells[1][c] = 0;         // a run of four: links
+    for (int r = 3; r <= 5; ++r) b.cells[r][1] = 1;         // a column of three
+    for (int k = 0; k < 3; ++k) b.cells[3 + k][4 + k] = 4;  // a diagonal of three
+    for (int r = 2; r <= 4; ++r) b.cells[r][7] = 9;         // jokers
+    b.cells[6][2] = 5;
+    b.cells[6][3] = 7;
+    b.cells[7][2] = 8;
+    b.cells[7][3] = 6;
+    b.cells[5][2] = 2;
+    b.cells[8][8] = 3;
+    b.cells[8][7] = 3;
+    b.cells[7][6] = 2;
+    b.cells[0][6] = 6;
+    return b;
+}
+
+const uint8_t LINK_TINT[9][3] = {{255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
+                                 {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0}};
+
+void drawBoardPicture(const BoardPicture& b, int level, int selCol, int selRow) {
+    auto at = [&](int c, int r) { return (c < 0 || r < 0 || c > 8 || r > 8) ? -2 : b.cells[r][c]; };
+    drawSprite(50, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
+    for (int r = 8; r >= 0; --r)
+        for (int c = 8; c >= 0; --c)
+            drawSprite((c + r) % 2 == 0 ? 193 + 2 * level : 192 + 2 * level, 24 * c + 12, 24 * r + 67, DRAW_OPAQUE,
+                       colourWhite(), -1);
+    for (int r = 8; r >= 0; --r)
+        for (int c = 8; c >= 0; --c) {
+            int code = b.cells[r][c];
+            if (code < 0) continue;
+            const int x = 24 * c + 11, y = 24 * r + 66;
+            const int alpha = (c == selCol && r == selRow) ? 50 : 100;
+            drawSprite(54 + code, x, y, DRAW_MASK, 0, int16_t(alpha));
+            const int16_t strip = int16_t(alpha - 20);
+            if (at(c - 1, r) >= 0) drawSprite(70 + 4 * at(c - 1, r), x + 1, y + 7, DRAW_MASK, 0, strip);
+            if (at(c + 1, r) >= 0) drawSprite(72 + 4 * at(c + 1, r), x + 18, y + 7, DRAW_MASK, 0, strip);
+            if (at(c, r - 1) >= 0) drawSprite(71 + 4 * at(c, r - 1), x + 7, y + 1, DRAW_MASK, 0, strip);
+            if (at(c, r + 1) >= 0) drawSprite(73 + 4 * at(c, r + 1), x + 7, y + 18, DRAW_MASK, 0, strip);
+        }
+    const int dirs[4][2] = {{1, 1}, {-1, 1}, {1, 0}, {0, 1}};
+    const int sprite[4] = {190, 192, 191, 193};
+    const int offX[4] = {17, -7, 17, 5}, offY[4] = {17, 17, 5, 17};
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) {
+            int code = b.cells[r][c];
+            if (code < 0) continue;
+            for (int d = 0; d < 4; ++d) {
+                int dc = dirs[d][0], dr = dirs[d][1];
+                if (at(c + dc, r + dr) != code) continue;
+                if (at(c + 2 * dc, r + 2 * dr) != code && at(c - dc, r - dr) != code) continue;
+                // A joker has no tint of its own: its links are white.
+                uint16_t tint =
+                    code < 9 ? makeColour(LINK_TINT[code][0], LINK_TINT[code][1], LINK_TINT[code][2]) : colourWhite();
+                const int x = 24 * c + 11 + offX[d], y = 24 * r + 66 + offY[d];
+                drawSprite(sprite[d], x, y, SOLID_MASK, tint, 100);
+                drawSprite(sprite[d], x, y, SOLID_MASK, colourWhite(), 50);
+            }
+        }
+}
+
+void drawDisplayAndTray(int score, int level, int best, const int* next, int nextCount) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", score);
+    drawText(48, 44, text, TEXT_CENTRE, colourWhite(), -1);
+    std::snprintf(text, sizeof text, "%d", best);
+    drawText(184, 44, text, TEXT_CENTRE, colourWhite(), -1);
+    std::snprintf(text, sizeof text, "%d", level);
+    drawText(119, 44, text, TEXT_CENTRE, colourWhite(), -1);
+    // The coming balls as they settle: 23 pixels apart from the right end.
+    for (int i = 0; i < nextCount; ++i) drawSprite(54 + next[i], 200 - 23 * i, 286, DRAW_MASK, colourWhite(), -1);
+    drawSprite(48, 138, 287, SOLID_MASK, colourWhite(), -1);
+    drawSprite(46, 138, 287, SOLID_MASK, colourBlack(), -1);
+    drawSprite(47, 105, 283, DRAW_OPAQUE, colourWhite(), -1);
+    drawSprite(45, 225, 287, DRAW_OPAQUE, colourWhite(), -1);
+}
+
+}  // namespace
+
+void drawPlayingScreen(int level, bool showHand) {
+    selectTarget(0);
+    BoardPicture b = exampleBoard();
+    const int selCol = showHand ? 6 : -1, selRow = showHand ? 0 : -1;
+    drawBoardPicture(b, level, selCol, selRow);
+    if (showHand) {
+        // The picked ball's path to an empty cell, a bright spot travelling
+        // along it, and the example player's hand resting on the target.
+        const int path[3][2] = {{5, 0}, {4, 0}, {3, 0}};
+        const int alphas[3] = {52, 36, 24};
+        for (int i = 0; i < 3; ++i)
+            drawSprite(54 + 6, 24 * path[i][0] + 10, 24 * path[i][1] + 65, DRAW_MASK, 0, int16_t(alphas[i]));
+        drawSprite(54 + 6, 3 * 24 + 24 - 12, 79 - 12, DRAW_MASK, 0, 50);
+        drawSprite(4, 3 * 24 + 24, 79, 0, colourWhite(), -1);
+    }
+    const int next[3] = {5, 1, 3};
+    drawDisplayAndTray(1275, level, 4820, next, 3);
+}
+
+void drawTitleScreen() {
+    selectTarget(0);
+    drawBackdrop(27);
+    drawLogo();
+    drawSprite(52, W / 2 - spriteWidth(52) / 2, H - 18, SOLID_MASK, colourWhite(), 75);
+    drawVersion(W - 32 - spriteHeight(243), 8);
+    const char* labels[5] = {"Play Game", "High Scores", "Options", "Instructions", "Exit"};
+    for (int i = 0; i < 5; ++i) drawButton(W / 2, 98 + 34 * i, 8, labels[i], i == 0);
+}
+
+void drawGameOverScreen() {
+    selectTarget(0);
+    drawBackdrop(61);
+    drawPanel(13, 9, makeColour(40, 10, 20), 0);
+    drawLogo();
+    drawText(W / 2, 85, "Game Over", CENTRED_SHADOW, colourWhite(), -1);
+    const char* lines[3] = {"Score: 3405", "Level: 6", "Lines: 41"};
+    for (int i = 0; i < 3; ++i) drawText(W / 2, 107 + 14 * i, lines[i], CENTRED_SHADOW, colourWhite(), -1);
+    drawText(W / 2, 160, "Well done! A new High Score!", CENTRED_SHADOW, colourWhite(), -1);
+    drawText(W / 2, 175, "Type in your name...", CENTRED_SHADOW, colourWhite(), -1);
+    drawControl(11, W / 2, 190, 12, "{Ada Lovel_}", false, false, 5);
+    // The on-screen keyboard, shift on.
+    const char* layout = "1234567890-=<~qwertyuiop()'~asdfghjkl;.@~~_zxcvbnm /~~~~";
+    const int capW = spriteWidth(5);
+    for (int r = 0; r < 4; ++r) {
+        const int top = 230 + 19 * r;
+        char labels[14][4];
+        int widths[14], count = 0, total = 0;
+        for (int k = 0; k < 14; ++k) {
+            char c = layout[14 * r + k];
+            if (c == '~') continue;
+            char* l = labels[count];
+            if (c == ' ')
+                std::strcpy(l, " ");
+            else if (c == '<')
+                std::strcpy(l, "<<");
+            else if (c == '@')
+                std::strcpy(l, "OK");
+            else if (c == '_')
+                std::strcpy(l, "Sh");
+            else
+                l[0] = (c >= 'a' && c <= 'z') ? char(c - 32) : c, l[1] = 0;
+            int w = c == ' ' ? 39 : textWidth(l, 0) + 6;
+            widths[count] = w < 15 ? 15 : (w > 39 ? 39 : w);
+            total += widths[count] + 1;
+            ++count;
+        }
+        int x = (W - total) / 2;
+        for (int k = 0; k < count; ++k) {
+            const int w = widths[k], d = (r == 1 && k == 2) ? 2 : 0;  // "E" just pressed
+            drawSprite(5, x - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            if (w > 2 * capW) drawSprite(6, x + capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            drawSprite(7, x + w - capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            drawSprite(5, x + d, top + d, 0, colourWhite(), -1);
+            if (w > 2 * capW) drawSprite(6, x + capW + d, top + d, 0, colourWhite(), -1);
+            drawSprite(7, x + w - capW + d, top + d, 0, colourWhite(), -1);
+            drawText(x + d + w / 2, top + d + 1, labels[k], TEXT_CENTRE, colourWhite(), -1);
+            x += w + 1;
+        }
+    }
+}
+
+void drawInstructionsScreen() {
+    selectTarget(0);
+    drawBackdrop(9);
+    drawText(W / 2, 25, "Instructions (1/4)", CENTRED_SHADOW, colourWhite(), -1);
+    drawWrappedText(10, 80, 100,
+                    "You can move one ball at a time. Try to create lines of 5 or more balls of the same color.",
+                    CENTRED_SHADOW, colourWhite(), -1);
+    drawWrappedText(10, 210, 220,
+                    "The lines can go in any direction including diagonals. When a line is formed, the balls are "
+                    "removed!",
+                    CENTRED_SHADOW, colourWhite(), -1);
+    drawSpritePart(50, 132, 67, 96, 120, W / 2 + 14, 70, DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
+    drawSpritePart(50, 132, 67, 96, 120, W / 2 + 10, 66, DRAW_OPAQUE, colourWhite(), -1);
+    drawButton(25, 20, 2, "<", true, true);
+    drawButton(W - 25, 20, 2, ">");
+    drawButton(W / 2 + 82, H - 40, 4, "Back");
+    drawButton(W / 2 - 32, H - 40, 10, "Watch Example", true);
+}
+
+}  // namespace artpreview

@@ -1,0 +1,17 @@
+// The composed pictures of the art preview, drawn into the back buffer with
+// the engine's sprite and text drawing, following the screens' own drawing
+// steps: the playing screen (board, links, edge strips, tray, display), the
+// title menu, the game-over screen with its panel and keyboard, and the first
+// page of the instructions.
+#pragma once
+
+namespace artpreview {
+
+// The balls must have been cut in the wanted look; showHand adds the example
+// player's hand and a picked ball with its path.
+void drawPlayingScreen(int level, bool showHand);
+void drawTitleScreen();
+void drawGameOverScreen();
+void drawInstructionsScreen();
+
+}  // namespace artpreview
