@@ -44,6 +44,8 @@ public:
     // Closes the window; a Destroy message follows.
     virtual void destroyWindow() = 0;
     virtual void setTitle(const char*) {}
+    // Size of the physical screen.
+    virtual void screenMetrics(int& width, int& height) { width = 240; height = 320; }
 
     bool pollMessage(Message& out);
     void postMessage(const Message& message);

@@ -17,6 +17,8 @@ class ScriptPlayer {
 public:
     void load(const InputScript* script) { script_ = script; cursor_ = 0; now_ = 0; diverged_ = false; }
     uint32_t tickCount();
+    // The clock as last read or slept, without taking a reading.
+    uint32_t now() const { return now_; }
     void sleep(uint32_t ms);
     // The next message due: a timed entry whose time has come, or in a
     // recording the next taken message (none while a clock reading is next).
