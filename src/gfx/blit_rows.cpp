@@ -57,7 +57,17 @@ void tintKeyedRowGeneral(uint16_t* dst, const uint16_t* src, int32_t count, uint
         if (src[i] != key) dst[i] = tintPixel(dst[i]);
 }
 
-const BlendRows GENERAL_ROWS = {blendRowGeneral, blendKeyedRowGeneral, tintRowGeneral, tintKeyedRowGeneral};
+void tintedCopyRowGeneral(uint16_t* dst, const uint16_t* src, int32_t count) {
+    for (int32_t i = 0; i < count; ++i) dst[i] = tintPixel(src[i]);
+}
+
+void tintedCopyKeyedRowGeneral(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
+    for (int32_t i = 0; i < count; ++i)
+        if (src[i] != key) dst[i] = tintPixel(src[i]);
+}
+
+const BlendRows GENERAL_ROWS = {blendRowGeneral,      blendKeyedRowGeneral,       tintRowGeneral, tintKeyedRowGeneral,
+                                tintedCopyRowGeneral, tintedCopyKeyedRowGeneral};
 BlendRows installed = GENERAL_ROWS;
 
 // ---- per-format versions: blocks of M pixels on the 16-bit fields
@@ -104,41 +114,38 @@ struct HalfBlendBlock {
     }
 };
 
-// tint(d) = (k x d + kInv x colour) >> 8 per channel.
-template <class L, bool KEYED>
+// tint(p) = (k x p + kInv x colour) >> 8 per channel, of d in place or, for
+// the tinted copy (COPY), of s stored into d.
+template <class L, bool KEYED, bool COPY>
 struct TintBlock {
     ChannelWeights<L> k;
     uint16_t tintR, tintG, tintB, key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
         using V = typename Lanes<M>::U16;
-        V dv, dr, dg, db, out;
+        V dv, sv, r, g, b, out;
         loadVector(dv, d);
-        L::fields(dv, dr, dg, db);
-        L::join(dr * k.r + tintR, dg * k.g + tintG, db * k.b + tintB, out);
-        if constexpr (KEYED) {
-            V sv;
-            loadVector(sv, s);
-            out = sv != key ? out : dv;
-        }
+        if constexpr (KEYED || COPY) loadVector(sv, s);
+        if constexpr (COPY) L::fields(sv, r, g, b);
+        else L::fields(dv, r, g, b);
+        L::join(r * k.r + tintR, g * k.g + tintG, b * k.b + tintB, out);
+        if constexpr (KEYED) out = sv != key ? out : dv;
         storeVector(d, out);
     }
 };
 
-template <bool KEYED>
+template <bool KEYED, bool COPY>
 struct HalfTintBlock {
     uint16_t half, halfColour, key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
         using V = typename Lanes<M>::U16;
-        V dv;
+        V dv, sv, out;
         loadVector(dv, d);
-        V out = ((dv >> 1) & half) + halfColour;
-        if constexpr (KEYED) {
-            V sv;
-            loadVector(sv, s);
-            out = sv != key ? out : dv;
-        }
+        if constexpr (KEYED || COPY) loadVector(sv, s);
+        if constexpr (COPY) out = ((sv >> 1) & half) + halfColour;
+        else out = ((dv >> 1) & half) + halfColour;
+        if constexpr (KEYED) out = sv != key ? out : dv;
         storeVector(d, out);
     }
 };
@@ -155,15 +162,16 @@ struct BlendKindOf {
     }
 };
 
-template <bool KEYED>
+template <bool KEYED, bool COPY>
 struct TintKindOf {
     template <class L, int N>
     BR_INLINE static void tint(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
         if (state.fast)
-            runRow<N>(HalfTintBlock<KEYED>{pixelFormat().halfMask, state.halfColour, key}, dst, src, nullptr, count);
+            runRow<N>(HalfTintBlock<KEYED, COPY>{pixelFormat().halfMask, state.halfColour, key}, dst, src, nullptr,
+                      count);
         else
-            runRow<N>(TintBlock<L, KEYED>{ChannelWeights<L>(state.k), uint16_t(state.tintR), uint16_t(state.tintG),
-                                          uint16_t(state.tintB), key},
+            runRow<N>(TintBlock<L, KEYED, COPY>{ChannelWeights<L>(state.k), uint16_t(state.tintR),
+                                                uint16_t(state.tintG), uint16_t(state.tintB), key},
                       dst, src, nullptr, count);
     }
 };
@@ -185,21 +193,39 @@ struct BlendKeyedKind {
 struct TintKind {
     template <class L, int N>
     BR_INLINE static void row(uint16_t* dst, int32_t count) {
-        TintKindOf<false>::tint<L, N>(dst, nullptr, count, 0);
+        TintKindOf<false, false>::tint<L, N>(dst, nullptr, count, 0);
     }
 };
 
 struct TintKeyedKind {
     template <class L, int N>
     BR_INLINE static void row(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
-        TintKindOf<true>::tint<L, N>(dst, src, count, key);
+        TintKindOf<true, false>::tint<L, N>(dst, src, count, key);
+    }
+};
+
+struct TintedCopyKind {
+    template <class L, int N>
+    BR_INLINE static void row(uint16_t* dst, const uint16_t* src, int32_t count) {
+        TintKindOf<false, true>::tint<L, N>(dst, src, count, 0);
+    }
+};
+
+struct TintedCopyKeyedKind {
+    template <class L, int N>
+    BR_INLINE static void row(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key) {
+        TintKindOf<true, true>::tint<L, N>(dst, src, count, key);
     }
 };
 
 template <class L>
 BlendRows blendRowsFor() {
-    return {SimdVariants<BlendKind, L, BlendRowFn>::pick(), SimdVariants<BlendKeyedKind, L, BlendKeyedRowFn>::pick(),
-            SimdVariants<TintKind, L, TintRowFn>::pick(), SimdVariants<TintKeyedKind, L, TintKeyedRowFn>::pick()};
+    return {SimdVariants<BlendKind, L, BlendRowFn>::pick(),
+            SimdVariants<BlendKeyedKind, L, BlendKeyedRowFn>::pick(),
+            SimdVariants<TintKind, L, TintRowFn>::pick(),
+            SimdVariants<TintKeyedKind, L, TintKeyedRowFn>::pick(),
+            SimdVariants<TintedCopyKind, L, TintedCopyRowFn>::pick(),
+            SimdVariants<TintedCopyKeyedKind, L, TintKeyedRowFn>::pick()};
 }
 
 // ---- rows that do not depend on the format: keyed copy and solid colour
@@ -319,13 +345,8 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
                 else r.blendKeyedRow(d, s, n, key);
                 break;
             case DRAW_TINTED_COPY:
-                if (opaque) {
-                    std::memmove(d, s, size_t(n) * 2);
-                    r.tintRow(d, n);
-                } else {
-                    copyKeyed(d, s, n, key);
-                    r.tintKeyedRow(d, s, n, key);
-                }
+                if (opaque) r.tintedCopyRow(d, s, n);
+                else r.tintedCopyKeyedRow(d, s, n, key);
                 break;
         }
     }

@@ -25,12 +25,17 @@ using BlendRowFn = void (*)(uint16_t* dst, const uint16_t* src, int32_t count);
 using BlendKeyedRowFn = void (*)(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key);
 using TintRowFn = void (*)(uint16_t* dst, int32_t count);
 using TintKeyedRowFn = void (*)(uint16_t* dst, const uint16_t* src, int32_t count, uint16_t key);
+using TintedCopyRowFn = void (*)(uint16_t* dst, const uint16_t* src, int32_t count);
 
 struct BlendRows {
     BlendRowFn blendRow;            // dst = blend(src, dst) where they differ
     BlendKeyedRowFn blendKeyedRow;  // the same where src is not the key
     TintRowFn tintRow;              // dst = tint(dst)
     TintKeyedRowFn tintKeyedRow;    // the same where src is not the key
+    // The tinted copy in one pass: dst = tint(src), the same as copying src
+    // and tinting it; the keyed one where src is not the key.
+    TintedCopyRowFn tintedCopyRow;
+    TintKeyedRowFn tintedCopyKeyedRow;
 };
 
 const BlendState& blendState();

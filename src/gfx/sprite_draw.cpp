@@ -45,16 +45,24 @@ void drawClipped(const Sprite& s, Sprite& target, int32_t x, int32_t y, const Re
     drawRows(src, s.width, pixels, target.width, x, y, clip, colourKey(), flags, colour, alpha);
 }
 
+// The sprite and the target of a draw; false when either is missing. Asking
+// for an invalid sprite also repairs an out-of-range target.
+bool findDraw(SpriteId id, const Sprite*& sprite, Sprite*& target) {
+    sprite = validSprite(id);
+    if (!sprite) {
+        currentTarget();
+        return false;
+    }
+    target = targetSprite();
+    return target != nullptr;
+}
+
 }  // namespace
 
 void drawSprite(SpriteId id, int32_t x, int32_t y, uint8_t flags, uint16_t colour, int16_t alpha) {
-    const Sprite* s = validSprite(id);
-    if (!s) {
-        currentTarget();
-        return;
-    }
-    Sprite* target = targetSprite();
-    if (!target) return;
+    const Sprite* s;
+    Sprite* target;
+    if (!findDraw(id, s, target)) return;
     const int64_t px = int64_t(x) - s->originX, py = int64_t(y) - s->originY;
     int64_t left = 0, top = 0, right = s->width, bottom = s->height;
     if (px + right > target->width) right = target->width - px;
@@ -77,13 +85,9 @@ void drawSprite(SpriteId id, int32_t x, int32_t y, uint8_t flags, uint16_t colou
 
 void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
                     uint8_t flags, uint16_t colour, int16_t alpha) {
-    const Sprite* s = validSprite(id);
-    if (!s) {
-        currentTarget();
-        return;
-    }
-    Sprite* target = targetSprite();
-    if (!target) return;
+    const Sprite* s;
+    Sprite* target;
+    if (!findDraw(id, s, target)) return;
     // Wide arithmetic: the arguments are the caller's, any value is possible.
     const int64_t ox = int64_t(dx) - sx, oy = int64_t(dy) - sy;
     int64_t left = sx, top = sy;

@@ -78,6 +78,21 @@ TEST_F(BlitRows, ByteSwappedFormatsUseTheGeneralRowsAtEveryAlpha) {
     EXPECT_NE(installedBlendRows().blendRow, generalBlendRows().blendRow);
 }
 
+TEST_F(BlitRows, TheTintedCopyIsACopyThenATint) {
+    std::mt19937 random(3);
+    for (int16_t alpha : {10, 50, 90}) {
+        setBlendLevel(0x1234, alpha);
+        const BlendRows& r = installedBlendRows();
+        for (int i = 0; i < 40; ++i) {
+            const uint16_t s = uint16_t(random()), d = uint16_t(random());
+            uint16_t copied = s, fused = d;
+            r.tintRow(&copied, 1);
+            r.tintedCopyRow(&fused, &s, 1);
+            EXPECT_EQ(fused, copied) << alpha;
+        }
+    }
+}
+
 TEST_F(BlitRows, EqualPixelsAreNeverBlended) {
     std::vector<uint16_t> row(37);
     for (size_t i = 0; i < row.size(); ++i) row[i] = uint16_t(i * 1777);
@@ -151,6 +166,16 @@ void compareVersions(uint8_t format, BlendRows (*fast)(), uint16_t half) {
             f.tintRow(d.data(), count);
             EXPECT_EQ(d, expected([&](auto& e) { g.tintRow(e.data(), count); }, halfTint, false, false))
                 << "tintRow level " << level << " alpha " << alpha;
+            d = in.dst;
+            f.tintedCopyRow(d.data(), in.src.data(), count);
+            EXPECT_EQ(d, expected([&](auto& e) { g.tintedCopyRow(e.data(), in.src.data(), count); },
+                                  [&](uint16_t s, uint16_t) { return halfTint(0, s); }, false, false))
+                << "tintedCopyRow level " << level << " alpha " << alpha;
+            d = in.dst;
+            f.tintedCopyKeyedRow(d.data(), in.src.data(), count, KEY);
+            EXPECT_EQ(d, expected([&](auto& e) { g.tintedCopyKeyedRow(e.data(), in.src.data(), count, KEY); },
+                                  [&](uint16_t s, uint16_t) { return halfTint(0, s); }, true, false))
+                << "tintedCopyKeyedRow level " << level << " alpha " << alpha;
             d = in.dst;
             f.tintKeyedRow(d.data(), in.src.data(), count, KEY);
             EXPECT_EQ(d, expected([&](auto& e) { g.tintKeyedRow(e.data(), in.src.data(), count, KEY); }, halfTint,

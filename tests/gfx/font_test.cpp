@@ -107,6 +107,21 @@ TEST_F(Fonts, TheShadowIsDeepestNextToTheGlyph) {
     EXPECT_EQ(pixelAt(0, 23, 44), background);
 }
 
+TEST_F(Fonts, GlyphsDrawnThroughMasksCastOneShadowThroughTheMask) {
+    Font* f = fontRecord(0);
+    f->defaultMode = DRAW_MASK;
+    const SpriteId e = SpriteId(f->firstSlot) + ('e' - '!');
+    ASSERT_TRUE(createMask(e, spriteWidth(e), spriteHeight(e)));
+    for (int i = 0; i < spriteRecord(e)->maskSize; ++i) spriteRecord(e)->mask[i] = 255;
+    drawText(20, 30, "e", TEXT_SHADOW, 0, -1);
+    // d = 2: one copy at +1, the mask at half strength over black.
+    const Rgb bg = unpackColour(background);
+    const uint16_t shadow = makeColour(uint8_t(bg.r * 127 >> 8), uint8_t(bg.g * 127 >> 8), uint8_t(bg.b * 127 >> 8));
+    EXPECT_EQ(pixelAt(0, 29, 35), glyphColour('e'));
+    EXPECT_EQ(pixelAt(0, 30, 35), shadow);
+    EXPECT_EQ(pixelAt(0, 31, 35), background);
+}
+
 TEST_F(Fonts, TextFlagsChooseTheGlyphMode) {
     drawText(30, 60, "e", TEXT_CENTRE | TEXT_BLEND, 0, -1);
     const int x = findColour(63, uint16_t(halfTint(glyphColour('e')) + halfTint(background)));

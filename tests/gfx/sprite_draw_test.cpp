@@ -89,6 +89,7 @@ TEST_F(SpriteDraw, AlphaDefaultsAndWeights) {
     // Tinted copy: alpha is the colour's strength, so k = 70 x 2.55.
     EXPECT_EQ(fields565(pixelAt(TARGET, 0, 0)), (Fields565{(248 * 178) >> 11, (252 * 178) >> 10,
                                                             (248 * 178 + 248 * 77) >> 11}));
+    EXPECT_EQ(pixelAt(TARGET, 2, 0), background) << "key pixels are neither copied nor tinted";
 }
 
 TEST_F(SpriteDraw, ClippingAtEveryEdge) {
