@@ -2,6 +2,7 @@
 #include "app/startup.h"
 
 #include "app/clock_random.h"
+#include "app/input.h"
 #include "app/main_loop.h"
 #include "app/screen_manager.h"
 #include "app/settings.h"

@@ -1,0 +1,167 @@
+// Building blocks of the per-format row functions: vectors of 16-bit pixels
+// (GCC/Clang vector extensions), the channel layouts of 5-6-5 and 5-5-5
+// pixels, a driver that runs a block of pixels over a row, and the choice of
+// instruction set (baseline SSE2, AVX2 or AVX-512) made once from the CPU.
+//
+// Vectors never cross a function boundary by value: every helper takes
+// references and is always inlined into a function compiled for its
+// instruction set, so the wide types never meet the baseline calling
+// convention.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace br::rows {
+
+enum SimdLevel : uint8_t { SIMD_BASE = 0, SIMD_AVX2 = 1, SIMD_AVX512 = 2 };
+
+// The widest level this CPU runs.
+SimdLevel bestSimdLevel();
+// The level the row functions use: the best, or less after limitSimdLevel.
+SimdLevel simdLevel();
+// Caps the level (tests compare every level; a profiler may want baseline).
+// Takes effect when the row functions are next installed.
+void limitSimdLevel(SimdLevel highest);
+
+// typedef, not using: GCC drops a dependent vector_size from an alias.
+template <int N>
+struct Lanes {
+    typedef uint16_t U16 __attribute__((vector_size(2 * N)));
+    typedef int16_t S16 __attribute__((vector_size(2 * N)));
+    typedef uint8_t U8 __attribute__((vector_size(N)));
+};
+
+#define BR_INLINE [[gnu::always_inline]] inline
+
+template <class V>
+BR_INLINE void loadVector(V& v, const void* from) {
+    std::memcpy(&v, from, sizeof v);
+}
+template <class V>
+BR_INLINE void storeVector(void* to, const V& v) {
+    std::memcpy(to, &v, sizeof v);
+}
+
+// Channels are taken out as the unpack rule gives them (the field's bits at
+// the top of 8), so that sums of two weighted channels fit in 16 bits
+// (252 x 255 < 65536) and give the general formula's results exactly. With
+// weights that are the same for a whole row, the bare fields times weights
+// pre-multiplied by SCALE give the same sums for fewer operations.
+struct Layout565 {
+    static constexpr uint16_t RED_SCALE = 8, GREEN_SCALE = 4, BLUE_SCALE = 8;
+    template <class V>
+    BR_INLINE static void split(const V& p, V& r, V& g, V& b) {
+        r = (p >> 8) & 0xF8;
+        g = (p >> 3) & 0xFC;
+        b = (p << 3) & 0xF8;
+    }
+    template <class V>
+    BR_INLINE static void fields(const V& p, V& r, V& g, V& b) {
+        r = p >> 11;
+        g = (p >> 5) & 0x3F;
+        b = p & 0x1F;
+    }
+    // From channel sums weighted to 256: the same as (sum >> 8) packed.
+    template <class V>
+    BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
+        p = (r & 0xF800) | ((g >> 5) & 0x7E0) | (b >> 11);
+    }
+};
+
+struct Layout555 {
+    static constexpr uint16_t RED_SCALE = 8, GREEN_SCALE = 8, BLUE_SCALE = 8;
+    template <class V>
+    BR_INLINE static void split(const V& p, V& r, V& g, V& b) {
+        r = (p >> 7) & 0xF8;
+        g = (p >> 2) & 0xF8;
+        b = (p << 3) & 0xF8;
+    }
+    template <class V>
+    BR_INLINE static void fields(const V& p, V& r, V& g, V& b) {
+        r = (p >> 10) & 0x1F;
+        g = (p >> 5) & 0x1F;
+        b = p & 0x1F;
+    }
+    template <class V>
+    BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
+        p = ((r >> 1) & 0x7C00) | ((g >> 6) & 0x3E0) | (b >> 11);
+    }
+};
+
+// A weight for every channel, pre-multiplied by the layout's scales.
+template <class L>
+struct ChannelWeights {
+    uint16_t r, g, b;
+    explicit ChannelWeights(int32_t w)
+        : r(uint16_t(w * L::RED_SCALE)), g(uint16_t(w * L::GREEN_SCALE)), b(uint16_t(w * L::BLUE_SCALE)) {}
+};
+
+// Runs a block over a row: N pixels at a time, then at most one step of each
+// narrower width down to 8 lanes, and the last few pixels through a padded
+// copy. A block is a struct with "template <int M> void run(d, s, m) const"
+// that handles M pixels; src and mask may be null when it does not read them.
+template <class Block>
+BR_INLINE void runPadded(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+    if (count <= 0) return;
+    uint16_t d[8] = {}, s[8] = {};
+    uint8_t m[8] = {};
+    for (int32_t i = 0; i < count; ++i) {
+        d[i] = dst[i];
+        if (src) s[i] = src[i];
+        if (mask) m[i] = mask[i];
+    }
+    block.template run<8>(d, s, m);
+    for (int32_t i = 0; i < count; ++i) dst[i] = d[i];
+}
+
+template <int M, class Block>
+BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+    if (count >= M) {
+        block.template run<M>(dst, src, mask);
+        dst += M, count -= M;
+        if (src) src += M;
+        if (mask) mask += M;
+    }
+    if constexpr (M > 8) runRest<M / 2>(block, dst, src, mask, count);
+    else runPadded(block, dst, src, mask, count);
+}
+
+template <int N, class Block>
+BR_INLINE void runRow(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+    int32_t i = 0;
+    for (; i + N <= count; i += N) block.template run<N>(dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr);
+    dst += i, count -= i;
+    if (src) src += i;
+    if (mask) mask += i;
+    if constexpr (N > 8) runRest<N / 2>(block, dst, src, mask, count);
+    else runPadded(block, dst, src, mask, count);
+}
+
+// One row function compiled for each instruction set: Kind::row<Layout, N>
+// with the arguments of the function type Fn.
+template <class Kind, class Layout, class Fn>
+struct SimdVariants;
+
+template <class Kind, class Layout, class... A>
+struct SimdVariants<Kind, Layout, void (*)(A...)> {
+    static void base(A... a) { Kind::template row<Layout, 8>(a...); }
+#if defined(__x86_64__) || defined(__i386__)
+    __attribute__((target("avx2"))) static void avx2(A... a) { Kind::template row<Layout, 16>(a...); }
+    __attribute__((target("avx512bw"))) static void avx512(A... a) { Kind::template row<Layout, 32>(a...); }
+#endif
+
+    static auto pick() -> void (*)(A...) {
+#if defined(__x86_64__) || defined(__i386__)
+        switch (simdLevel()) {
+            case SIMD_AVX512: return avx512;
+            case SIMD_AVX2: return avx2;
+            default: break;
+        }
+#endif
+        return base;
+    }
+};
+
+}  // namespace br::rows
