@@ -7,7 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "app/input.h"
 #include "app/main_loop.h"
+#include "app/screen_manager.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/version.h"
 #include "base/host_services.h"
@@ -19,6 +22,8 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/wave_output.h"
+#include "sound/sound_playback.h"
+#include "ui/hints.h"
 
 namespace br {
 
@@ -62,9 +67,21 @@ void captureFrames() {
     if (captureDisplay && capturePlayer) captureDisplay->captureDue(capturePlayer->now() - application.startTick);
 }
 
+// Every module as the program starts, so that a process can run the game more
+// than once (tests record a run and replay it).
+void resetForNewRun() {
+    resetApplication();
+    resetScreenManager();
+    resetInput();
+    resetSoundEngine();
+    resetSettingsValues();
+    releaseHints();
+}
+
 }  // namespace
 
 int launchGame(const LaunchOptions& o) {
+    resetForNewRun();
     if (!o.headless && (o.scriptPath || o.screenshotCount > 0)) {
         std::fprintf(stderr, "beadranks: --script and --screenshot-at need --headless\n");
         return 2;

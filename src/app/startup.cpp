@@ -24,6 +24,7 @@ namespace br {
 
 uint8_t uiFlags = 0;
 bool firstPlays = false;
+void (*registerScreens)() = nullptr;
 
 namespace {
 
@@ -125,7 +126,7 @@ bool loadStartupData() {
     registerGameHints();
     loadHintCounts();
     // The high-score file's game identifier is fixed in the high-score module.
-    // No screens are registered until their screens exist.
+    if (registerScreens) registerScreens();
     selectTarget(SPRITE_BACK_BUFFER);
     setColourKey(128, 0, 168);
 

@@ -39,6 +39,10 @@ void setDataFolder(const char* folder);
 void setSaveFolder(const char* folder);
 const char* saveFolder();
 
+// Registers the screens at start-up; screens of the game's menus and playing
+// field put themselves here, tests put screens of their own.
+extern void (*registerScreens)();
+
 // The game's exit hook: saves the hint counts and the settings.
 void gameExitHook();
 
