@@ -1,0 +1,20 @@
+// The playing screen's background page ("desktop-pda.vtp", 240 × 320): the
+// display of score, level and best score, the board frame and the tray; and,
+// under the place where the board tiles are drawn, the ball pictures of both
+// looks with their shared masks, the tray's shadow mask and the picture of the
+// first instructions page.
+#pragma once
+
+#include "canvas.h"
+
+namespace assetgen {
+
+constexpr int DESKTOP_WIDTH = 240;
+constexpr int DESKTOP_HEIGHT = 320;
+
+Image renderDesktopPage();
+
+// The 96 × 120 picture of a line of five being made.
+Image renderInstructionPicture();
+
+}  // namespace assetgen

@@ -1,0 +1,15 @@
+// The application icon for the desktop launcher: three glossy balls in a
+// diagonal line on a rounded indigo tile, drawn afresh for each size.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace assetgen {
+
+constexpr int ICON_SIZES[] = {256, 128, 64, 48, 32, 16};
+
+// RGBA pixels of the icon at size × size.
+std::vector<uint8_t> renderIcon(int size);
+
+}  // namespace assetgen

@@ -1,0 +1,91 @@
+// assetgen: draws the game's sprite packages, synthesises its sound archive
+// and draws the application icon. Run by the build:
+//   assetgen --data DIR [--icons DIR] [--preview DIR]
+// --preview also writes each page as a PNG, as the game sees it in 16 bits.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "assetgen/desktop_page.h"
+#include "assetgen/graphics_page.h"
+#include "assetgen/icon_art.h"
+#include "assetgen/logo_art.h"
+#include "assetgen/package_writer.h"
+#include "assetgen/pixel_font.h"
+#include "assetgen/png_writer.h"
+#include "assetgen/sound_archive.h"
+#include "assetgen/sound_synth.h"
+
+using namespace assetgen;
+
+namespace {
+
+bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+bool writePage(const std::string& dataDir, const std::string& previewDir, const char* name, const Image& img) {
+    Page page = toPage(img);
+    if (!writePackage(dataDir + "/" + name + ".vtp", page)) return false;
+    if (previewDir.empty()) return true;
+    Page look = loadedLook(page);
+    return writePng(previewDir + "/" + name + ".png", look.width, look.height, 3, look.rgb);
+}
+
+bool writeSounds(const std::string& dataDir) {
+    std::vector<ArchiveEntry> entries;
+    for (int slot = 0; slot < EFFECT_COUNT; ++slot) {
+        std::vector<int16_t> samples = synthesiseEffect(slot);
+        entries.push_back({EFFECTS[slot].name, EFFECTS[slot].adpcm ? adpcmWav(samples, SAMPLE_RATE, ADPCM_BLOCK_ALIGN)
+                                                                   : pcmWav(samples, SAMPLE_RATE)});
+    }
+    return writeBytes(dataDir + "/sounds.vra", encodeArchive(entries));
+}
+
+bool writeIcons(const std::string& iconDir) {
+    for (int size : ICON_SIZES) {
+        std::string dir = iconDir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!writePng(dir + "/beadranks.png", size, size, 4, renderIcon(size))) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir, iconDir, previewDir;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--data")) dataDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--icons")) iconDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--preview")) previewDir = argv[i + 1];
+    }
+    if (dataDir.empty()) {
+        std::fprintf(stderr, "usage: assetgen --data DIR [--icons DIR] [--preview DIR]\n");
+        return 2;
+    }
+    auto start = std::chrono::steady_clock::now();
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!previewDir.empty()) std::filesystem::create_directories(previewDir, ec);
+
+    bool ok = writePage(dataDir, previewDir, "graphics-pda", renderGraphicsPage()) &&
+              writePage(dataDir, previewDir, "logo-pda", renderLogoPage()) &&
+              writePage(dataDir, previewDir, "font-pda", renderFontPage()) &&
+              writePage(dataDir, previewDir, "desktop-pda", renderDesktopPage()) && writeSounds(dataDir) &&
+              (iconDir.empty() || writeIcons(iconDir));
+    if (!ok) {
+        std::fprintf(stderr, "assetgen: could not write the game's data files\n");
+        return 1;
+    }
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    std::printf("assetgen: data files written to %s in %lld ms\n", dataDir.c_str(), static_cast<long long>(ms));
+    return 0;
+}

@@ -1,0 +1,131 @@
+// Writes sprite packages and imitates the 16-bit conversion of loading.
+#include "package_writer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace assetgen {
+
+namespace {
+
+uint16_t pack565(int r, int g, int b) { return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
+
+const uint16_t KEY_565 = pack565(int(KEY.r), int(KEY.g), int(KEY.b));
+
+void putBE(std::vector<uint8_t>& out, uint32_t v, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
+}
+
+}  // namespace
+
+Page toPage(const Image& img) {
+    Page page{img.width, img.height, std::vector<uint8_t>(size_t(img.width) * size_t(img.height) * 3)};
+    for (size_t i = 0; i < img.pixels.size(); ++i) {
+        Colour c = clamped(img.pixels[i]);
+        int r = int(std::lround(c.r)), g = int(std::lround(c.g)), b = int(std::lround(c.b));
+        bool isKey = r == int(KEY.r) && g == int(KEY.g) && b == int(KEY.b);
+        // Carried rounding errors add up to 7 to red and blue and 3 to green,
+        // so anything that close to the key could still turn into it.
+        if (!isKey && r >= 120 && r < 136 && g < 8 && b >= 160 && b < 176) g = 8;
+        page.rgb[i * 3] = uint8_t(r);
+        page.rgb[i * 3 + 1] = uint8_t(g);
+        page.rgb[i * 3 + 2] = uint8_t(b);
+    }
+    return page;
+}
+
+Colour maskColour(int m) {
+    m = std::clamp(m, 0, 255);
+    // Brightness sums come in steps of four, so not every value can be had:
+    // take the nearest one, and of those the greyest colour.
+    Colour best{};
+    int bestMiss = 1 << 30;
+    float bestSpread = 1e9f;
+    for (int v = 0; v < 32; ++v)
+        for (int dv = -1; dv <= 1; ++dv)
+            for (int g = 0; g < 64; ++g) {
+                int r5 = v, b5 = std::clamp(v + dv, 0, 31);
+                int sum = r5 * 8 + g * 4 + b5 * 8;
+                int value = std::min(255, int(double(sum) * 0.3448275862068966));
+                int miss = std::abs(value - m);
+                float spread = std::fabs(float(g * 4) - float(r5 * 8)) + std::fabs(float(b5 - r5) * 8.0f);
+                if (miss < bestMiss || (miss == bestMiss && spread < bestSpread)) {
+                    bestMiss = miss;
+                    bestSpread = spread;
+                    best = Colour{float(r5 * 8), float(g * 4), float(b5 * 8)};
+                }
+            }
+    return best;
+}
+
+void putMask(Image& page, int x, int y, const Grey& mask) {
+    static std::vector<Colour> table;
+    if (table.empty())
+        for (int m = 0; m < 256; ++m) table.push_back(maskColour(m));
+    for (int j = 0; j < mask.height; ++j)
+        for (int i = 0; i < mask.width; ++i)
+            if (page.inside(x + i, y + j))
+                page.at(x + i, y + j) = table[size_t(std::clamp(int(std::lround(mask.at(i, j))), 0, 255))];
+}
+
+std::vector<uint8_t> encodePackage(const Page& page) {
+    uLongf packedSize = compressBound(uLong(page.rgb.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, page.rgb.data(), uLong(page.rgb.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    std::vector<uint8_t> out;
+    for (char c : {'V', 'T', 'P', '1'}) out.push_back(uint8_t(c));
+    out.push_back(1);  // version
+    out.push_back(0);  // no palette
+    putBE(out, uint32_t(page.width), 2);
+    putBE(out, uint32_t(page.height), 2);
+    out.push_back(24);  // bits per pixel
+    out.push_back(1);   // zlib
+    putBE(out, uint32_t(packedSize), 4);
+    out.insert(out.end(), packed.begin(), packed.begin() + long(packedSize));
+    return out;
+}
+
+bool writePackage(const std::string& path, const Page& page) {
+    std::vector<uint8_t> bytes = encodePackage(page);
+    if (bytes.empty()) return false;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+Page loadedLook(const Page& page) {
+    Page out = page;
+    for (int y = 0; y < page.height; ++y) {
+        int eR = 0, eG = 0, eB = 0;
+        for (int x = 0; x < page.width; ++x) {
+            size_t i = (size_t(y) * size_t(page.width) + size_t(x)) * 3;
+            int r = page.rgb[i], g = page.rgb[i + 1], b = page.rgb[i + 2];
+            eR /= 2;
+            eG /= 2;
+            eB /= 2;
+            uint16_t p;
+            if (pack565(r, g, b) == KEY_565) {
+                p = KEY_565;
+                eR = eG = eB = 0;
+            } else {
+                int rr = std::clamp(r + eR, 0, 255), gg = std::clamp(g + eG, 0, 255), bb = std::clamp(b + eB, 0, 255);
+                p = pack565(rr, gg, bb);
+                eR += rr & 7;
+                eG += gg & 3;
+                eB += bb & 7;
+            }
+            int r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
+            out.rgb[i] = uint8_t((r5 << 3) | (r5 >> 2));
+            out.rgb[i + 1] = uint8_t((g6 << 2) | (g6 >> 4));
+            out.rgb[i + 2] = uint8_t((b5 << 3) | (b5 >> 2));
+        }
+    }
+    return out;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,48 @@
+// The game's bitmap font: 94 hand-drawn glyphs from "!" to "~" on a nine-pixel
+// cap height, drawn light with a dark edge on their right and lower side so
+// that they read on the dark backdrop, on the tinted panels and on the board.
+// The same glyphs label the pictures of the other pages.
+#pragma once
+
+#include <string>
+
+#include "canvas.h"
+
+namespace assetgen {
+
+constexpr int FONT_CELL_WIDTH = 14;
+constexpr int FONT_CELL_HEIGHT = 16;
+constexpr int FONT_CELLS_PER_ROW = 18;
+constexpr int FONT_FIRST_CHAR = 33;
+constexpr int FONT_LAST_CHAR = 126;
+// Glyph rows start this far below the top of their cell; row 8 of a glyph
+// stands on the baseline, rows 9-11 hold descenders.
+constexpr int FONT_TOP_ROW = 3;
+constexpr int GLYPH_ROWS = 12;
+
+// The font's own colours: ink from top to baseline, and its edge.
+constexpr Colour FONT_TOP = rgb(255, 255, 255);
+constexpr Colour FONT_BOTTOM = rgb(192, 212, 250);
+constexpr Colour FONT_EDGE = rgb(14, 14, 40);
+
+struct Glyph {
+    int width = 0;
+    const char* rows[GLYPH_ROWS] = {};  // '#' ink, '.' empty; each row width characters
+};
+
+// The glyph of a character, or nullptr for characters the font lacks.
+const Glyph* findGlyph(char c);
+
+// The font page: 18 cells of 14 × 16 per row, the colour key around the glyphs.
+Image renderFontPage();
+
+// Width of a text as the game measures it: each glyph advances by its drawn
+// width (ink and edge) plus one; a space by half the advance of "A".
+int labelWidth(const std::string& text);
+// Draws a text on a picture in the font's look, the top of the cells at y;
+// ink runs from top to bottom colour, edge pixels take the edge colour.
+void drawLabel(Image& img, int x, int y, const std::string& text, Colour top, Colour bottom, Colour edge);
+// Raises a mask to value under the ink of a text (no edge).
+void drawLabelMask(Grey& mask, int x, int y, const std::string& text, float value);
+
+}  // namespace assetgen
