@@ -221,12 +221,14 @@ TEST_F(Scenario, RecordingReplaysToTheSameFrames) {
     const int framesFirst = seen.titleFrames;
     seen = Observed{};
     seen.drawStylus = true;
+    // A replay starts from the files the recorded run found: here, none.
+    save = (dir / "replay-save").string();
     ASSERT_EQ(run({"--script", recording, "--screenshot-at", "450", middle2, "--screenshot-at", "1100", replay}), 0);
     EXPECT_EQ(seen.titleFrames, framesFirst);
     ASSERT_TRUE(fs::exists(first));
-    EXPECT_EQ(read(first), read(replay));
-    EXPECT_EQ(read(middle), read(middle2));
-    EXPECT_NE(read(middle), read(first));
+    EXPECT_TRUE(read(first) == read(replay)) << "the last frames differ";
+    EXPECT_TRUE(read(middle) == read(middle2)) << "the frames at 450 ms differ";
+    EXPECT_FALSE(read(middle) == read(first)) << "the input changed nothing";
 }
 
 TEST_F(Scenario, BadScriptsAreRefused) {
