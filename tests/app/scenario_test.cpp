@@ -18,6 +18,7 @@
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
+#include "platform/instance.h"
 
 namespace br {
 namespace {
@@ -229,6 +230,16 @@ TEST_F(Scenario, RecordingReplaysToTheSameFrames) {
     EXPECT_TRUE(read(first) == read(replay)) << "the last frames differ";
     EXPECT_TRUE(read(middle) == read(middle2)) << "the frames at 450 ms differ";
     EXPECT_FALSE(read(middle) == read(first)) << "the input changed nothing";
+}
+
+TEST_F(Scenario, ASecondInstanceLeavesTheFirstAlone) {
+    fs::create_directories(save);
+    platform::InstanceLock first;
+    ASSERT_TRUE(first.acquire((save + "/").c_str()));
+    EXPECT_EQ(run({"--quit-at", "500"}), 0);
+    EXPECT_EQ(seen.titleFrames, 0);
+    EXPECT_FALSE(fs::exists(fs::path(save) / "config.xml"));  // it wrote nothing
+    EXPECT_TRUE(first.forwardRequested());
 }
 
 TEST_F(Scenario, BadScriptsAreRefused) {
