@@ -99,23 +99,11 @@ struct ChannelWeights {
 };
 
 // Runs a block over a row: N pixels at a time, then at most one step of each
-// narrower width down to 8 lanes, and the last few pixels through a padded
-// copy. A block is a struct with "template <int M> void run(d, s, m) const"
-// that handles M pixels; src and mask may be null when it does not read them.
-template <class Block>
-BR_INLINE void runPadded(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
-    if (count <= 0) return;
-    uint16_t d[8] = {}, s[8] = {};
-    uint8_t m[8] = {};
-    for (int32_t i = 0; i < count; ++i) {
-        d[i] = dst[i];
-        if (src) s[i] = src[i];
-        if (mask) m[i] = mask[i];
-    }
-    block.template run<8>(d, s, m);
-    for (int32_t i = 0; i < count; ++i) dst[i] = d[i];
-}
-
+// narrower width down to a single pixel, so that every load and store has the
+// exact size of the pixels it covers (a padded copy of the last few pixels
+// would stall on store forwarding, which costs short sprite rows dearly).
+// A block is a struct with "template <int M> void run(d, s, m) const" that
+// handles M pixels; src and mask may be null when it does not read them.
 template <int M, class Block>
 BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
     if (count >= M) {
@@ -124,19 +112,14 @@ BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, c
         if (src) src += M;
         if (mask) mask += M;
     }
-    if constexpr (M > 8) runRest<M / 2>(block, dst, src, mask, count);
-    else runPadded(block, dst, src, mask, count);
+    if constexpr (M > 1) runRest<M / 2>(block, dst, src, mask, count);
 }
 
 template <int N, class Block>
 BR_INLINE void runRow(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
     int32_t i = 0;
     for (; i + N <= count; i += N) block.template run<N>(dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr);
-    dst += i, count -= i;
-    if (src) src += i;
-    if (mask) mask += i;
-    if constexpr (N > 8) runRest<N / 2>(block, dst, src, mask, count);
-    else runPadded(block, dst, src, mask, count);
+    runRest<N / 2>(block, dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr, count - i);
 }
 
 // One row function compiled for each instruction set: Kind::row<Layout, N>
