@@ -4,19 +4,35 @@
 #include <cstring>
 
 #include "app/version.h"
+#include "game/autoplay.h"
 
 namespace {
 
 void printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: beadranks [--help] [--version]\n"
-                 "  --help     show this text\n"
-                 "  --version  print the program version\n");
+                 "       beadranks --autoplay N --seed S [--difficulty D] [--max-moves M]\n"
+                 "  --help        show this text\n"
+                 "  --version     print the program version\n"
+                 "  --autoplay N  play N games with the example player, without a window or\n"
+                 "                sound; game g uses seed S + g, difficulty D (1 to 3, default 1)\n"
+                 "                and at most M moves (default: no limit)\n");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--autoplay") == 0) {
+            br::AutoplayOptions options;
+            if (!br::parseAutoplayArguments(argc, argv, options)) {
+                printUsage(stderr);
+                return 2;
+            }
+            br::runAutoplay(options, stdout);
+            return 0;
+        }
+    }
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0) {
             printUsage(stdout);

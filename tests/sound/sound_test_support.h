@@ -1,0 +1,171 @@
+// Sound test fixtures: WAV images and sound archives built in memory, and a
+// fixture that runs the sound engine on the headless wave output with the
+// simulated clock and checks that every tracked block is given back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/clock_random.h"
+#include "base/tracked_memory.h"
+#include "platform/headless/headless_wave_output.h"
+#include "sound/sound_playback.h"
+#include "support/test_services.h"
+
+namespace br::test {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void putLE16(Bytes& b, uint32_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+inline void putLE32(Bytes& b, uint32_t v) {
+    putLE16(b, v & 0xFFFF);
+    putLE16(b, v >> 16);
+}
+inline void putBE32(Bytes& b, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
+}
+inline void setLE32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
+}
+inline void setLE16(Bytes& b, size_t at, uint32_t v) {
+    b[at] = uint8_t(v);
+    b[at + 1] = uint8_t(v >> 8);
+}
+
+struct Chunk {
+    std::string id;  // 4 characters
+    Bytes body;
+};
+
+// "RIFF" size "WAVE", then the chunks as given (the format chunk first for
+// the loader to accept it), with no padding after odd sizes.
+inline Bytes riffImage(const std::vector<Chunk>& chunks) {
+    Bytes b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    for (const Chunk& c : chunks) {
+        b.insert(b.end(), c.id.begin(), c.id.end());
+        putLE32(b, uint32_t(c.body.size()));
+        b.insert(b.end(), c.body.begin(), c.body.end());
+    }
+    setLE32(b, 4, uint32_t(b.size() - 8));
+    return b;
+}
+
+inline Bytes pcmFormat(uint16_t channels = 1, uint32_t rate = 22050, uint16_t bits = 16) {
+    Bytes f;
+    putLE16(f, 1);
+    putLE16(f, channels);
+    putLE32(f, rate);
+    putLE32(f, rate * channels * bits / 8);
+    putLE16(f, channels * bits / 8);
+    putLE16(f, bits);
+    return f;
+}
+
+constexpr int16_t STANDARD_COEFFICIENTS[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
+                                                 {240, 0}, {460, -208}, {392, -232}};
+
+inline Bytes adpcmFormat(uint16_t channels, uint16_t blockAlign, uint16_t samplesPerBlock,
+                         uint16_t coefficientCount = 7, uint32_t rate = 22050) {
+    Bytes f;
+    putLE16(f, 2);
+    putLE16(f, channels);
+    putLE32(f, rate);
+    putLE32(f, rate * blockAlign / (samplesPerBlock ? samplesPerBlock : 1));
+    putLE16(f, blockAlign);
+    putLE16(f, 4);
+    putLE16(f, 4 + 4 * coefficientCount);  // extra bytes
+    putLE16(f, samplesPerBlock);
+    putLE16(f, coefficientCount);
+    for (int i = 0; i < coefficientCount; ++i) {
+        putLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][0]));
+        putLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][1]));
+    }
+    return f;
+}
+
+inline Bytes sampleBytes(const std::vector<int16_t>& samples) {
+    Bytes b;
+    for (int16_t s : samples) putLE16(b, uint16_t(s));
+    return b;
+}
+
+// A 22 050 Hz 16-bit mono PCM image with a recognisable ramp of samples.
+inline Bytes pcmImage(uint32_t dataBytes, int16_t first = 0) {
+    Bytes data(dataBytes);
+    for (uint32_t i = 0; i + 1 < dataBytes; i += 2) {
+        const uint16_t v = uint16_t(first + int16_t(i / 2));
+        data[i] = uint8_t(v);
+        data[i + 1] = uint8_t(v >> 8);
+    }
+    return riffImage({{"fmt ", pcmFormat()}, {"data", data}});
+}
+
+// A PCM sound lasting the given milliseconds at 22 050 Hz, 16-bit mono.
+inline Bytes pcmSoundOfMs(uint32_t ms, int16_t first = 0) { return pcmImage(ms * 441 / 10 / 2 * 2, first); }
+
+struct ArchiveEntry {
+    std::string name;
+    Bytes data;
+};
+
+// A sound archive with the entries' data stored in order.
+inline Bytes archiveImage(const std::vector<ArchiveEntry>& entries) {
+    Bytes b;
+    putBE32(b, uint32_t(entries.size()));
+    uint32_t offset = 0;
+    for (const ArchiveEntry& e : entries) {
+        putBE32(b, uint32_t(e.data.size()));
+        putBE32(b, offset);
+        b.insert(b.end(), e.name.begin(), e.name.end());
+        b.push_back(0);
+        offset += uint32_t(e.data.size());
+    }
+    for (const ArchiveEntry& e : entries) b.insert(b.end(), e.data.begin(), e.data.end());
+    return b;
+}
+
+inline uint32_t simulatedClock() { return millisecondsSinceStart(); }
+
+// The engine configured as the game does, on a working headless device, with
+// the clock at 0. The output is opened by openOutput, so that a test can set
+// the device's switches first.
+class SoundFixture : public FileFixture {
+protected:
+    uint32_t blocksBefore = 0;
+
+    void SetUp() override {
+        FileFixture::SetUp();
+        setStartTick(0);
+        platform::selectWaveOutput(platform::WAVE_BACKEND_HEADLESS);
+        platform::resetHeadlessWave();
+        platform::headlessWave().clock = simulatedClock;
+        resetSoundEngine();
+        blocksBefore = liveBlockCount();
+        configureSound(2, 16, 22050);
+    }
+    void TearDown() override {
+        resetSoundEngine();
+        EXPECT_EQ(liveBlockCount(), blocksBefore) << "every tracked block is given back";
+        platform::resetHeadlessWave();
+        FileFixture::TearDown();
+    }
+
+    platform::HeadlessWave& device() { return platform::headlessWave(); }
+    void openOutput() { ASSERT_TRUE(openSoundOutput()); }
+    void at(uint32_t ms) { fake.now = ms; }
+    bool load(int slot, const Bytes& image) { return loadSound(slot, image.data(), uint32_t(image.size())); }
+    // Samples of a loaded slot, for comparison.
+    std::vector<int16_t> slotSamples(int slot) {
+        const SoundSlot* s = soundSlot(slot);
+        if (!s || !s->loaded) return {};
+        return std::vector<int16_t>(s->samples, s->samples + s->dataBytes / 2);
+    }
+};
+
+}  // namespace br::test
