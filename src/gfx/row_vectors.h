@@ -68,6 +68,12 @@ struct Layout565 {
     BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
         p = (r & 0xF800) | ((g >> 5) & 0x7E0) | (b >> 11);
     }
+    // The same from sums of bare fields with weights to 256, (field sum >> 8)
+    // being what the channel sum gives; for weights that vary by pixel.
+    template <class V>
+    BR_INLINE static void joinFields(const V& r, const V& g, const V& b, V& p) {
+        p = ((r << 3) & 0xF800) | ((g >> 3) & 0x7E0) | (b >> 8);
+    }
 };
 
 struct Layout555 {
@@ -88,6 +94,10 @@ struct Layout555 {
     BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
         p = ((r >> 1) & 0x7C00) | ((g >> 6) & 0x3E0) | (b >> 11);
     }
+    template <class V>
+    BR_INLINE static void joinFields(const V& r, const V& g, const V& b, V& p) {
+        p = ((r << 2) & 0x7C00) | ((g >> 3) & 0x3E0) | (b >> 8);
+    }
 };
 
 // A weight for every channel, pre-multiplied by the layout's scales.
@@ -103,23 +113,28 @@ struct ChannelWeights {
 // exact size of the pixels it covers (a padded copy of the last few pixels
 // would stall on store forwarding, which costs short sprite rows dearly).
 // A block is a struct with "template <int M> void run(d, s, m) const" that
-// handles M pixels; src and mask may be null when it does not read them.
+// handles M pixels, and constants SOURCE and MASK saying whether it reads
+// src and mask (the pointers it does not read may be null).
 template <int M, class Block>
 BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
     if (count >= M) {
         block.template run<M>(dst, src, mask);
         dst += M, count -= M;
-        if (src) src += M;
-        if (mask) mask += M;
+        if constexpr (Block::SOURCE) src += M;
+        if constexpr (Block::MASK) mask += M;
     }
     if constexpr (M > 1) runRest<M / 2>(block, dst, src, mask, count);
 }
 
 template <int N, class Block>
 BR_INLINE void runRow(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
-    int32_t i = 0;
-    for (; i + N <= count; i += N) block.template run<N>(dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr);
-    runRest<N / 2>(block, dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr, count - i);
+    for (; count >= N; count -= N) {
+        block.template run<N>(dst, src, mask);
+        dst += N;
+        if constexpr (Block::SOURCE) src += N;
+        if constexpr (Block::MASK) mask += N;
+    }
+    runRest<N / 2>(block, dst, src, mask, count);
 }
 
 // One row function compiled for each instruction set: Kind::row<Layout, N>
