@@ -108,33 +108,44 @@ struct ChannelWeights {
         : r(uint16_t(w * L::RED_SCALE)), g(uint16_t(w * L::GREEN_SCALE)), b(uint16_t(w * L::BLUE_SCALE)) {}
 };
 
-// Runs a block over a row: N pixels at a time, then at most one step of each
-// narrower width down to a single pixel, so that every load and store has the
-// exact size of the pixels it covers (a padded copy of the last few pixels
-// would stall on store forwarding, which costs short sprite rows dearly).
+// Runs a block over a row: on long rows, first single steps of narrower
+// widths until the destination is aligned to the vector size (a wide access
+// that straddles two cache lines costs double), then N pixels at a time, then at most one step
+// of each narrower width down to a single pixel, so that every load and store
+// has the exact size of the pixels it covers (a padded copy of the last few
+// pixels would stall on store forwarding, which costs short rows dearly).
 // A block is a struct with "template <int M> void run(d, s, m) const" that
 // handles M pixels, and constants SOURCE and MASK saying whether it reads
 // src and mask (the pointers it does not read may be null).
 template <int M, class Block>
-BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+BR_INLINE void runSteps(const Block& block, uint16_t*& dst, const uint16_t*& src, const uint8_t*& mask,
+                        int32_t count) {
     if (count >= M) {
         block.template run<M>(dst, src, mask);
         dst += M, count -= M;
         if constexpr (Block::SOURCE) src += M;
         if constexpr (Block::MASK) mask += M;
     }
-    if constexpr (M > 1) runRest<M / 2>(block, dst, src, mask, count);
+    if constexpr (M > 1) runSteps<M / 2>(block, dst, src, mask, count);
 }
 
 template <int N, class Block>
 BR_INLINE void runRow(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+    // Only rows long enough for wide steps after the lead are worth aligning.
+    if (N > 8 && count >= 2 * N) {
+        constexpr uintptr_t VECTOR_BYTES = 2 * N;
+        const uintptr_t misalignment = reinterpret_cast<uintptr_t>(dst) % VECTOR_BYTES;
+        const int32_t lead = int32_t((VECTOR_BYTES - misalignment) % VECTOR_BYTES / 2);
+        runSteps<N / 2>(block, dst, src, mask, lead);
+        count -= lead;
+    }
     for (; count >= N; count -= N) {
         block.template run<N>(dst, src, mask);
         dst += N;
         if constexpr (Block::SOURCE) src += N;
         if constexpr (Block::MASK) mask += N;
     }
-    runRest<N / 2>(block, dst, src, mask, count);
+    runSteps<N / 2>(block, dst, src, mask, count);
 }
 
 // One row function compiled for each instruction set: Kind::row<Layout, N>
