@@ -330,6 +330,13 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
     if ((readsSource && !src) || n <= 0) return;
 
     const BlendRows& r = installed;
+    // An opaque copy of whole rows into a target of the same width is one
+    // block copy.
+    if (mode == 0 && opaque && x == 0 && n == srcWidth && n == targetWidth) {
+        std::memmove(target + (ptrdiff_t(y) + clip.top) * targetWidth, src + ptrdiff_t(clip.top) * srcWidth,
+                     size_t(n) * size_t(clip.height()) * 2);
+        return;
+    }
     // Keyed copies and solid colour are the same in every format.
     const CopyKeyedRowFn copyKeyed = SimdVariants<CopyKeyedKind, Layout565, CopyKeyedRowFn>::pick();
     const SolidRowFn solid = SimdVariants<SolidKind, Layout565, SolidRowFn>::pick();

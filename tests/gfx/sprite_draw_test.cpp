@@ -115,6 +115,23 @@ TEST_F(SpriteDraw, ClippingAtEveryEdge) {
     }
 }
 
+TEST_F(SpriteDraw, WholeRowsOfTheTargetsWidth) {
+    makeSprite(SPRITE, {"abbbba", "baaaab"}, {{'a', a}, {'b', b}});
+    spriteRecord(SPRITE)->hasKeyPixels = false;
+    struct Case {
+        int y;
+        Picture expected;
+    } cases[] = {
+        {1, {"------", "abbbba", "baaaab", "------"}},
+        {-1, {"baaaab", "------", "------", "------"}},
+        {3, {"------", "------", "------", "abbbba"}},
+    };
+    for (const Case& c : cases) {
+        draw(0, c.y, 0, -1);
+        EXPECT_EQ(picture(), c.expected) << c.y;
+    }
+}
+
 TEST_F(SpriteDraw, TheOriginMovesTheSprite) {
     spriteRecord(SPRITE)->originX = -1;
     spriteRecord(SPRITE)->originY = 2;
