@@ -75,7 +75,9 @@ struct MaskBlock {
         if constexpr (COPY) loadVector(sv, s);
         else sv = V{} + colour;
         L::fields(sv, sr, sg, sb);
-        const S h = __builtin_convertvector(mv, S) - offset;
+        V wide;
+        rows::widenBytes<M>(mv, wide);
+        const S h = S(wide) - offset;
         const V w = V(h), wInv = 255 - w;
         L::fields(dv, dr, dg, db);
         L::joinFields(dr * wInv + sr * w, dg * wInv + sg * w, db * wInv + sb * w, mixed);

@@ -9,9 +9,11 @@
 // convention.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace br::rows {
 
@@ -42,6 +44,22 @@ BR_INLINE void loadVector(V& v, const void* from) {
 template <class V>
 BR_INLINE void storeVector(void* to, const V& v) {
     std::memcpy(to, &v, sizeof v);
+}
+
+// Mask bytes widened to 16-bit lanes by interleaving them with zero bytes,
+// which compilers turn into one zero-extending load (a conversion of the
+// whole vector is split in halves by GCC 12).
+static_assert(std::endian::native == std::endian::little, "widening puts the mask byte in the low half");
+template <int M, size_t... I>
+BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words, std::index_sequence<I...>) {
+    typedef uint8_t Wide __attribute__((vector_size(2 * M)));
+    const typename Lanes<M>::U8 zero{};
+    const Wide interleaved = __builtin_shufflevector(bytes, zero, (I % 2 ? M + I / 2 : I / 2)...);
+    std::memcpy(&words, &interleaved, sizeof words);
+}
+template <int M>
+BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words) {
+    widenBytes<M>(bytes, words, std::make_index_sequence<2 * M>());
 }
 
 // Channels are taken out as the unpack rule gives them (the field's bits at
