@@ -131,7 +131,9 @@ void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, i
     if (!sprite.mask || n <= 0 || (!solid && sprite.bytesPerPixel != 2)) return;
     const int16_t offset = maskOffset(alpha);
     const uint8_t drawCode = pixelFormat().drawCode;
-    installed = drawCode == DRAW_CODE_565 ? maskRows565() : drawCode == DRAW_CODE_555 ? maskRows555() : GENERAL_MASK_ROWS;
+    installed = drawCode == DRAW_CODE_565   ? maskRows565()
+                : drawCode == DRAW_CODE_555 ? maskRows555()
+                                            : GENERAL_MASK_ROWS;
     const Rgb rgb = unpackColour(colour);
     const auto* src = reinterpret_cast<const uint16_t*>(sprite.pixels);
     for (int32_t row = clip.top; row < clip.bottom; ++row) {

@@ -51,7 +51,8 @@ BR_INLINE void storeVector(void* to, const V& v) {
 // whole vector is split in halves by GCC 12).
 static_assert(std::endian::native == std::endian::little, "widening puts the mask byte in the low half");
 template <int M, size_t... I>
-BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words, std::index_sequence<I...>) {
+BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words,
+                          std::index_sequence<I...>) {
     typedef uint8_t Wide __attribute__((vector_size(2 * M)));
     const typename Lanes<M>::U8 zero{};
     const Wide interleaved = __builtin_shufflevector(bytes, zero, (I % 2 ? M + I / 2 : I / 2)...);

@@ -147,7 +147,8 @@ void compareVersions(uint8_t format, BlendRows (*fast)(), uint16_t half) {
                 std::function<uint16_t(uint16_t, uint16_t)> halfway;
                 bool keyed, skipsEqual;
             } rowsToCompare[] = {
-                {"blendRow", [&](const BlendRows& r, uint16_t* d) { r.blendRow(d, src, count); }, halfBlend, false, true},
+                {"blendRow", [&](const BlendRows& r, uint16_t* d) { r.blendRow(d, src, count); }, halfBlend, false,
+                 true},
                 {"blendKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.blendKeyedRow(d, src, count, KEY); },
                  halfBlend, true, true},
                 {"tintRow", [&](const BlendRows& r, uint16_t* d) { r.tintRow(d, count); }, halfTint, false, false},

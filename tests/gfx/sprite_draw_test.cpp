@@ -68,7 +68,8 @@ TEST_F(SpriteDraw, ModesAndTheirThresholds) {
         {"solid and tint together draw nothing", DRAW_SOLID | DRAW_TINT, 50, {"------", "------", "------", "------"}},
         {"blend and tinted copy together draw nothing", DRAW_BLEND | DRAW_TINTED_COPY, 50,
          {"------", "------", "------", "------"}},
-        {"mask flags without a mask: a silhouette", DRAW_MASK | DRAW_SOLID, -1, {"cc-c--", "cccc--", "------", "------"}},
+        {"mask flags without a mask: a silhouette", DRAW_MASK | DRAW_SOLID, -1,
+         {"cc-c--", "cccc--", "------", "------"}},
         {"mask flag without a mask: a plain copy", DRAW_MASK, -1, {"ab-a--", "bbab--", "------", "------"}},
     };
     for (const Case& c : cases) {
