@@ -78,6 +78,7 @@ BlendRows installed = GENERAL_ROWS;
 // single lanes.
 template <class L, bool KEYED>
 struct BlendBlock {
+    static constexpr bool SOURCE = true, MASK = false;
     ChannelWeights<L> k, kInv;
     uint16_t key;
     template <int M>
@@ -99,6 +100,7 @@ struct BlendBlock {
 // The 50 % shortcut: half of each pixel with the low bits dropped, added.
 template <bool KEYED>
 struct HalfBlendBlock {
+    static constexpr bool SOURCE = true, MASK = false;
     uint16_t half, key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
@@ -118,6 +120,7 @@ struct HalfBlendBlock {
 // the tinted copy (COPY), of s stored into d.
 template <class L, bool KEYED, bool COPY>
 struct TintBlock {
+    static constexpr bool SOURCE = KEYED || COPY, MASK = false;
     ChannelWeights<L> k;
     uint16_t tintR, tintG, tintB, key;
     template <int M>
@@ -136,6 +139,7 @@ struct TintBlock {
 
 template <bool KEYED, bool COPY>
 struct HalfTintBlock {
+    static constexpr bool SOURCE = KEYED || COPY, MASK = false;
     uint16_t half, halfColour, key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
@@ -231,6 +235,7 @@ BlendRows blendRowsFor() {
 // ---- rows that do not depend on the format: keyed copy and solid colour
 
 struct CopyKeyedBlock {
+    static constexpr bool SOURCE = true, MASK = false;
     uint16_t key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
@@ -245,6 +250,7 @@ struct CopyKeyedBlock {
 
 template <bool KEYED>
 struct SolidBlock {
+    static constexpr bool SOURCE = KEYED, MASK = false;
     uint16_t colour, key;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t*) const {
@@ -324,6 +330,13 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
     if ((readsSource && !src) || n <= 0) return;
 
     const BlendRows& r = installed;
+    // An opaque copy of whole rows into a target of the same width is one
+    // block copy.
+    if (mode == 0 && opaque && x == 0 && n == srcWidth && n == targetWidth) {
+        std::memmove(target + (ptrdiff_t(y) + clip.top) * targetWidth, src + ptrdiff_t(clip.top) * srcWidth,
+                     size_t(n) * size_t(clip.height()) * 2);
+        return;
+    }
     // Keyed copies and solid colour are the same in every format.
     const CopyKeyedRowFn copyKeyed = SimdVariants<CopyKeyedKind, Layout565, CopyKeyedRowFn>::pick();
     const SolidRowFn solid = SimdVariants<SolidKind, Layout565, SolidRowFn>::pick();

@@ -56,10 +56,13 @@ MaskRows installed = GENERAL_MASK_ROWS;
 // signed 16-bit lane.
 int16_t laneOffset(int16_t offset) { return offset < -252 ? -252 : offset > 255 ? 255 : offset; }
 
-// COPY: the source pixels go through the mask, else the one colour.
+// COPY: the source pixels go through the mask, else the one colour. The
+// weights differ by pixel, so the channels are taken as bare fields and
+// joined accordingly (fewer operations than scaling every weight).
 template <class L, bool COPY>
 struct MaskBlock {
-    uint16_t colour, r, g, b;
+    static constexpr bool SOURCE = COPY, MASK = true;
+    uint16_t colour;
     int16_t offset;
     template <int M>
     BR_INLINE void run(uint16_t* d, const uint16_t* s, const uint8_t* m) const {
@@ -69,17 +72,15 @@ struct MaskBlock {
         V dv, sv, sr, sg, sb, dr, dg, db, mixed;
         loadVector(dv, d);
         loadVector(mv, m);
-        if constexpr (COPY) {
-            loadVector(sv, s);
-            L::split(sv, sr, sg, sb);
-        } else {
-            sv = V{} + colour;
-            sr = V{} + r, sg = V{} + g, sb = V{} + b;
-        }
-        const S h = __builtin_convertvector(mv, S) - offset;
+        if constexpr (COPY) loadVector(sv, s);
+        else sv = V{} + colour;
+        L::fields(sv, sr, sg, sb);
+        V wide;
+        rows::widenBytes<M>(mv, wide);
+        const S h = S(wide) - offset;
         const V w = V(h), wInv = 255 - w;
-        L::split(dv, dr, dg, db);
-        L::join(dr * wInv + sr * w, dg * wInv + sg * w, db * wInv + sb * w, mixed);
+        L::fields(dv, dr, dg, db);
+        L::joinFields(dr * wInv + sr * w, dg * wInv + sg * w, db * wInv + sb * w, mixed);
         V out = h > H_INVISIBLE ? mixed : dv;
         out = h > H_STORE ? sv : out;
         out = dv != sv ? out : dv;
@@ -87,11 +88,13 @@ struct MaskBlock {
     }
 };
 
+// The colour's fields are its unpacked channels without their low zeros, so
+// the block takes them from the colour itself.
 struct MaskColourKind {
     template <class L, int N>
-    BR_INLINE static void row(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb rgb,
+    BR_INLINE static void row(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb,
                               int16_t offset) {
-        runRow<N>(MaskBlock<L, false>{colour, rgb.r, rgb.g, rgb.b, laneOffset(offset)}, dst, nullptr, mask, count);
+        runRow<N>(MaskBlock<L, false>{colour, laneOffset(offset)}, dst, nullptr, mask, count);
     }
 };
 
@@ -99,7 +102,7 @@ struct MaskCopyKind {
     template <class L, int N>
     BR_INLINE static void row(uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count,
                               int16_t offset) {
-        runRow<N>(MaskBlock<L, true>{0, 0, 0, 0, laneOffset(offset)}, dst, src, mask, count);
+        runRow<N>(MaskBlock<L, true>{0, laneOffset(offset)}, dst, src, mask, count);
     }
 };
 
@@ -128,7 +131,9 @@ void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, i
     if (!sprite.mask || n <= 0 || (!solid && sprite.bytesPerPixel != 2)) return;
     const int16_t offset = maskOffset(alpha);
     const uint8_t drawCode = pixelFormat().drawCode;
-    installed = drawCode == DRAW_CODE_565 ? maskRows565() : drawCode == DRAW_CODE_555 ? maskRows555() : GENERAL_MASK_ROWS;
+    installed = drawCode == DRAW_CODE_565   ? maskRows565()
+                : drawCode == DRAW_CODE_555 ? maskRows555()
+                                            : GENERAL_MASK_ROWS;
     const Rgb rgb = unpackColour(colour);
     const auto* src = reinterpret_cast<const uint16_t*>(sprite.pixels);
     for (int32_t row = clip.top; row < clip.bottom; ++row) {

@@ -9,9 +9,11 @@
 // convention.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace br::rows {
 
@@ -44,6 +46,23 @@ BR_INLINE void storeVector(void* to, const V& v) {
     std::memcpy(to, &v, sizeof v);
 }
 
+// Mask bytes widened to 16-bit lanes by interleaving them with zero bytes,
+// which compilers turn into one zero-extending load (a conversion of the
+// whole vector is split in halves by GCC 12).
+static_assert(std::endian::native == std::endian::little, "widening puts the mask byte in the low half");
+template <int M, size_t... I>
+BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words,
+                          std::index_sequence<I...>) {
+    typedef uint8_t Wide __attribute__((vector_size(2 * M)));
+    const typename Lanes<M>::U8 zero{};
+    const Wide interleaved = __builtin_shufflevector(bytes, zero, (I % 2 ? M + I / 2 : I / 2)...);
+    std::memcpy(&words, &interleaved, sizeof words);
+}
+template <int M>
+BR_INLINE void widenBytes(const typename Lanes<M>::U8& bytes, typename Lanes<M>::U16& words) {
+    widenBytes<M>(bytes, words, std::make_index_sequence<2 * M>());
+}
+
 // Channels are taken out as the unpack rule gives them (the field's bits at
 // the top of 8), so that sums of two weighted channels fit in 16 bits
 // (252 x 255 < 65536) and give the general formula's results exactly. With
@@ -68,6 +87,12 @@ struct Layout565 {
     BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
         p = (r & 0xF800) | ((g >> 5) & 0x7E0) | (b >> 11);
     }
+    // The same from sums of bare fields with weights to 256, (field sum >> 8)
+    // being what the channel sum gives; for weights that vary by pixel.
+    template <class V>
+    BR_INLINE static void joinFields(const V& r, const V& g, const V& b, V& p) {
+        p = ((r << 3) & 0xF800) | ((g >> 3) & 0x7E0) | (b >> 8);
+    }
 };
 
 struct Layout555 {
@@ -88,6 +113,10 @@ struct Layout555 {
     BR_INLINE static void join(const V& r, const V& g, const V& b, V& p) {
         p = ((r >> 1) & 0x7C00) | ((g >> 6) & 0x3E0) | (b >> 11);
     }
+    template <class V>
+    BR_INLINE static void joinFields(const V& r, const V& g, const V& b, V& p) {
+        p = ((r << 2) & 0x7C00) | ((g >> 3) & 0x3E0) | (b >> 8);
+    }
 };
 
 // A weight for every channel, pre-multiplied by the layout's scales.
@@ -98,45 +127,44 @@ struct ChannelWeights {
         : r(uint16_t(w * L::RED_SCALE)), g(uint16_t(w * L::GREEN_SCALE)), b(uint16_t(w * L::BLUE_SCALE)) {}
 };
 
-// Runs a block over a row: N pixels at a time, then at most one step of each
-// narrower width down to 8 lanes, and the last few pixels through a padded
-// copy. A block is a struct with "template <int M> void run(d, s, m) const"
-// that handles M pixels; src and mask may be null when it does not read them.
-template <class Block>
-BR_INLINE void runPadded(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
-    if (count <= 0) return;
-    uint16_t d[8] = {}, s[8] = {};
-    uint8_t m[8] = {};
-    for (int32_t i = 0; i < count; ++i) {
-        d[i] = dst[i];
-        if (src) s[i] = src[i];
-        if (mask) m[i] = mask[i];
-    }
-    block.template run<8>(d, s, m);
-    for (int32_t i = 0; i < count; ++i) dst[i] = d[i];
-}
-
+// Runs a block over a row: on long rows, first single steps of narrower
+// widths until the destination is aligned to the vector size (a wide access
+// that straddles two cache lines costs double), then N pixels at a time, then at most one step
+// of each narrower width down to a single pixel, so that every load and store
+// has the exact size of the pixels it covers (a padded copy of the last few
+// pixels would stall on store forwarding, which costs short rows dearly).
+// A block is a struct with "template <int M> void run(d, s, m) const" that
+// handles M pixels, and constants SOURCE and MASK saying whether it reads
+// src and mask (the pointers it does not read may be null).
 template <int M, class Block>
-BR_INLINE void runRest(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
+BR_INLINE void runSteps(const Block& block, uint16_t*& dst, const uint16_t*& src, const uint8_t*& mask,
+                        int32_t count) {
     if (count >= M) {
         block.template run<M>(dst, src, mask);
         dst += M, count -= M;
-        if (src) src += M;
-        if (mask) mask += M;
+        if constexpr (Block::SOURCE) src += M;
+        if constexpr (Block::MASK) mask += M;
     }
-    if constexpr (M > 8) runRest<M / 2>(block, dst, src, mask, count);
-    else runPadded(block, dst, src, mask, count);
+    if constexpr (M > 1) runSteps<M / 2>(block, dst, src, mask, count);
 }
 
 template <int N, class Block>
 BR_INLINE void runRow(const Block& block, uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count) {
-    int32_t i = 0;
-    for (; i + N <= count; i += N) block.template run<N>(dst + i, src ? src + i : nullptr, mask ? mask + i : nullptr);
-    dst += i, count -= i;
-    if (src) src += i;
-    if (mask) mask += i;
-    if constexpr (N > 8) runRest<N / 2>(block, dst, src, mask, count);
-    else runPadded(block, dst, src, mask, count);
+    // Only rows long enough for wide steps after the lead are worth aligning.
+    if (N > 8 && count >= 2 * N) {
+        constexpr uintptr_t VECTOR_BYTES = 2 * N;
+        const uintptr_t misalignment = reinterpret_cast<uintptr_t>(dst) % VECTOR_BYTES;
+        const int32_t lead = int32_t((VECTOR_BYTES - misalignment) % VECTOR_BYTES / 2);
+        runSteps<N / 2>(block, dst, src, mask, lead);
+        count -= lead;
+    }
+    for (; count >= N; count -= N) {
+        block.template run<N>(dst, src, mask);
+        dst += N;
+        if constexpr (Block::SOURCE) src += N;
+        if constexpr (Block::MASK) mask += N;
+    }
+    runSteps<N / 2>(block, dst, src, mask, count);
 }
 
 // One row function compiled for each instruction set: Kind::row<Layout, N>

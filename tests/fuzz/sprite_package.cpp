@@ -49,7 +49,8 @@ void useLoadedPicture(SpriteId page) {
     defineSprite(12, page, uint16_t(w / 3), uint16_t(h / 3), 28, 28, 0);
     defineSprite(12, page, uint16_t(w / 3), uint16_t(h / 3), 28, 28, CUT_BRIGHTNESS_MASK);
     for (SpriteId id : {page, SpriteId(10), SpriteId(11), SpriteId(12)})
-        for (uint8_t flags : {0, 1, 2, 4, 8, 9, 16, 64, 66}) drawSprite(id, 200 - w / 2, 100 - h / 2, flags, 0xF800, 30);
+        for (uint8_t flags : {0, 1, 2, 4, 8, 9, 16, 64, 66})
+            drawSprite(id, 200 - w / 2, 100 - h / 2, flags, 0xF800, 30);
     drawSpritePart(page, w / 4, h / 4, w, h, -3, 300, DRAW_MASK | DRAW_SOLID, 0x07E0, -1);
 }
 

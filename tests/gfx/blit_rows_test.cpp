@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -133,54 +134,46 @@ void compareVersions(uint8_t format, BlendRows (*fast)(), uint16_t half) {
             setBlendLevel(colour, alpha);
             const bool shortcut = alpha >= 48 && alpha <= 52;
             ASSERT_EQ(blendState().fast, shortcut);
-            const BlendRows f = fast(), g = generalBlendRows();
             const size_t n = size_t(alpha) % 81;
             const RandomRows in(random, n, KEY);
-            auto expected = [&](auto general, auto halfway, bool keyed, bool blend) {
-                std::vector<uint16_t> d = in.dst;
-                if (!shortcut) {
-                    general(d);
-                    return d;
-                }
-                for (size_t i = 0; i < n; ++i) {
-                    const uint16_t s = in.src[i];
-                    if ((keyed && s == KEY) || (blend && s == d[i])) continue;
-                    d[i] = halfway(s, d[i]);
-                }
-                return d;
-            };
+            const int32_t count = int32_t(n);
+            const uint16_t* src = in.src.data();
             auto halfBlend = [&](uint16_t s, uint16_t d) { return uint16_t(((s >> 1) & half) + ((d >> 1) & half)); };
             auto halfTint = [&](uint16_t, uint16_t d) { return uint16_t(((d >> 1) & half) + ((colour >> 1) & half)); };
-            const int32_t count = int32_t(n);
-
-            std::vector<uint16_t> d = in.dst;
-            f.blendRow(d.data(), in.src.data(), count);
-            EXPECT_EQ(d, expected([&](auto& e) { g.blendRow(e.data(), in.src.data(), count); }, halfBlend, false, true))
-                << "blendRow level " << level << " alpha " << alpha;
-            d = in.dst;
-            f.blendKeyedRow(d.data(), in.src.data(), count, KEY);
-            EXPECT_EQ(d, expected([&](auto& e) { g.blendKeyedRow(e.data(), in.src.data(), count, KEY); }, halfBlend,
-                                  true, true))
-                << "blendKeyedRow level " << level << " alpha " << alpha;
-            d = in.dst;
-            f.tintRow(d.data(), count);
-            EXPECT_EQ(d, expected([&](auto& e) { g.tintRow(e.data(), count); }, halfTint, false, false))
-                << "tintRow level " << level << " alpha " << alpha;
-            d = in.dst;
-            f.tintedCopyRow(d.data(), in.src.data(), count);
-            EXPECT_EQ(d, expected([&](auto& e) { g.tintedCopyRow(e.data(), in.src.data(), count); },
-                                  [&](uint16_t s, uint16_t) { return halfTint(0, s); }, false, false))
-                << "tintedCopyRow level " << level << " alpha " << alpha;
-            d = in.dst;
-            f.tintedCopyKeyedRow(d.data(), in.src.data(), count, KEY);
-            EXPECT_EQ(d, expected([&](auto& e) { g.tintedCopyKeyedRow(e.data(), in.src.data(), count, KEY); },
-                                  [&](uint16_t s, uint16_t) { return halfTint(0, s); }, true, false))
-                << "tintedCopyKeyedRow level " << level << " alpha " << alpha;
-            d = in.dst;
-            f.tintKeyedRow(d.data(), in.src.data(), count, KEY);
-            EXPECT_EQ(d, expected([&](auto& e) { g.tintKeyedRow(e.data(), in.src.data(), count, KEY); }, halfTint,
-                                  true, false))
-                << "tintKeyedRow level " << level << " alpha " << alpha;
+            auto halfTintedCopy = [&](uint16_t s, uint16_t) { return halfTint(0, s); };
+            struct Row {
+                const char* name;
+                std::function<void(const BlendRows&, uint16_t*)> call;
+                std::function<uint16_t(uint16_t, uint16_t)> halfway;
+                bool keyed, skipsEqual;
+            } rowsToCompare[] = {
+                {"blendRow", [&](const BlendRows& r, uint16_t* d) { r.blendRow(d, src, count); }, halfBlend, false,
+                 true},
+                {"blendKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.blendKeyedRow(d, src, count, KEY); },
+                 halfBlend, true, true},
+                {"tintRow", [&](const BlendRows& r, uint16_t* d) { r.tintRow(d, count); }, halfTint, false, false},
+                {"tintKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.tintKeyedRow(d, src, count, KEY); },
+                 halfTint, true, false},
+                {"tintedCopyRow", [&](const BlendRows& r, uint16_t* d) { r.tintedCopyRow(d, src, count); },
+                 halfTintedCopy, false, false},
+                {"tintedCopyKeyedRow",
+                 [&](const BlendRows& r, uint16_t* d) { r.tintedCopyKeyedRow(d, src, count, KEY); }, halfTintedCopy,
+                 true, false},
+            };
+            for (const Row& row : rowsToCompare) {
+                std::vector<uint16_t> actual = in.dst, expected = in.dst;
+                row.call(fast(), actual.data());
+                if (!shortcut) {
+                    row.call(generalBlendRows(), expected.data());
+                } else {
+                    for (size_t i = 0; i < n; ++i) {
+                        const uint16_t s = in.src[i];
+                        if ((row.keyed && s == KEY) || (row.skipsEqual && s == expected[i])) continue;
+                        expected[i] = row.halfway(s, expected[i]);
+                    }
+                }
+                EXPECT_EQ(actual, expected) << row.name << " level " << level << " alpha " << alpha;
+            }
         }
     }
 }

@@ -68,7 +68,8 @@ TEST_F(SpriteDraw, ModesAndTheirThresholds) {
         {"solid and tint together draw nothing", DRAW_SOLID | DRAW_TINT, 50, {"------", "------", "------", "------"}},
         {"blend and tinted copy together draw nothing", DRAW_BLEND | DRAW_TINTED_COPY, 50,
          {"------", "------", "------", "------"}},
-        {"mask flags without a mask: a silhouette", DRAW_MASK | DRAW_SOLID, -1, {"cc-c--", "cccc--", "------", "------"}},
+        {"mask flags without a mask: a silhouette", DRAW_MASK | DRAW_SOLID, -1,
+         {"cc-c--", "cccc--", "------", "------"}},
         {"mask flag without a mask: a plain copy", DRAW_MASK, -1, {"ab-a--", "bbab--", "------", "------"}},
     };
     for (const Case& c : cases) {
@@ -112,6 +113,23 @@ TEST_F(SpriteDraw, ClippingAtEveryEdge) {
             for (char& ch : row)
                 if (ch == '.') ch = '-';
         EXPECT_EQ(picture(), expected) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(SpriteDraw, WholeRowsOfTheTargetsWidth) {
+    makeSprite(SPRITE, {"abbbba", "baaaab"}, {{'a', a}, {'b', b}});
+    spriteRecord(SPRITE)->hasKeyPixels = false;
+    struct Case {
+        int y;
+        Picture expected;
+    } cases[] = {
+        {1, {"------", "abbbba", "baaaab", "------"}},
+        {-1, {"baaaab", "------", "------", "------"}},
+        {3, {"------", "------", "------", "abbbba"}},
+    };
+    for (const Case& c : cases) {
+        draw(0, c.y, 0, -1);
+        EXPECT_EQ(picture(), c.expected) << c.y;
     }
 }
 
