@@ -8,6 +8,7 @@ BEADRANKS_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libsdl2-dev
   sox clang libclang-rt-14-dev
+  xvfb xauth xdotool imagemagick
 )
 
 install_missing_packages() {

@@ -1,40 +1,39 @@
-// The program's entry point. The game window is not part of this build yet:
-// for now the program reports which parts are ready and exits.
+// The program's entry point: autoplay on the command line, or the game in a
+// window (or headless).
 #include <cstdio>
 #include <cstring>
 
+#include "app/command_line.h"
+#include "app/launch.h"
 #include "app/version.h"
-
-namespace {
-
-void printUsage(std::FILE* to) {
-    std::fprintf(to,
-                 "usage: beadranks [--help] [--version]\n"
-                 "  --help     show this text\n"
-                 "  --version  print the program version\n");
-}
-
-}  // namespace
+#include "game/autoplay.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            printUsage(stdout);
+        if (std::strcmp(argv[i], "--autoplay") == 0) {
+            br::AutoplayOptions options;
+            if (!br::parseAutoplayArguments(argc, argv, options)) {
+                br::printLaunchUsage(stderr);
+                return 2;
+            }
+            br::runAutoplay(options, stdout);
             return 0;
         }
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::printf("BeadRanks %s\n", br::GAME_VERSION);
-            return 0;
-        }
-        std::fprintf(stderr, "beadranks: unknown argument '%s'\n", argv[i]);
-        printUsage(stderr);
+    }
+    br::LaunchOptions options;
+    char error[256];
+    if (!br::parseLaunchOptions(argc, argv, options, error, sizeof error)) {
+        std::fprintf(stderr, "beadranks: %s\n", error);
+        br::printLaunchUsage(stderr);
         return 2;
     }
-    std::printf(
-        "BeadRanks %s\n"
-        "This build holds the engine's foundation (clock and random numbers, strings,\n"
-        "tracked memory, files and settings); the game window is not built yet.\n"
-        "Run 'bash scripts/test.sh' to build and check what exists.\n",
-        br::GAME_VERSION);
-    return 0;
+    if (options.help) {
+        br::printLaunchUsage(stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("BeadRanks %s\n", br::GAME_VERSION);
+        return 0;
+    }
+    return br::launchGame(options);
 }

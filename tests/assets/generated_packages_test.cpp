@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         GraphicsFixture::SetUp();
         for (const char* name : {"graphics-pda.vtp", "logo-pda.vtp", "font-pda.vtp", "desktop-pda.vtp"})
-            std::filesystem::copy_file(std::filesystem::path(BEADRANKS_GENERATED_DATA) / name, root / "data" / name);
+            std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
     }
 
     void cutAll(SpriteId page, const std::vector<PageCut>& cuts) {

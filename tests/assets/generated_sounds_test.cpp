@@ -41,7 +41,7 @@ protected:
         SoundFixture::TearDown();
     }
     void openGeneratedArchive() {
-        std::filesystem::copy_file(std::filesystem::path(BEADRANKS_GENERATED_DATA) / "sounds.vra",
+        std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / "sounds.vra",
                                    root / "data" / "sounds.vra");
         openSoundBank(&bank, "data/sounds.vra");
         ASSERT_EQ(bank.count, EFFECT_SOUND_COUNT);

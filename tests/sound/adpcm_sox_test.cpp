@@ -11,6 +11,7 @@
 #include <string>
 
 #include "sound/adpcm.h"
+#include "sound/sound_bank.h"
 #include "sound_test_support.h"
 
 namespace br {
@@ -72,6 +73,21 @@ bool findChunk(const Bytes& b, const char* id, size_t* offset, uint32_t* size) {
 
 int runSox(const std::string& arguments) { return std::system(("sox -V1 -D " + arguments).c_str()); }
 
+// sox's 16-bit decoding of an ADPCM image, written to base + "-adpcm.wav" first.
+std::vector<int16_t> soxDecode(const std::string& base, const Bytes& adpcm) {
+    writeBytes(base + "-adpcm.wav", adpcm);
+    std::vector<int16_t> samples;
+    if (runSox(base + "-adpcm.wav -e signed-integer -b 16 " + base + "-sox.wav") != 0) return samples;
+    const Bytes soxWav = readBytes(base + "-sox.wav");
+    size_t at = 0;
+    uint32_t size = 0;
+    if (!findChunk(soxWav, "data", &at, &size)) return samples;
+    samples.resize(size / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(soxWav[at + 8 + 2 * i] | soxWav[at + 9 + 2 * i] << 8);
+    return samples;
+}
+
 class AdpcmAgainstSox : public test::SoundFixture {
 protected:
     void SetUp() override {
@@ -105,16 +121,8 @@ TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
             adpcm.resize(dataAt + 8 + dataSize);
             test::setLE32(adpcm, dataAt + 4, dataSize);
             test::setLE32(adpcm, 4, uint32_t(adpcm.size() - 8));
-            writeBytes(base + "-adpcm.wav", adpcm);
         }
-        ASSERT_EQ(runSox(base + "-adpcm.wav -e signed-integer -b 16 " + base + "-sox.wav"), 0);
-        const Bytes soxWav = readBytes(base + "-sox.wav");
-        size_t soxAt = 0;
-        uint32_t soxSize = 0;
-        ASSERT_TRUE(findChunk(soxWav, "data", &soxAt, &soxSize));
-        std::vector<int16_t> sox(soxSize / 2);
-        for (size_t i = 0; i < sox.size(); ++i)
-            sox[i] = int16_t(soxWav[soxAt + 8 + 2 * i] | soxWav[soxAt + 9 + 2 * i] << 8);
+        const std::vector<int16_t> sox = soxDecode(base, adpcm);
 
         ASSERT_TRUE(load(0, adpcm));
         const std::vector<int16_t> ours = slotSamples(0);
@@ -134,6 +142,34 @@ TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
         EXPECT_EQ(s->channels, r.channels);
         EXPECT_EQ(s->sampleRate, r.rate);
     }
+}
+
+// The game's own sound archive, as the build generates it: every ADPCM effect
+// decodes to the same samples with sox's decoder as with ours.
+TEST_F(AdpcmAgainstSox, GeneratedEffectsDecodeToTheSameSamples) {
+    SoundBank bank{};
+    openSoundBank(&bank, BEADRANKS_TEST_DATA_DIR "/sounds.vra");
+    ASSERT_EQ(bank.count, EFFECT_SOUND_COUNT);
+    int adpcmEffects = 0;
+    for (int i = 0; i < bank.count; ++i) {
+        const SoundBankEntry& e = bank.entries[i];
+        ASSERT_TRUE(e.usable) << e.name;
+        const Bytes image(bank.data + e.offset, bank.data + e.offset + e.size);
+        AdpcmFormat format{};
+        if (!readAdpcmFormat(image.data(), uint32_t(image.size()), &format)) continue;  // a PCM effect
+        ++adpcmEffects;
+        SCOPED_TRACE(e.name);
+        const std::vector<int16_t> sox = soxDecode((root / e.name).string(), image);
+        ASSERT_TRUE(load(1, image));
+        const std::vector<int16_t> ours = slotSamples(1);
+        ASSERT_FALSE(ours.empty());
+        ASSERT_GE(sox.size(), ours.size());
+        size_t differ = 0;
+        while (differ < ours.size() && ours[differ] == sox[differ]) ++differ;
+        EXPECT_EQ(differ, ours.size()) << "first difference at sample " << differ;
+    }
+    EXPECT_GE(adpcmEffects, 3);
+    closeSoundBank(&bank);
 }
 
 }  // namespace

@@ -1,0 +1,90 @@
+// Input: window messages become events in three ten-slot queues (keys, stylus,
+// typed characters) that the screens take once per frame, plus the current
+// stylus position. Keys are named by their index in the 126-entry key table,
+// not by the platform's key codes.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int KEY_COUNT = 126;
+constexpr int EVENT_QUEUE_SIZE = 10;
+constexpr int POINTER_BUTTONS = 7;
+
+enum EventType : int16_t { EVENT_NONE = 0, EVENT_PRESS = 1, EVENT_RELEASE = 2 };
+enum Modifier : int16_t { MOD_SHIFT = 1, MOD_CTRL = 4 };
+
+// Key indices the game names.
+enum KeyIndex : int {
+    KEY_APP_BUTTON_2 = 4,
+    KEY_SHIFT = 8,
+    KEY_CTRL = 9,
+    KEY_ESCAPE = 13,
+    KEY_LEFT = 19,
+    KEY_UP = 20,
+    KEY_RIGHT = 21,
+    KEY_DOWN = 22,
+    KEY_DIGIT_0 = 27,
+    KEY_LETTER_A = 37,
+    KEY_ENTER = 78,
+    KEY_F1 = 82,
+    KEY_LEFT_SHIFT = 108,
+    KEY_RIGHT_SHIFT = 109,
+    KEY_LEFT_CTRL = 110,
+    KEY_RIGHT_CTRL = 111,
+};
+
+// Platform key codes of the hardware application buttons 1 to 5.
+constexpr int32_t KEY_CODE_APP_BUTTON_1 = 0xC1;
+
+struct InputEvent {
+    int32_t code;      // key index, button number or character byte
+    int32_t duration;  // milliseconds held, for releases
+    int16_t type;      // EventType
+    int16_t modifiers;
+    int16_t x;
+    int16_t y;
+};
+
+struct EventQueue {
+    InputEvent slots[EVENT_QUEUE_SIZE];
+    int writeIndex;
+    int readIndex;
+};
+
+// The key code at each key index.
+extern const int32_t KEY_TABLE[KEY_COUNT];
+// The last key index whose code matches, or -1.
+int keyIndexOfCode(int32_t code);
+
+// Fed by the window procedure.
+void onKeyDown(int32_t code);
+void onKeyUp(int32_t code);
+void onChar(uint8_t byte);
+void updateStylus(int32_t x, int32_t y);
+void onPointerDown(int button);
+void onPointerUp(int button);
+
+// Taken by the screens.
+InputEvent popKeyEvent();
+InputEvent popStylusEvent();
+InputEvent popCharEvent();
+InputEvent peekKeyEvent();
+void clearKeyQueue();
+void clearStylusQueue();
+void clearCharQueue();
+void injectClick(int button, int16_t x, int16_t y);
+// Edits text (room for maxLength characters and the terminator) from the
+// character queue; false when Enter ended the entry.
+bool readTypedText(char* text, int maxLength);
+int16_t stylusX();
+int16_t stylusY();
+bool isKeyDown(int keyIndex);
+
+// Sets the area the stylus is clamped to (the screen mode's size).
+void setStylusArea(int16_t width, int16_t height);
+// Everything back to its state at program start.
+void resetInput();
+
+}  // namespace br

@@ -1,0 +1,191 @@
+// Wiring of the back ends for one run: see launch.h.
+#include "app/launch.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/input.h"
+#include "app/main_loop.h"
+#include "app/screen_manager.h"
+#include "app/settings.h"
+#include "app/startup.h"
+#include "app/version.h"
+#include "base/host_services.h"
+#include "platform/display.h"
+#include "platform/headless/headless_display.h"
+#include "platform/headless/headless_window.h"
+#include "platform/input_script.h"
+#include "platform/instance.h"
+#include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_window.h"
+#include "platform/wave_output.h"
+#include "sound/sound_playback.h"
+#include "ui/hints.h"
+
+namespace br {
+
+namespace {
+
+// The clock of a run: the host's, or a script's simulated one; every reading
+// can be recorded.
+class RunServices : public HostServices {
+public:
+    platform::ScriptPlayer* player = nullptr;
+    platform::InputRecorder* recorder = nullptr;
+
+    uint32_t tickCount() override {
+        const uint32_t now = player ? player->tickCount() : HostServices::tickCount();
+        if (recorder) recorder->tick(now);
+        return now;
+    }
+    void sleep(uint32_t ms) override {
+        if (player)
+            player->sleep(ms);
+        else
+            HostServices::sleep(ms);
+    }
+};
+
+// An absolute folder path ending in '/'.
+bool absoluteFolder(const char* given, std::string& out) {
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(given, error);
+    if (error) return false;
+    out = path.lexically_normal().string();
+    if (out.empty() || out.back() != '/') out += '/';
+    return out.size() < 200;  // leaves room for the file names behind it
+}
+
+platform::HeadlessDisplay* captureDisplay = nullptr;
+platform::ScriptPlayer* capturePlayer = nullptr;
+
+// Takes no clock reading of its own, so a recorded run replays unchanged.
+void captureFrames() {
+    if (captureDisplay && capturePlayer) captureDisplay->captureDue(capturePlayer->now() - application.startTick);
+}
+
+// Every module as the program starts, so that a process can run the game more
+// than once (tests record a run and replay it).
+void resetForNewRun() {
+    resetApplication();
+    resetScreenManager();
+    resetInput();
+    resetSoundEngine();
+    resetSettingsValues();
+    releaseHints();
+}
+
+}  // namespace
+
+int launchGame(const LaunchOptions& o) {
+    resetForNewRun();
+    if (!o.headless && (o.scriptPath || o.screenshotCount > 0)) {
+        std::fprintf(stderr, "beadranks: --script and --screenshot-at need --headless\n");
+        return 2;
+    }
+
+    std::string saveDir;
+    char defaultDir[256];
+    const char* wanted = o.saveDir;
+    if (!wanted && platform::defaultSaveFolder(defaultDir, sizeof defaultDir)) wanted = defaultDir;
+    if (!wanted || !absoluteFolder(wanted, saveDir) || !platform::makeFolders(saveDir.c_str())) {
+        std::fprintf(stderr, "beadranks: cannot use the save folder %s\n", wanted ? wanted : "(none: HOME is not set)");
+        return 1;
+    }
+    std::string dataDir;
+    if (o.dataDir && !absoluteFolder(o.dataDir, dataDir)) {
+        std::fprintf(stderr, "beadranks: cannot use the data folder %s\n", o.dataDir);
+        return 1;
+    }
+
+    platform::InstanceLock instance;
+    if (!instance.acquire(saveDir.c_str())) {
+        std::fprintf(stderr, "beadranks: already running for %s; its window was brought to the front\n",
+                     saveDir.c_str());
+        return 0;
+    }
+
+    platform::InputScript script;
+    platform::ScriptPlayer player;
+    if (o.scriptPath) {
+        char error[512];
+        if (!platform::loadInputScript(o.scriptPath, script, error, sizeof error)) {
+            std::fprintf(stderr, "beadranks: %s\n", error);
+            return 2;
+        }
+        if (script.recorded && std::strcmp(script.version, GAME_VERSION) != 0)
+            std::fprintf(stderr, "beadranks: warning: %s was recorded by version %s, this is %s\n", o.scriptPath,
+                         script.version[0] ? script.version : "(unknown)", GAME_VERSION);
+    }
+    player.load(&script);
+    if (o.headless && o.quitAtMs < 0 && !player.scriptCloses() && !script.recorded) {
+        std::fprintf(stderr, "beadranks: a headless run needs --quit-at or a script that closes\n");
+        return 2;
+    }
+
+    RunServices services;
+    platform::InputRecorder recorder;
+    if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION)) {
+        std::fprintf(stderr, "beadranks: cannot write %s\n", o.recordPath);
+        return 1;
+    }
+
+    std::unique_ptr<platform::WindowSystem> window;
+    std::unique_ptr<platform::Display> display;
+    if (o.headless) {
+        services.player = &player;
+        window = std::make_unique<platform::HeadlessWindowSystem>(player);
+        auto headlessDisplay = std::make_unique<platform::HeadlessDisplay>(*window);
+        for (int i = 0; i < o.screenshotCount; ++i)
+            headlessDisplay->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
+        captureDisplay = headlessDisplay.get();
+        capturePlayer = &player;
+        display = std::move(headlessDisplay);
+        platform::selectWaveOutput(platform::WAVE_BACKEND_HEADLESS);
+    } else {
+        auto sdlWindow = std::make_unique<platform::SdlWindowSystem>(o.scale, &instance);
+        sdlWindow->setScreenshotFolder(saveDir.c_str());
+        display = std::make_unique<platform::SdlDisplay>(*sdlWindow);
+        window = std::move(sdlWindow);
+        platform::selectWaveOutput(o.mute ? platform::WAVE_BACKEND_HEADLESS : platform::WAVE_BACKEND_SDL);
+    }
+    if (recorder.active()) {
+        services.recorder = &recorder;
+        window->setRecorder(&recorder);
+    }
+
+    platform::installCloseSignals();
+    PlatformServices* previousServices = installServices(&services);
+    platform::installDisplay(display.get());
+    installWindowSystem(window.get());
+    setSaveFolder(saveDir.c_str());
+    setDataFolder(o.dataDir ? dataDir.c_str() : nullptr);
+    application.quitAtMs = o.quitAtMs;
+    application.afterPresent = captureFrames;
+
+    const int code = runApplication();
+
+    int result = code;
+    if (player.diverged()) {
+        std::fprintf(stderr, "beadranks: the replay of %s diverged at entry %zu\n", o.scriptPath, player.position());
+        result = 3;
+    }
+    if (captureDisplay && captureDisplay->capturesPending() > 0)
+        std::fprintf(stderr, "beadranks: %d screenshot(s) were not reached before the program closed\n",
+                     captureDisplay->capturesPending());
+
+    application.afterPresent = nullptr;
+    captureDisplay = nullptr;
+    installWindowSystem(nullptr);
+    platform::installDisplay(nullptr);
+    platform::shutdownWaveOutput();
+    installServices(previousServices == &hostServices() ? nullptr : previousServices);
+    capturePlayer = nullptr;
+    recorder.close();
+    return result;
+}
+
+}  // namespace br

@@ -1,0 +1,202 @@
+// Start-up, the window procedure, the paced main loop and shutdown: see main_loop.h.
+#include "app/main_loop.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "app/clock_random.h"
+#include "app/input.h"
+#include "app/screen_manager.h"
+#include "app/startup.h"
+#include "base/file_layer.h"
+#include "base/platform_services.h"
+#include "base/tracked_memory.h"
+#include "gfx/display_link.h"
+#include "gfx/graphics.h"
+#include "platform/display.h"
+#include "sound/sound_playback.h"
+
+namespace br {
+
+Application application;
+
+namespace {
+
+platform::WindowSystem* installedWindow = nullptr;
+char failure[256] = "";
+
+// A window system that has no window and no messages, until one is installed.
+class NoWindowSystem : public platform::WindowSystem {
+public:
+    bool createWindow(const char*, int, int) override { return false; }
+    void destroyWindow() override {}
+
+protected:
+    bool pollOutside(platform::Message&) override { return false; }
+};
+
+// The small screens of some devices have no other way out than this key.
+constexpr uint32_t SMALL_SCREEN_EXIT_KEY = 0x5B;
+
+void closeWindow() {
+    shutdownEngine();
+    windowSystem().destroyWindow();
+    application.running = false;
+}
+
+}  // namespace
+
+void installWindowSystem(platform::WindowSystem* w) { installedWindow = w; }
+
+platform::WindowSystem& windowSystem() {
+    static NoWindowSystem none;
+    return installedWindow ? *installedWindow : none;
+}
+
+void reportStartupFailure(const char* format, ...) {
+    if (failure[0]) return;
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(failure, sizeof failure, format, args);
+    va_end(args);
+}
+
+const char* startupFailure() { return failure; }
+
+int runApplication() {
+    application.message = {};
+    if (!initApplication()) {
+        std::fprintf(stderr, "beadranks: %s\n", failure[0] ? failure : "start-up failed");
+        return 1;
+    }
+    runMainLoop();
+    return int(application.message.param);
+}
+
+bool initApplication() {
+    application.focused = true;
+    int w = 240, h = 320;
+    windowSystem().screenMetrics(w, h);
+    application.screenWidth = int16_t(w);
+    application.screenHeight = int16_t(h);
+    application.startTick = services().tickCount();
+    setStartTick(application.startTick);
+    configureGame();
+    application.engineInitialised = true;
+    if (soundOutputState().soundWanted) openSoundOutput();
+    if (!startGraphics()) {
+        reportStartupFailure("cannot open the display");
+    } else if (loadStartupData()) {
+        return true;
+    }
+    shutdownEngine();
+    releaseApplication();
+    return false;
+}
+
+void runMainLoop() {
+    while (application.running) {
+        if (!pumpMessage()) {
+            updateSounds();
+            runFrame();
+        }
+    }
+    shutdownEngine();
+    releaseApplication();
+}
+
+bool pumpMessage() {
+    if (!application.running) return false;
+    platform::Message m;
+    if (!windowSystem().pollMessage(m)) return false;
+    application.message = m;
+    windowProc(m);
+    return true;
+}
+
+void windowProc(const platform::Message& m) {
+    using platform::MessageType;
+    switch (m.type) {
+        case MessageType::SetFocus:
+            application.focused = true;
+            platform::display().resume();
+            break;
+        case MessageType::KillFocus:
+            application.focused = false;
+            platform::display().suspend();
+            break;
+        case MessageType::Paint: presentFrame(); break;
+        case MessageType::Close:
+        case MessageType::Hibernate: closeWindow(); break;
+        case MessageType::KeyDown: onKeyDown(int32_t(m.param)); break;
+        case MessageType::KeyUp:
+            if (application.screenHeight < 320 && application.screenWidth < 240 && m.param == SMALL_SCREEN_EXIT_KEY)
+                closeWindow();
+            onKeyUp(int32_t(m.param));
+            break;
+        case MessageType::Char: onChar(uint8_t(m.param & 0xFF)); break;
+        case MessageType::MouseMove:
+        case MessageType::ButtonDown:
+        case MessageType::ButtonUp:
+            // The position travels as two 16-bit halves: x signed, y unsigned.
+            updateStylus(int16_t(uint16_t(m.x)), uint16_t(m.y));
+            if (m.type == MessageType::ButtonDown) onPointerDown(int(m.param));
+            if (m.type == MessageType::ButtonUp) onPointerUp(int(m.param));
+            break;
+        case MessageType::Destroy:
+        case MessageType::None: break;
+    }
+}
+
+void runFrame() {
+    if (!application.running) return;
+    const uint32_t t0 = millisecondsSinceStart();
+    services().yield("!MainThread");
+    if (application.quitAtMs >= 0 && int64_t(t0) >= application.quitAtMs) {
+        application.quitAtMs = -1;
+        requestQuit();
+    }
+    runScreenFrame();
+    presentFrame();
+    const int32_t period = framePeriod();
+    if (period == FRAME_PERIOD_UNPACED) return;
+    if (period == FRAME_PERIOD_QUIT_AFTER_FRAME) {
+        requestQuit();
+        return;
+    }
+    while (int64_t(millisecondsSinceStart() - t0) < period) {
+        sleepMilliseconds(1);
+        services().yield("!MainThreadSync");
+    }
+}
+
+void presentFrame() {
+    if (!displayActive() || !application.focused) return;
+    presentToDisplay();
+    if (application.afterPresent) application.afterPresent();
+}
+
+void requestQuit() { windowSystem().postMessage({platform::MessageType::Close, 0, 0, 0}); }
+
+void setExitHook(void (*hook)()) { application.exitHook = hook; }
+
+void shutdownEngine() {
+    if (!application.engineInitialised) return;
+    stopGraphics();
+    closeSoundOutput();
+    application.engineInitialised = false;
+}
+
+void releaseApplication() {
+    if (application.exitHook) application.exitHook();
+    closeAllFiles();
+    freeTransientMemory();
+    services().shutdown();
+}
+
+void resetApplication() {
+    application = Application{};
+    failure[0] = 0;
+}
+
+}  // namespace br

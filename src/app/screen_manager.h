@@ -1,0 +1,69 @@
+// The screen manager: the table of screens (each an enter handler and a frame
+// handler), switching between them, running the current screen once per frame,
+// and the cross-fade that softens a switch. Screens never call each other;
+// they ask the manager to switch.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int SCREEN_COUNT = 11;
+constexpr int UI_SPRITE_COUNT = 6;
+constexpr int UI_SOUND_COUNT = 5;
+constexpr int32_t FADE_START = 90;
+
+enum ScreenIndex : uint8_t {
+    SCREEN_IN_GAME = 0,
+    SCREEN_PAUSED = 1,
+    SCREEN_IN_GAME_MENU = 2,
+    SCREEN_CHOOSE_LEVEL = 3,
+    SCREEN_TITLE = 4,
+    SCREEN_GAME_INTRO = 6,
+    SCREEN_HI_SCORES = 7,
+    SCREEN_GAME_OVER = 8,
+    SCREEN_INSTRUCTIONS = 9,
+    SCREEN_OPTIONS = 10,
+};
+
+enum UiSpriteIndex { UI_SPRITE_KEY_CAPS = 0, UI_SPRITE_FADE = 1, UI_SPRITE_BUTTON = 3, UI_SPRITE_TEXT_FIELD = 4 };
+
+using EnterHandler = bool (*)(uint8_t argument);
+using FrameHandler = void (*)();
+
+// The application record's screen-manager fields (the widgets, hints, keyboard
+// and high-score tables are kept by their own modules).
+struct AppContext {
+    uint8_t previousScreen = SCREEN_TITLE;
+    uint8_t lastArgument = 0;
+    uint8_t currentScreen = SCREEN_TITLE;
+    int16_t screenWidth = 240;
+    int16_t screenHeight = 240;
+    int16_t screenDepth = 16;
+    int16_t layoutScale = 1;
+    int32_t fadeCounter = FADE_START;
+    bool fadeRequested = false;
+    EnterHandler enterHandlers[SCREEN_COUNT] = {};
+    FrameHandler frameHandlers[SCREEN_COUNT] = {};
+    int32_t uiSprites[UI_SPRITE_COUNT] = {-1, -1, -1, -1, -1, -1};
+    int32_t uiSounds[UI_SOUND_COUNT] = {-1, -1, -1, -1, -1};
+};
+
+extern AppContext appContext;
+// Names by screen index; empty for 5 and 10.
+extern const char* const SCREEN_NAMES[SCREEN_COUNT];
+
+// Clears the widget table on every switch; set by the menus when they exist.
+extern void (*clearWidgetsHook)();
+
+void registerScreen(int index, EnterHandler enter, FrameHandler frame);
+bool switchScreen(int index, uint8_t argument, bool conditional);
+bool returnToPreviousScreen();
+void beginTransition();
+void runScreenFrame();
+void setUiSprite(int index, int32_t spriteId);
+void setUiSound(int index, int32_t soundSlot);
+// Everything back to its state at program start.
+void resetScreenManager();
+
+}  // namespace br

@@ -1,0 +1,49 @@
+// The two fixed sequences that bring the game up: configureGame sets the
+// numbers the engine sizes itself by before it starts, loadStartupData reads
+// the settings, hints, sprite packages with their cuts, font, sounds and high
+// scores once graphics and sound have started. Every other part refers to the
+// sprite ids and sound slots fixed here.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+// Sprite slots with a fixed role.
+enum : uint32_t {
+    SPRITE_BACK_BUFFER = 0,
+    SPRITE_PAGE = 2,       // the page being cut (graphics, logo, font)
+    SPRITE_FADE = 3,       // the cross-fade picture
+    SPRITE_HAND = 4,
+    SPRITE_LOGO = 22,
+    SPRITE_DESKTOP = 50,   // the playing screen's background, kept for the ball cuts
+    SPRITE_FIRST_BALL = 54,
+};
+
+enum BallStyle { BALL_STYLE_PLAIN = 0, BALL_STYLE_SHAPES = 1 };
+
+// 1: the on-screen keyboard is used and key navigation is off.
+extern uint8_t uiFlags;
+// True for the first few launches (the title offers the instructions).
+extern bool firstPlays;
+
+void configureGame();
+// False abandons the start; startupFailure() (main_loop.h) names what failed.
+bool loadStartupData();
+void cutBallSprites(int style);
+
+// Where the read-only data files are: by default "data/" below the program's
+// folder; another folder (ending in '/') replaces it.
+void setDataFolder(const char* folder);
+// Where settings, scores and the saved game go (ending in '/').
+void setSaveFolder(const char* folder);
+const char* saveFolder();
+
+// Registers the screens at start-up; screens of the game's menus and playing
+// field put themselves here, tests put screens of their own.
+extern void (*registerScreens)();
+
+// The game's exit hook: saves the hint counts and the settings.
+void gameExitHook();
+
+}  // namespace br

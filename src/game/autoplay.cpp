@@ -1,0 +1,137 @@
+// Autoplay on the command line: see autoplay.h.
+#include "game/autoplay.h"
+
+#include <chrono>
+#include <cstring>
+
+#include "app/clock_random.h"
+#include "game/board_rules.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "game/pop_particles.h"
+#include "game/saved_game.h"
+
+namespace br {
+
+namespace {
+
+constexpr int32_t MAX_GAMES = 1000000;
+
+// A whole decimal number in [low, high], nothing before or after it.
+bool parseNumber(const char* text, int64_t low, int64_t high, int32_t& value) {
+    if (!text || !*text) return false;
+    const bool negative = *text == '-';
+    const char* p = negative ? text + 1 : text;
+    if (!*p) return false;
+    int64_t v = 0;
+    for (; *p; ++p) {
+        if (*p < '0' || *p > '9') return false;
+        v = v * 10 + (*p - '0');
+        if (v > (int64_t(1) << 32)) return false;
+    }
+    if (negative) v = -v;
+    if (v < low || v > high) return false;
+    value = int32_t(v);
+    return true;
+}
+
+// A finished game would also delete the player's saved game; here only the
+// snapshot in memory is emptied, as that delete would.
+void forgetSnapshotOnly() { invalidateSnapshot(); }
+void silentSound(int32_t, int32_t) {}
+void noCrossFade() {}
+
+const char* endName(AutoplayEnd end) {
+    switch (end) {
+        case END_FULL: return "full";
+        case END_LIMIT: return "limit";
+        default: return "stuck";
+    }
+}
+
+}  // namespace
+
+bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options) {
+    options = AutoplayOptions{0, 0, 1, -1};
+    bool haveGames = false, haveSeed = false, haveDifficulty = false, haveMoves = false;
+    for (int i = 1; i < argc; i += 2) {
+        const char* name = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        bool* seen;
+        bool ok;
+        if (std::strcmp(name, "--autoplay") == 0) {
+            seen = &haveGames;
+            ok = parseNumber(value, 1, MAX_GAMES, options.games);
+        } else if (std::strcmp(name, "--seed") == 0) {
+            seen = &haveSeed;
+            ok = parseNumber(value, INT32_MIN, INT32_MAX, options.seed);
+        } else if (std::strcmp(name, "--difficulty") == 0) {
+            seen = &haveDifficulty;
+            ok = parseNumber(value, 1, 3, options.difficulty);
+        } else if (std::strcmp(name, "--max-moves") == 0) {
+            seen = &haveMoves;
+            ok = parseNumber(value, 0, INT32_MAX, options.maxMoves);
+        } else {
+            return false;
+        }
+        if (!ok || *seen) return false;
+        *seen = true;
+    }
+    // The last game's seed must be a number too.
+    return haveGames && haveSeed && int64_t(options.seed) + options.games - 1 <= INT32_MAX;
+}
+
+AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves) {
+    seedRandom(seed);
+    resetGameState();
+    examplePlayer = ExamplePlayer{};
+    game.difficulty = difficulty;
+    setUpNewGame();
+    clearPopParticles();
+
+    AutoplayResult result{0, 0, END_STUCK};
+    for (;;) {
+        if (game.gameEnded) {
+            result.end = END_FULL;
+            break;
+        }
+        if (maxMoves >= 0 && result.moves >= maxMoves) {
+            result.end = END_LIMIT;
+            break;
+        }
+        // On screen these balls would long have flown off; a full table
+        // would skip the launch draws of later removals.
+        clearPopParticles();
+        ++result.decisions;
+        if (chooseBestMove() <= 0) break;
+        const ExamplePlan plan = examplePlayer.plan;
+        pickBall(plan.fromCol, plan.fromRow);
+        if (game.selectedCol != plan.fromCol || game.selectedRow != plan.fromRow) break;
+        actOnCell(plan.toCol, plan.toRow);
+        ++result.moves;
+    }
+    return result;
+}
+
+void runAutoplay(const AutoplayOptions& options, std::FILE* out) {
+    const GameHooks kept = gameHooks;
+    gameHooks = GameHooks{silentSound, noCrossFade, forgetSnapshotOnly};
+    int64_t totalMoves = 0, totalDecisions = 0;
+    const auto started = std::chrono::steady_clock::now();
+    for (int32_t g = 0; g < options.games; ++g) {
+        const int32_t seed = options.seed + g;
+        const AutoplayResult r = playAutoGame(seed, options.difficulty, options.maxMoves);
+        totalMoves += r.moves;
+        totalDecisions += r.decisions;
+        std::fprintf(out, "game=%d seed=%d difficulty=%d moves=%d score=%d lines=%d level=%d end=%s\n", g,
+                     seed, options.difficulty, r.moves, game.score + game.pendingPoints, game.lines,
+                     game.level, endName(r.end));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double rate = seconds > 0 ? double(totalDecisions) / seconds : 0.0;
+    std::fprintf(out, "autoplay games=%d moves=%lld decisions_per_second=%.0f\n", options.games,
+                 static_cast<long long>(totalMoves), rate);
+    gameHooks = kept;
+}
+
+}  // namespace br

@@ -1,0 +1,36 @@
+// Autoplay: whole games played by the example player's decisions without a
+// window or sound, one line per game and a summary, for checking the rules
+// and measuring the player. Each game is a function of its seed, difficulty
+// and move limit. Never touches the player's files.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace br {
+
+struct AutoplayOptions {
+    int32_t games;
+    int32_t seed;        // game g (0, 1, ...) is played with seed + g
+    int32_t difficulty;  // 1 ... 3
+    int32_t maxMoves;    // -1: no limit
+};
+
+// How a game ended: the board filled, the move limit, or no move scored above 0.
+enum AutoplayEnd : uint8_t { END_FULL, END_LIMIT, END_STUCK };
+
+struct AutoplayResult {
+    int32_t moves;
+    int32_t decisions;
+    AutoplayEnd end;
+};
+
+// The options after "--autoplay" on the command line: --autoplay N --seed S
+// [--difficulty D] [--max-moves M], in any order. False on anything else.
+bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options);
+// One game; the game record holds its final state afterwards.
+AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves);
+// Plays the games and prints their lines and the summary to `out`.
+void runAutoplay(const AutoplayOptions& options, std::FILE* out);
+
+}  // namespace br

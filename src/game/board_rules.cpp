@@ -1,0 +1,295 @@
+// The rules of the board: see board_rules.h.
+#include "game/board_rules.h"
+
+#include "app/clock_random.h"
+#include "base/strings.h"
+#include "game/game_state.h"
+#include "game/pop_particles.h"
+#include "game/saved_game.h"
+
+namespace br {
+
+PathStep movePath[MOVE_PATH_CAPACITY];
+
+namespace {
+
+// The path search works on the board with a frame of blocked cells around
+// it, so that a neighbour is always inside the grid.
+constexpr int GRID_WIDTH = BOARD_SIZE + 2;
+constexpr int GRID_CELLS = GRID_WIDTH * GRID_WIDTH;
+constexpr int8_t MARK_FREE = 0, MARK_BLOCKED = 1, MARK_TARGET = 2, MARK_START = 3;
+// Neighbours in the order the search looks at them: row - 1, row + 1, col - 1, col + 1.
+constexpr int NEIGHBOUR_STEPS[4] = {-1, +1, -GRID_WIDTH, +GRID_WIDTH};
+
+int gridIndex(int col, int row) { return (col + 1) * GRID_WIDTH + (row + 1); }
+
+// The four directions of a run, in the order they are tested: right,
+// down-right, down, down-left.
+constexpr int RUN_DIRECTIONS[4][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
+constexpr int MAX_RUN_STEPS = 18;
+
+bool isOrdinaryColour(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
+
+void dropSelection() {
+    game.selectedCol = -1;
+    game.selectedRow = -1;
+}
+
+void playPickSound() { gameHooks.playSound(GAME_SOUND_FIRST_PICK + randomRange(0, 2), 0); }
+
+}  // namespace
+
+uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
+    if (!onBoard(startCol, startRow) || !onBoard(targetCol, targetRow)) return 0;
+    // Marks: 0 free, 1 blocked, 2 the target, 3 the start and then the step
+    // count + 3 of each reached cell. A breadth-first queue marks the cells in
+    // the same levels as sweeping the board once per level would, and the walk
+    // back only looks at marks below the target's level, which are complete
+    // when the target is first seen.
+    int8_t mark[GRID_CELLS];
+    for (int i = 0; i < GRID_CELLS; ++i) mark[i] = MARK_BLOCKED;
+    for (int col = 0; col < BOARD_SIZE; ++col)
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            mark[gridIndex(col, row)] = cellAt(col, row).colour >= 0 ? MARK_BLOCKED : MARK_FREE;
+    const int start = gridIndex(startCol, startRow);
+    const int target = gridIndex(targetCol, targetRow);
+    mark[start] = MARK_START;
+    mark[target] = MARK_TARGET;
+
+    uint8_t queue[CELL_COUNT];
+    int head = 0, tail = 0;
+    if (mark[start] == MARK_START) queue[tail++] = uint8_t(start);
+    int level = 0;
+    while (head < tail && level == 0) {
+        const int cell = queue[head++];
+        const int8_t next = int8_t(mark[cell] + 1);
+        for (int step : NEIGHBOUR_STEPS) {
+            const int n = cell + step;
+            if (mark[n] == MARK_TARGET) {
+                level = mark[cell];
+                break;
+            }
+            if (mark[n] == MARK_FREE) {
+                mark[n] = next;
+                queue[tail++] = uint8_t(n);
+            }
+        }
+    }
+    if (level == 0) return 0;
+
+    const int length = level - 2;
+    movePath[length - 1] = PathStep{targetCol, targetRow};
+    int current = target;
+    for (int entry = length - 2; entry >= 0; --entry) {
+        int best = -1;
+        int8_t bestMark = INT8_MAX;
+        for (int step : NEIGHBOUR_STEPS) {
+            const int n = current + step;
+            if (mark[n] >= MARK_START && mark[n] < bestMark) {
+                best = n;
+                bestMark = mark[n];
+            }
+        }
+        if (best < 0 || best == start) break;
+        movePath[entry] = PathStep{best / GRID_WIDTH - 1, best % GRID_WIDTH - 1};
+        current = best;
+    }
+    return uint16_t(length);
+}
+
+bool isPickable(int col, int row) {
+    if (!onBoard(col, row) || cellAt(col, row).colour < 0) return false;
+    return (row > 0 && cellAt(col, row - 1).colour < 0) ||
+           (row < BOARD_SIZE - 1 && cellAt(col, row + 1).colour < 0) ||
+           (col > 0 && cellAt(col - 1, row).colour < 0) ||
+           (col < BOARD_SIZE - 1 && cellAt(col + 1, row).colour < 0);
+}
+
+void startWobble(int col, int row, int amplitude) {
+    if (!onBoard(col, row)) return;
+    BoardCell& cell = cellAt(col, row);
+    if (cell.wobbleAmplitude >= amplitude) return;
+    cell.wobbleAmplitude = int16_t(amplitude);
+    cell.jitterX = 0;
+    cell.jitterY = 0;
+    if (amplitude <= 4) return;
+    const int around[4][2] = {{col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}};
+    for (const auto& n : around)
+        if (onBoard(n[0], n[1]) && cellAt(n[0], n[1]).colour >= 0)
+            startWobble(n[0], n[1], amplitude - 4);
+}
+
+void pickBall(int col, int row) {
+    if (!isPickable(col, row)) {
+        startWobble(col, row, 12);
+        return;
+    }
+    game.ballPicked = true;
+    playPickSound();
+    game.selectedCol = int8_t(col);
+    game.selectedRow = int8_t(row);
+}
+
+void actOnCell(int col, int row) {
+    if (!onBoard(col, row) || !hasSelection()) return;
+    const int fromCol = game.selectedCol, fromRow = game.selectedRow;
+    if (col == fromCol && row == fromRow) return;
+    BoardCell& target = cellAt(col, row);
+    if (target.colour >= 0) {
+        if (isPickable(col, row)) {
+            playPickSound();
+            game.selectedCol = int8_t(col);
+            game.selectedRow = int8_t(row);
+        } else {
+            dropSelection();
+        }
+        return;
+    }
+    if (findPath(fromCol, fromRow, col, row) == 0) {
+        dropSelection();
+        return;
+    }
+    takeSnapshot();
+    BoardCell& from = cellAt(fromCol, fromRow);
+    const int8_t moving = from.colour;  // only the colour travels; alpha and wobble stay
+    from.colour = target.colour;
+    target.colour = moving;
+    dropSelection();
+    startWobble(col, row, 16);
+    if (!checkLines()) {
+        gameHooks.playSound(GAME_SOUND_FIRST_WOBBLE + randomRange(0, 3), 0);
+        spawnBalls(game.ballsPerTurn);
+    }
+}
+
+bool checkLines() {
+    // Every test reads this copy; removals act on the live board. So a run of
+    // six also scores as a run of five from its second ball.
+    int8_t snapshot[BOARD_SIZE][BOARD_SIZE];  // [col][row]
+    for (int col = 0; col < BOARD_SIZE; ++col)
+        for (int row = 0; row < BOARD_SIZE; ++row) snapshot[col][row] = cellAt(col, row).colour;
+
+    bool removed = false;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            if (snapshot[col][row] < 0) continue;
+            for (const auto& d : RUN_DIRECTIONS) {
+                int8_t runColour = snapshot[col][row];
+                int count = 0;
+                for (int n = 0; n < MAX_RUN_STEPS; ++n) {
+                    const int c = col + n * d[0], r = row + n * d[1];
+                    if (!onBoard(c, r)) break;
+                    const int8_t v = snapshot[c][r];
+                    if (runColour == COLOUR_JOKER && isOrdinaryColour(v)) runColour = v;
+                    if (v != runColour && v != COLOUR_JOKER) break;
+                    ++count;
+                }
+                if (count < 5) continue;
+                addLineProgress(uint16_t(count));
+                gameHooks.playSound(GAME_SOUND_POPS, 0);
+                game.pendingPoints += count * count + game.level;
+                game.lines += 1;
+                for (int n = 0; n < count; ++n) popBall(col + n * d[0], row + n * d[1], POP_UP);
+                game.lineMade = true;
+                removed = true;
+            }
+        }
+    }
+    return removed;
+}
+
+void addLineProgress(uint16_t count) {
+    game.levelProgress = uint16_t(game.levelProgress + count);
+    if (game.levelProgress >= (game.level + 7) * 5 + 3 * game.difficulty) {
+        game.levelProgress = 0;
+        if (game.level < MAX_LEVEL) {
+            game.level += 1;
+            gameHooks.playSound(GAME_SOUND_LEVEL_UP, 0);
+            gameHooks.crossFade();
+        }
+    }
+    const int level = game.level;
+    game.ballsPerTurn = int16_t(level >= 9 ? 4 : level >= 3 ? 3 : 2);
+    game.coloursInPlay = int16_t(4 + (level >= 2) + (level >= 4) + (level >= 5) + (level >= 6) + (level >= 7));
+}
+
+int8_t randomBallColour() {
+    const int8_t colour = int8_t(randomBelow(game.coloursInPlay));
+    if (randomRange(0, 2 * game.difficulty + 30 + game.level) == 1) return COLOUR_JOKER;
+    return colour;
+}
+
+void refillQueue() {
+    float position = 0.0f;
+    for (NextBall& ball : game.nextBalls) {
+        ball.colour = randomBallColour();
+        position += float(randomRange(20, 40));
+        ball.trayPos = position;
+    }
+}
+
+int8_t takeNextBall() {
+    NextBall* queue = game.nextBalls;
+    const int8_t first = queue[0].colour;
+    for (int i = 0; i + 1 < QUEUE_LENGTH; ++i) queue[i] = queue[i + 1];
+    NextBall& last = queue[QUEUE_LENGTH - 1];
+    last.colour = randomBallColour();
+    last.trayPos = 92.0f;
+    last.trayVelocity = float(randomRange(2, 3));
+    return first;
+}
+
+void spawnBalls(int count) {
+    for (int placed = 0; placed < count;) {
+        // Never reached in play (the game ends when the last cell fills), but a
+        // full board must not make this loop forever.
+        if (countEmptyCells() < 1) return;
+        const int col = randomBelow(BOARD_SIZE);
+        const int row = randomBelow(BOARD_SIZE);
+        BoardCell& cell = cellAt(col, row);
+        if (cell.colour >= 0) continue;
+        cell.colour = takeNextBall();
+        cell.alpha = 0;
+        ++placed;
+        checkLines();
+        if (countEmptyCells() < 1) {
+            gameHooks.deleteSave();
+            endGame("Game Over", 0);
+            return;
+        }
+    }
+}
+
+int countEmptyCells() {
+    int empty = 0;
+    for (const BoardCell& cell : game.cells) empty += cell.colour < 0;
+    return empty;
+}
+
+void endGame(const char* message, uint8_t kind) {
+    strCopy(game.endMessage, sizeof game.endMessage, message);
+    game.score += game.pendingPoints;
+    game.pendingPoints = 0;
+    game.gameEnded = true;
+    game.endKind = kind;
+    game.endTime = millisecondsSinceStart();
+}
+
+void setUpNewGame() {
+    for (BoardCell& cell : game.cells) {
+        cell.colour = COLOUR_EMPTY;
+        cell.alpha = 100;
+    }
+    dropSelection();
+    game.score = 0;
+    game.playTicks = 0;
+    game.lines = 0;
+    game.pendingPoints = 0;
+    game.levelProgress = 0;
+    game.level = int16_t(game.difficulty);
+    addLineProgress(0);
+    refillQueue();
+    spawnBalls(2 * (game.difficulty + 1));
+}
+
+}  // namespace br

@@ -1,0 +1,48 @@
+// The rules of the board: the path search, picking and moving a ball, the
+// wobble that spreads over touching balls, finding and scoring runs of five or
+// more (jokers match every colour), level progress with the rules of each
+// level, the queue of coming balls, placing new balls and the end of a game.
+// Everything acts on the one game record (game_state.h).
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+struct PathStep {
+    int32_t col, row;
+};
+
+// A shortest path on the board has at most 80 steps; one entry per cell is
+// always enough, however maze-like the balls stand.
+constexpr int MOVE_PATH_CAPACITY = 81;
+
+// Filled by findPath: entry 0 is the first step after the start, the last
+// used entry is the target.
+extern PathStep movePath[MOVE_PATH_CAPACITY];
+
+// Length of the shortest path over empty cells from start to target (0: none).
+uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow);
+// On the board, holds a ball, and at least one 4-neighbour is empty.
+bool isPickable(int col, int row);
+// Selects the ball, or makes the cell wobble when it cannot be picked.
+void pickBall(int col, int row);
+// Moves the selected ball to an empty cell, or moves or drops the selection.
+void actOnCell(int col, int row);
+// Removes and scores every run of five or more; true when any was removed.
+bool checkLines();
+void addLineProgress(uint16_t count);
+int8_t randomBallColour();
+void refillQueue();
+int8_t takeNextBall();
+void spawnBalls(int count);
+int countEmptyCells();
+void startWobble(int col, int row, int amplitude);
+void endGame(const char* message, uint8_t kind);
+
+// A new game at the current difficulty: an empty board, scores and progress
+// cleared, the level's rules, a new queue and the first balls. Leaves the
+// flying balls and the end flag to the caller.
+void setUpNewGame();
+
+}  // namespace br

@@ -1,0 +1,241 @@
+// The example player's decisions and the hand's motion: see example_player.h.
+#include "game/example_player.h"
+
+#include "game/board_rules.h"
+#include "game/game_state.h"
+
+namespace br {
+
+ExamplePlayer examplePlayer;
+
+namespace {
+
+// A walk is the evaluation's look from one start cell in one of eight
+// directions over at most eight cells. Walk w starts at cell w / 8 (cells
+// numbered col * 9 + row, as on the board) in direction w % 8.
+constexpr int DIRECTIONS = 8;
+constexpr int WALK_STEPS = 8;
+constexpr int WALK_COUNT = CELL_COUNT * DIRECTIONS;
+constexpr int WALKS_THROUGH_CELL = DIRECTIONS * WALK_STEPS;
+constexpr int DIRECTION_STEPS[DIRECTIONS][2] = {{1, 0},   {1, 1},   {0, 1},  {-1, 1},
+                                                {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+
+struct WalkTables {
+    uint8_t cells[WALK_COUNT][WALK_STEPS];  // the cells each walk visits, in order
+    uint8_t length[WALK_COUNT];
+    uint16_t through[CELL_COUNT][WALKS_THROUGH_CELL];  // the walks that visit a cell
+    uint8_t throughCount[CELL_COUNT];
+
+    WalkTables() : cells{}, length{}, through{}, throughCount{} {
+        for (int start = 0; start < CELL_COUNT; ++start)
+            for (int d = 0; d < DIRECTIONS; ++d) {
+                const int w = start * DIRECTIONS + d;
+                int col = start / BOARD_SIZE, row = start % BOARD_SIZE;
+                for (int n = 0; n < WALK_STEPS && onBoard(col, row); ++n) {
+                    const int cell = col * BOARD_SIZE + row;
+                    cells[w][length[w]++] = uint8_t(cell);
+                    through[cell][throughCount[cell]++] = uint16_t(w);
+                    col += DIRECTION_STEPS[d][0];
+                    row += DIRECTION_STEPS[d][1];
+                }
+            }
+    }
+};
+
+const WalkTables walks;
+
+bool isOrdinary(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
+
+// m: the run of one colour (jokers count) from the start; room: the cells of
+// the run's colour, jokers or empty before another colour blocks; B: the
+// colour the open stretch agrees on, or -1.
+int32_t walkScore(const int8_t* board, int w) {
+    int8_t c = board[walks.cells[w][0]];
+    if (c < 0) return 0;  // an empty start never adds anything
+    int8_t agreed = -1;
+    bool same = true, open = true;
+    int32_t m = 0, room = 0;
+    for (int n = 0; n < walks.length[w]; ++n) {
+        const int8_t v = board[walks.cells[w][n]];
+        if (c == COLOUR_JOKER && isOrdinary(v)) c = v;
+        const bool matches = v == c || v == COLOUR_JOKER;
+        if (c >= 0 && same) {
+            if (matches)
+                ++m;
+            else
+                same = false;
+        }
+        if (open) {
+            if (matches) {
+                if (agreed == -1)
+                    agreed = c;
+                else if (agreed != c)
+                    agreed = -1;
+            }
+            if (matches || v == COLOUR_EMPTY)
+                ++room;
+            else
+                open = false;
+        }
+    }
+    int32_t sum = 0;
+    if (m >= 2) sum += 10;
+    if (m >= 3) sum += 30;
+    if (m >= 4) sum += 70;
+    if (m >= 5) sum += m * m * m + 150;
+    if (agreed >= 0 && room >= 5) sum += room / 2;
+    return sum;
+}
+
+// The board's value is a signed 16-bit sum; wrapping is the same whether it
+// happens at each addition or once at the end.
+int32_t boardScore(const int8_t* board) {
+    int32_t sum = 0;
+    for (int w = 0; w < WALK_COUNT; ++w) sum += walkScore(board, w);
+    return sum;
+}
+
+void copyColours(int8_t* board) {
+    for (int i = 0; i < CELL_COUNT; ++i) board[i] = game.cells[i].colour;
+}
+
+// Marks the empty cells a ball at cell `from` can travel to: exactly the
+// targets for which the path search finds a path.
+void markReachable(const int8_t* board, int from, bool* reachable) {
+    for (int i = 0; i < CELL_COUNT; ++i) reachable[i] = false;
+    uint8_t queue[CELL_COUNT];
+    int head = 0, tail = 0;
+    queue[tail++] = uint8_t(from);
+    while (head < tail) {
+        const int cell = queue[head++];
+        const int col = cell / BOARD_SIZE, row = cell % BOARD_SIZE;
+        const int around[4][2] = {{col, row - 1}, {col, row + 1}, {col - 1, row}, {col + 1, row}};
+        for (const auto& n : around) {
+            if (!onBoard(n[0], n[1])) continue;
+            const int next = n[0] * BOARD_SIZE + n[1];
+            if (board[next] >= 0 || reachable[next]) continue;
+            reachable[next] = true;
+            queue[tail++] = uint8_t(next);
+        }
+    }
+}
+
+int8_t scratchBoard[CELL_COUNT];
+
+}  // namespace
+
+void prepareExampleGame(uint8_t returnScreen) {
+    game.humanPlaying = 0;
+    game.exampleReturn = returnScreen;
+    game.exampleMoves = 0;
+    game.exampleDelay = EXAMPLE_START_DELAY;
+}
+
+void planExampleAction() {
+    ExamplePlayer& p = examplePlayer;
+    if (!hasSelection()) {
+        chooseBestMove();
+        p.pendingAction = ACTION_PICK;
+        p.actionCol = p.plan.fromCol;
+        p.actionRow = p.plan.fromRow;
+    } else {
+        p.pendingAction = ACTION_MOVE;
+        p.actionCol = p.plan.toCol;
+        p.actionRow = p.plan.toRow;
+    }
+}
+
+int16_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow) {
+    if (findPath(fromCol, fromRow, toCol, toRow) == 0) return 0;
+    copyColours(scratchBoard);
+    const int from = fromCol * BOARD_SIZE + fromRow, to = toCol * BOARD_SIZE + toRow;
+    const int8_t moving = scratchBoard[from];
+    scratchBoard[from] = scratchBoard[to];
+    scratchBoard[to] = moving;
+    return int16_t(boardScore(scratchBoard));
+}
+
+int32_t chooseBestMove() {
+    if (game.gameEnded) return 0;
+    // The same values as evaluateMove on every pair, found faster: a move
+    // changes two cells, so only the walks through them are scored again.
+    // The walks through the from-cell are scored once per ball with that cell
+    // emptied; then, per target, the walks through the target with the ball
+    // put there. Reachability comes from one flood per ball instead of one
+    // path search per pair.
+    int8_t board[CELL_COUNT];
+    copyColours(board);
+    static int32_t baseValue[WALK_COUNT];
+    static int32_t emptiedValue[WALK_COUNT];  // with the from-cell emptied
+    int32_t baseTotal = 0;
+    for (int w = 0; w < WALK_COUNT; ++w) {
+        baseValue[w] = walkScore(board, w);
+        emptiedValue[w] = baseValue[w];
+        baseTotal += baseValue[w];
+    }
+
+    int32_t best = 0;
+    bool reachable[CELL_COUNT];
+    for (int from = 0; from < CELL_COUNT; ++from) {
+        const int8_t colour = board[from];
+        if (colour < 0) continue;
+        markReachable(board, from, reachable);
+        board[from] = COLOUR_EMPTY;  // every target is empty: the exchange leaves it so
+        int32_t fromChange = 0;
+        const uint16_t* fromWalks = walks.through[from];
+        for (int i = 0; i < walks.throughCount[from]; ++i) {
+            const int w = fromWalks[i];
+            emptiedValue[w] = walkScore(board, w);
+            fromChange += emptiedValue[w] - baseValue[w];
+        }
+        for (int to = 0; to < CELL_COUNT; ++to) {
+            if (!reachable[to]) continue;
+            board[to] = colour;
+            int32_t total = baseTotal + fromChange;
+            const uint16_t* toWalks = walks.through[to];
+            for (int i = 0; i < walks.throughCount[to]; ++i) {
+                const int w = toWalks[i];
+                total += walkScore(board, w) - emptiedValue[w];
+            }
+            board[to] = COLOUR_EMPTY;
+            const int16_t value = int16_t(total);
+            if (value > best) {
+                best = value;
+                examplePlayer.plan = ExamplePlan{int16_t(from / BOARD_SIZE), int16_t(from % BOARD_SIZE),
+                                                 int16_t(to / BOARD_SIZE), int16_t(to % BOARD_SIZE)};
+            }
+        }
+        for (int i = 0; i < walks.throughCount[from]; ++i) {
+            const int w = fromWalks[i];
+            emptiedValue[w] = baseValue[w];
+        }
+        board[from] = colour;
+    }
+    return best;
+}
+
+bool moveExampleCursor(int32_t targetX, int32_t targetY) {
+    int arrived = 0;
+    auto glide = [&arrived](int16_t& position, int32_t target) {
+        if (position - target < 8 && target - position < 8) {
+            ++arrived;
+            return;
+        }
+        examplePlayer.arrivePause = 4;
+        // A sixth of the distance, at least 7 pixels.
+        const float d = float(position - target) / 6.0f;
+        const int32_t step = int32_t(d);
+        if (d > 0)
+            position = int16_t(position - (step > 7 ? step : 7));
+        else if (d < 0)
+            position = int16_t(position - (step < -7 ? step : -7));
+    };
+    glide(game.cursorX, targetX);
+    glide(game.cursorY, targetY);
+    if (arrived < 2) return false;
+    if (examplePlayer.arrivePause < 1) return true;
+    examplePlayer.arrivePause -= 1;
+    return false;
+}
+
+}  // namespace br

@@ -1,0 +1,107 @@
+// The game record: the board, the queue of coming balls, the scores, the level
+// and its rules, the selection, the end state, the example player's fields,
+// the game flow's fields and the snapshot buffer, all in one record that lives
+// for the whole run. Also the hook table through which the rules reach the
+// sound engine, the screen cross-fade and the saved-game file, so that the
+// rules themselves run in tests and tools without a window or sound.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int BOARD_SIZE = 9;
+constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
+constexpr int QUEUE_LENGTH = 10;
+constexpr int END_MESSAGE_SIZE = 64;
+
+// Colour codes on the board and in the queue: -1 empty, 0 ... 8 colours, 9 joker.
+constexpr int8_t COLOUR_EMPTY = -1;
+constexpr int8_t COLOUR_JOKER = 9;
+constexpr int MAX_LEVEL = 10;
+
+// Sound slots the rules play.
+constexpr int32_t GAME_SOUND_POPS = 0;
+constexpr int32_t GAME_SOUND_FIRST_WOBBLE = 1;  // 1 ... 4
+constexpr int32_t GAME_SOUND_FIRST_PICK = 6;    // 6 ... 8
+constexpr int32_t GAME_SOUND_LEVEL_UP = 9;
+
+struct BoardCell {
+    int8_t colour;
+    uint8_t alpha;  // 0 ... 100; a placed ball fades in from 0
+    int16_t wobbleAmplitude;
+    int16_t jitterX, jitterY;
+};
+
+struct NextBall {
+    int8_t colour;
+    float trayPos;  // the tray's animation only
+    float trayVelocity;
+};
+
+struct GameState {
+    // Stored column by column: cell (col, row) is cells[col * 9 + row].
+    BoardCell cells[CELL_COUNT];
+    int32_t difficulty;  // 1 Easy, 2 Medium, 3 Hard
+    int16_t level;       // 1 ... 10
+    uint16_t levelProgress;
+    int16_t ballsPerTurn;
+    int16_t coloursInPlay;
+    int32_t score;
+    int32_t pendingPoints;  // earned, not yet moved into score
+    int32_t lines;
+    int8_t selectedCol, selectedRow;  // -1 / -1: nothing picked
+    NextBall nextBalls[QUEUE_LENGTH];
+    bool lineMade;
+    bool ballPicked;
+    bool gameEnded;
+    uint8_t endKind;  // 0 the game is over, 1 saved and left
+    char endMessage[END_MESSAGE_SIZE];
+    uint32_t endTime;
+
+    // The example player.
+    uint8_t humanPlaying;
+    int16_t exampleMoves;
+    int32_t exampleDelay;
+    uint8_t exampleReturn;  // 0 Title, 1 Choose Level, 2 Instructions
+    int16_t cursorX, cursorY;
+
+    // The game flow on the playing screens.
+    int16_t introCountdown;
+    uint32_t stepTime;
+    int32_t playTicks;
+    bool randomTipBlocked;
+    bool randomTipShown;
+    bool highScoreTipShown;
+    bool firstPlays;
+
+    // The undo / pause / saved-game snapshot (saved_game.h); made on first use.
+    uint8_t* snapshot;
+};
+
+extern GameState game;
+
+// The record as it is at program start.
+void resetGameState();
+
+inline bool onBoard(int col, int row) {
+    return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
+}
+inline BoardCell& cellAt(int col, int row) { return game.cells[col * BOARD_SIZE + row]; }
+inline bool hasSelection() { return game.selectedCol >= 0 && game.selectedRow >= 0; }
+
+// What the rules need from the rest of the program. Every hook is a plain
+// function pointer; the defaults are silent, except deleteSave, which writes
+// the empty saved game. The application installs the sound engine's effect
+// player and the screen manager's cross-fade; tests and tools install their own.
+struct GameHooks {
+    void (*playSound)(int32_t slot, int32_t flags);  // the Sound option applies there
+    void (*crossFade)();                             // the cross-fade without a screen switch
+    void (*deleteSave)();                            // removes any saved game
+};
+
+extern GameHooks gameHooks;
+// The hooks as they are at program start.
+GameHooks defaultGameHooks();
+
+}  // namespace br

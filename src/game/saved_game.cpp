@@ -1,0 +1,157 @@
+// The snapshot buffer and "back.dat": see saved_game.h.
+#include "game/saved_game.h"
+
+#include "base/tracked_memory.h"
+#include "game/board_rules.h"
+#include "game/game_state.h"
+#include "game/guarded_file.h"
+
+namespace br {
+
+namespace {
+
+// Layout of the buffer; integers are little-endian, cells row by row.
+constexpr int AT_VALID = 0, AT_FORMAT = 1, AT_CELLS = 2, AT_QUEUE = 164, AT_LINES = 174,
+              AT_SCORE = 178, AT_PENDING = 182, AT_DIFFICULTY = 186, AT_LEVEL = 190,
+              AT_PROGRESS = 192, AT_PLAY_TICKS = 194;
+constexpr uint8_t FRESH_FILLER = 32;
+constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
+
+void put32(uint8_t* at, int32_t value) {
+    const uint32_t v = uint32_t(value);
+    for (int i = 0; i < 4; ++i) at[i] = uint8_t(v >> (8 * i));
+}
+void put16(uint8_t* at, int32_t value) {
+    at[0] = uint8_t(value);
+    at[1] = uint8_t(uint32_t(value) >> 8);
+}
+int32_t get32(const uint8_t* at) {
+    return int32_t(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24);
+}
+uint16_t get16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
+
+uint8_t* cellEntry(uint8_t* buffer, int col, int row) {
+    return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col);
+}
+
+bool snapshotValid() {
+    return game.snapshot && game.snapshot[AT_VALID] != 0 && game.snapshot[AT_FORMAT] == SNAPSHOT_FORMAT;
+}
+
+// A file can be changed and its trailer made anew: its values must be ones
+// the game itself can reach before they are used as colours or levels.
+bool snapshotFitsRules(const uint8_t* s) {
+    for (int i = 0; i < CELL_COUNT; ++i) {
+        const int8_t colour = int8_t(s[AT_CELLS + 2 * i]);
+        if (colour < COLOUR_EMPTY || colour > COLOUR_JOKER || s[AT_CELLS + 2 * i + 1] > 100) return false;
+    }
+    for (int i = 0; i < QUEUE_LENGTH; ++i) {
+        const int8_t colour = int8_t(s[AT_QUEUE + i]);
+        if (colour < 0 || colour > COLOUR_JOKER) return false;
+    }
+    const int32_t difficulty = get32(s + AT_DIFFICULTY);
+    const int16_t level = int16_t(get16(s + AT_LEVEL));
+    return difficulty >= 1 && difficulty <= 3 && level >= 1 && level <= MAX_LEVEL;
+}
+
+bool writeSnapshotFile() {
+    static uint8_t image[SAVED_FILE_LENGTH];
+    for (uint32_t i = 0; i < SNAPSHOT_SIZE; ++i) image[i] = game.snapshot[i];
+    return writeGuardedFile(SAVED_GAME_FILE, image, int32_t(SNAPSHOT_SIZE));
+}
+
+}  // namespace
+
+bool invalidateSnapshot() {
+    if (!game.snapshot) {
+        game.snapshot = static_cast<uint8_t*>(allocMemory(SNAPSHOT_SIZE, MEM_KEEP));
+        if (!game.snapshot) return false;
+        for (uint32_t i = 0; i < SNAPSHOT_SIZE; ++i) game.snapshot[i] = FRESH_FILLER;
+    }
+    game.snapshot[AT_VALID] = 0;
+    game.snapshot[AT_FORMAT] = 0;
+    return true;
+}
+
+bool takeSnapshot() {
+    if (game.gameEnded || !invalidateSnapshot()) return false;
+    uint8_t* s = game.snapshot;
+    s[AT_VALID] = 1;
+    s[AT_FORMAT] = SNAPSHOT_FORMAT;
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            uint8_t* entry = cellEntry(s, col, row);
+            entry[0] = uint8_t(cellAt(col, row).colour);
+            entry[1] = cellAt(col, row).alpha;
+        }
+    for (int i = 0; i < QUEUE_LENGTH; ++i) s[AT_QUEUE + i] = uint8_t(game.nextBalls[i].colour);
+    put32(s + AT_LINES, game.lines);
+    put32(s + AT_SCORE, game.score);
+    put32(s + AT_PENDING, game.pendingPoints);
+    put32(s + AT_DIFFICULTY, game.difficulty);
+    put16(s + AT_LEVEL, game.level);
+    put16(s + AT_PROGRESS, game.levelProgress);
+    put32(s + AT_PLAY_TICKS, game.playTicks);
+    return true;
+}
+
+bool restoreSnapshot() {
+    if (!snapshotValid()) return false;
+    uint8_t* s = game.snapshot;
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const uint8_t* entry = cellEntry(s, col, row);
+            cellAt(col, row).colour = int8_t(entry[0]);
+            cellAt(col, row).alpha = entry[1];
+        }
+    for (int i = 0; i < QUEUE_LENGTH; ++i) game.nextBalls[i].colour = int8_t(s[AT_QUEUE + i]);
+    game.lines = get32(s + AT_LINES);
+    game.score = get32(s + AT_SCORE);
+    game.pendingPoints = get32(s + AT_PENDING);
+    game.difficulty = get32(s + AT_DIFFICULTY);
+    game.level = int16_t(get16(s + AT_LEVEL));
+    game.levelProgress = get16(s + AT_PROGRESS);
+    game.playTicks = get32(s + AT_PLAY_TICKS);
+    addLineProgress(0);
+    return true;
+}
+
+bool undoLastMove() {
+    if (!restoreSnapshot()) return false;
+    game.selectedCol = -1;
+    game.selectedRow = -1;
+    invalidateSnapshot();
+    return true;
+}
+
+bool saveGame() { return takeSnapshot() && writeSnapshotFile(); }
+
+bool acceptSavedGameImage(const uint8_t* image, int32_t length) {
+    if (!invalidateSnapshot()) return false;
+    if (length != SAVED_FILE_LENGTH || !trailerMatches(image, length)) return false;
+    for (uint32_t i = 0; i < SNAPSHOT_SIZE; ++i) game.snapshot[i] = image[i];
+    if (snapshotValid() && snapshotFitsRules(game.snapshot)) return true;
+    invalidateSnapshot();
+    return false;
+}
+
+bool hasSavedGame() {
+    int32_t length = 0;
+    uint8_t* image = loadGuardedFile(SAVED_GAME_FILE, SAVED_FILE_LENGTH, &length);
+    if (!image) return false;
+    const bool valid = acceptSavedGameImage(image, length);
+    freeMemory(image);
+    return valid;
+}
+
+bool loadSavedGame() {
+    // hasSavedGame has just put the file's snapshot into the buffer; reading
+    // the file a second time could only see a different file.
+    return hasSavedGame() && restoreSnapshot();
+}
+
+void deleteSavedGame() {
+    if (invalidateSnapshot()) writeSnapshotFile();
+}
+
+}  // namespace br

@@ -1,0 +1,56 @@
+// The headless back end's window system and clock: no window, input from a
+// script, and a simulated clock that advances only when the program sleeps,
+// so a run is deterministic and much faster than real time. A recording
+// replays instead: the clock returns the readings it holds and messages come
+// exactly where they were taken.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/input_script.h"
+#include "platform/window.h"
+
+namespace br::platform {
+
+class ScriptPlayer {
+public:
+    void load(const InputScript* script) { script_ = script; cursor_ = 0; now_ = 0; diverged_ = false; }
+    uint32_t tickCount();
+    // The clock as last read or slept, without taking a reading.
+    uint32_t now() const { return now_; }
+    void sleep(uint32_t ms);
+    // The next message due: a timed entry whose time has come, or in a
+    // recording the next taken message (none while a clock reading is next).
+    bool nextMessage(Message& out);
+    // True once a replay asked for something other than what was recorded.
+    bool diverged() const { return diverged_; }
+    size_t position() const { return cursor_; }
+    bool finished() const;
+    // A recording has been played to its end or has diverged.
+    bool replayEnded() const { return script_ && script_->recorded && (diverged_ || finished()); }
+    bool scriptCloses() const;
+
+private:
+    const InputScript* script_ = nullptr;
+    size_t cursor_ = 0;
+    uint32_t now_ = 0;
+    bool diverged_ = false;
+};
+
+class HeadlessWindowSystem : public WindowSystem {
+public:
+    explicit HeadlessWindowSystem(ScriptPlayer& player) : player_(player) {}
+    bool createWindow(const char*, int, int) override { open_ = true; return true; }
+    void destroyWindow() override;
+
+protected:
+    bool pollOutside(Message& out) override;
+
+private:
+    ScriptPlayer& player_;
+    bool open_ = false;
+    bool closeSent_ = false;
+};
+
+}  // namespace br::platform

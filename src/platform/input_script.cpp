@@ -1,0 +1,243 @@
+// Input scripts and recordings: see input_script.h.
+#include "platform/input_script.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+namespace br::platform {
+
+namespace {
+
+constexpr char HEADER[] = "beadranks-script 1";
+
+struct Name {
+    const char* word;
+    MessageType type;
+    int numbers;  // how many numbers follow the word
+};
+
+// Messages by their script word. press/release carry x, y and an optional button.
+constexpr Name NAMES[] = {
+    {"close", MessageType::Close, 0},       {"hibernate", MessageType::Hibernate, 0},
+    {"focus-gained", MessageType::SetFocus, 0}, {"focus-lost", MessageType::KillFocus, 0},
+    {"paint", MessageType::Paint, 0},       {"keydown", MessageType::KeyDown, 1},
+    {"keyup", MessageType::KeyUp, 1},       {"char", MessageType::Char, 1},
+    {"move", MessageType::MouseMove, 2},    {"press", MessageType::ButtonDown, 2},
+    {"release", MessageType::ButtonUp, 2},
+};
+
+bool fail(char* error, size_t cap, const char* what) {
+    if (error && cap) std::snprintf(error, cap, "%s", what);
+    return false;
+}
+
+// Reads a decimal or 0x-prefixed number; advances p.
+bool readNumber(const char*& p, long& value) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(p, &end, 0);
+    if (end == p || errno != 0 || (*end && *end != ' ' && *end != '\t')) return false;
+    p = end;
+    return true;
+}
+
+const char* readWord(const char*& p, char* word, size_t cap) {
+    while (*p == ' ' || *p == '\t') ++p;
+    size_t n = 0;
+    while (*p && *p != ' ' && *p != '\t') {
+        if (n + 1 < cap) word[n++] = *p;
+        ++p;
+    }
+    word[n] = 0;
+    return word;
+}
+
+bool restIsBlank(const char* p) {
+    while (*p == ' ' || *p == '\t') ++p;
+    return *p == 0;
+}
+
+// Parses "<word> numbers..." into one or more messages (tap, key and text expand).
+bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_t cap) {
+    char word[32];
+    readWord(p, word, sizeof word);
+    long a = 0, b = 0, c = 0;
+    if (std::strcmp(word, "tap") == 0) {
+        if (!readNumber(p, a) || !readNumber(p, b)) return fail(error, cap, "tap needs x and y");
+        out.push_back({MessageType::ButtonDown, 0, int32_t(a), int32_t(b)});
+        out.push_back({MessageType::ButtonUp, 0, int32_t(a), int32_t(b)});
+        return true;
+    }
+    if (std::strcmp(word, "key") == 0) {
+        if (!readNumber(p, a) || a < 0 || a > 255) return fail(error, cap, "key needs a key code 0-255");
+        out.push_back({MessageType::KeyDown, uint32_t(a), 0, 0});
+        out.push_back({MessageType::KeyUp, uint32_t(a), 0, 0});
+        return true;
+    }
+    if (std::strcmp(word, "text") == 0) {
+        if (*p == ' ' || *p == '\t') ++p;  // one separator; the rest is the text, blanks included
+        for (; *p; ++p) out.push_back({MessageType::Char, uint8_t(*p), 0, 0});
+        return true;
+    }
+    for (const Name& n : NAMES) {
+        if (std::strcmp(word, n.word) != 0) continue;
+        Message m{n.type, 0, 0, 0};
+        if (n.numbers == 1) {
+            if (!readNumber(p, a) || a < 0 || a > 0xFFFF) return fail(error, cap, "expected a code 0-65535");
+            m.param = uint32_t(a);
+        } else if (n.numbers == 2) {
+            if (!readNumber(p, a) || !readNumber(p, b) || a < -32768 || a > 65535 || b < -32768 || b > 65535)
+                return fail(error, cap, "expected x and y");
+            m.x = int32_t(a);
+            m.y = int32_t(b);
+            if (m.type != MessageType::MouseMove && !restIsBlank(p)) {
+                if (!readNumber(p, c) || c < 0 || c > 6) return fail(error, cap, "button must be 0-6");
+                m.param = uint32_t(c);
+            }
+        }
+        if (!restIsBlank(p)) return fail(error, cap, "unexpected text after the message");
+        out.push_back(m);
+        return true;
+    }
+    return fail(error, cap, "unknown message");
+}
+
+}  // namespace
+
+bool parseScriptLine(const char* line, InputScript& script, char* error, size_t cap) {
+    const char* p = line;
+    while (*p == ' ' || *p == '\t') ++p;
+    if (!*p || *p == '#' || *p == '\r' || *p == '\n') return true;
+    if (std::strncmp(p, HEADER, sizeof HEADER - 1) == 0 && restIsBlank(p + sizeof HEADER - 1)) return true;
+    char word[32];
+    const char* q = p;
+    readWord(q, word, sizeof word);
+    if (std::strcmp(word, "version") == 0) {
+        readWord(q, script.version, sizeof script.version);
+        return true;
+    }
+    long value = 0;
+    if (std::strcmp(word, "tick") == 0) {
+        if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX) || !restIsBlank(q))
+            return fail(error, cap, "tick needs a value 0-4294967295");
+        script.entries.push_back({ScriptEntry::Kind::Tick, uint32_t(value), {}});
+        script.recorded = true;
+        return true;
+    }
+    std::vector<Message> messages;
+    ScriptEntry::Kind kind = ScriptEntry::Kind::Taken;
+    uint32_t at = 0;
+    if (std::strcmp(word, "take") == 0) {
+        if (!parseMessages(q, messages, error, cap)) return false;
+        script.recorded = true;
+    } else {
+        q = p;
+        if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX))
+            return fail(error, cap, "a line starts with a time in milliseconds, 'tick', 'take' or 'version'");
+        if (!parseMessages(q, messages, error, cap)) return false;
+        kind = ScriptEntry::Kind::Timed;
+        at = uint32_t(value);
+        if (!script.entries.empty() && script.entries.back().kind == ScriptEntry::Kind::Timed &&
+            script.entries.back().at > at)
+            return fail(error, cap, "times must not decrease");
+    }
+    for (const Message& m : messages) script.entries.push_back({kind, at, m});
+    return true;
+}
+
+bool loadInputScript(const char* path, InputScript& script, char* error, size_t cap) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) {
+        std::snprintf(error, cap, "cannot open %s", path);
+        return false;
+    }
+    script = InputScript{};
+    char line[1024];
+    int number = 0;
+    bool ok = true;
+    while (ok && std::fgets(line, sizeof line, f)) {
+        ++number;
+        const size_t len = std::strlen(line);
+        if (len == sizeof line - 1 && line[len - 1] != '\n') {
+            std::snprintf(error, cap, "%s:%d: line too long", path, number);
+            ok = false;
+            break;
+        }
+        while (std::strlen(line) && (line[std::strlen(line) - 1] == '\n' || line[std::strlen(line) - 1] == '\r'))
+            line[std::strlen(line) - 1] = 0;
+        char why[128];
+        if (!parseScriptLine(line, script, why, sizeof why)) {
+            std::snprintf(error, cap, "%s:%d: %s", path, number, why);
+            ok = false;
+        }
+    }
+    std::fclose(f);
+    bool mixed = false;
+    for (const ScriptEntry& e : script.entries) mixed |= script.recorded && e.kind == ScriptEntry::Kind::Timed;
+    if (ok && mixed) {
+        std::snprintf(error, cap, "%s: a recording cannot also hold timed lines", path);
+        ok = false;
+    }
+    return ok;
+}
+
+void formatMessage(const Message& m, char* out, size_t cap) {
+    for (const Name& n : NAMES) {
+        if (n.type != m.type) continue;
+        if (n.numbers == 0)
+            std::snprintf(out, cap, "%s", n.word);
+        else if (n.numbers == 1)
+            std::snprintf(out, cap, "%s %u", n.word, unsigned(m.param));
+        else if (m.type == MessageType::MouseMove || m.param == 0)
+            std::snprintf(out, cap, "%s %d %d", n.word, int(m.x), int(m.y));
+        else
+            std::snprintf(out, cap, "%s %d %d %u", n.word, int(m.x), int(m.y), unsigned(m.param));
+        return;
+    }
+    std::snprintf(out, cap, "# unknown message %d", int(m.type));
+}
+
+bool WindowSystem::pollMessage(Message& out) {
+    if (postedCount_ > 0) {
+        out = posted_[0];
+        for (int i = 1; i < postedCount_; ++i) posted_[i - 1] = posted_[i];
+        --postedCount_;
+        return true;
+    }
+    if (!pollOutside(out)) return false;
+    if (recorder_) recorder_->taken(out);
+    return true;
+}
+
+void WindowSystem::postMessage(const Message& message) {
+    if (postedCount_ < POSTED) posted_[postedCount_++] = message;
+}
+
+bool InputRecorder::open(const char* path, const char* version) {
+    close();
+    file_ = std::fopen(path, "wb");
+    if (!file_) return false;
+    std::fprintf(file_, "%s\nversion %s\n", HEADER, version);
+    return true;
+}
+
+void InputRecorder::close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void InputRecorder::tick(uint32_t value) {
+    if (file_) std::fprintf(file_, "tick %u\n", unsigned(value));
+}
+
+void InputRecorder::taken(const Message& message) {
+    if (!file_) return;
+    char text[64];
+    formatMessage(message, text, sizeof text);
+    std::fprintf(file_, "take %s\n", text);
+}
+
+}  // namespace br::platform

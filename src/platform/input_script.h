@@ -1,0 +1,50 @@
+// Input scripts: text files of timed input for the headless back end, and
+// recordings of everything a session took from outside (each clock reading and
+// each message, in order) that replay it frame for frame. The format is
+// described in docs/input-script.md.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace br::platform {
+
+struct ScriptEntry {
+    enum class Kind : uint8_t { Timed, Tick, Taken };
+    Kind kind;
+    uint32_t at;  // Timed: milliseconds of the simulated clock; Tick: the value read
+    Message message;
+};
+
+struct InputScript {
+    std::vector<ScriptEntry> entries;
+    char version[32] = "";
+    bool recorded = false;  // holds clock readings: replays exactly
+};
+
+// Reads a script; on failure error names the line and what is wrong.
+bool loadInputScript(const char* path, InputScript& script, char* error, size_t errorCap);
+// Parses one line (comments and blank lines give no entries) and appends what
+// it says to script.entries.
+bool parseScriptLine(const char* line, InputScript& script, char* error, size_t errorCap);
+// Writes one message as script text ("press 10 20", "keydown 65", ...).
+void formatMessage(const Message& message, char* out, size_t cap);
+
+// Appends each clock reading and each taken message to an open file.
+class InputRecorder {
+public:
+    bool open(const char* path, const char* version);
+    void close();
+    bool active() const { return file_ != nullptr; }
+    void tick(uint32_t value);
+    void taken(const Message& message);
+
+private:
+    std::FILE* file_ = nullptr;
+};
+
+}  // namespace br::platform

@@ -1,0 +1,35 @@
+// One running instance per save folder: a lock file keeps a second instance
+// from writing the same files, and a local socket lets it ask the first one to
+// bring its window to the front.
+#pragma once
+
+namespace br::platform {
+
+class InstanceLock {
+public:
+    ~InstanceLock() { release(); }
+    // True when this process is now the only instance for the folder. When
+    // another instance holds it, that one is asked to come forward.
+    bool acquire(const char* folder);
+    void release();
+    // True (once per request) when a later instance asked us to come forward.
+    bool forwardRequested();
+
+private:
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    char socketPath_[108] = "";
+};
+
+// Creates a folder and its parents; true when it exists afterwards.
+bool makeFolders(const char* path);
+// The folder written files go to by default ($XDG_DATA_HOME/beadranks/ or
+// ~/.local/share/beadranks/), ending in '/'.
+bool defaultSaveFolder(char* out, unsigned cap);
+
+// SIGINT and SIGTERM set a flag instead of ending the process, so that the
+// program can close the way the window's close button does.
+void installCloseSignals();
+bool closeSignalled();
+
+}  // namespace br::platform

@@ -1,0 +1,140 @@
+// Single instance, folders and close signals on a POSIX system: see instance.h.
+#include "platform/instance.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace br::platform {
+
+namespace {
+
+volatile sig_atomic_t closeSignal = 0;
+
+void onCloseSignal(int) { closeSignal = 1; }
+
+bool socketAddress(const char* path, sockaddr_un& addr) {
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    if (std::strlen(path) >= sizeof addr.sun_path) return false;
+    std::strcpy(addr.sun_path, path);
+    return true;
+}
+
+}  // namespace
+
+bool InstanceLock::acquire(const char* folder) {
+    release();
+    char lockPath[4096];
+    std::snprintf(lockPath, sizeof lockPath, "%sbeadranks.lock", folder);
+    std::snprintf(socketPath_, sizeof socketPath_, "%sbeadranks.sock", folder);
+    const bool socketFits = std::strlen(folder) + std::strlen("beadranks.sock") < sizeof socketPath_;
+    lockFd_ = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lockFd_ < 0) return true;  // a folder we cannot lock in: nothing to share either
+    if (flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        close(lockFd_);
+        lockFd_ = -1;
+        sockaddr_un addr;
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd >= 0 && socketFits && socketAddress(socketPath_, addr) &&
+            connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+            const char request[] = "forward\n";
+            (void)!write(fd, request, sizeof request - 1);
+        }
+        if (fd >= 0) close(fd);
+        socketPath_[0] = 0;
+        return false;
+    }
+    sockaddr_un addr;
+    if (!socketFits || !socketAddress(socketPath_, addr)) {
+        socketPath_[0] = 0;
+        return true;
+    }
+    unlink(socketPath_);  // left by an instance that did not end cleanly; we hold the lock now
+    listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listenFd_ >= 0 && (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+                           listen(listenFd_, 4) != 0)) {
+        close(listenFd_);
+        listenFd_ = -1;
+    }
+    return true;
+}
+
+void InstanceLock::release() {
+    if (listenFd_ >= 0) {
+        close(listenFd_);
+        listenFd_ = -1;
+        if (socketPath_[0]) unlink(socketPath_);
+    }
+    socketPath_[0] = 0;
+    if (lockFd_ >= 0) {
+        close(lockFd_);  // drops the lock
+        lockFd_ = -1;
+    }
+}
+
+bool InstanceLock::forwardRequested() {
+    if (listenFd_ < 0) return false;
+    bool requested = false;
+    for (;;) {
+        const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd < 0) break;
+        requested = true;
+        close(fd);
+    }
+    return requested;
+}
+
+bool makeFolders(const char* path) {
+    char buf[4096];
+    if (!path || std::strlen(path) >= sizeof buf) return false;
+    std::strcpy(buf, path);
+    for (char* p = buf + 1; *p; ++p) {
+        if (*p != '/') continue;
+        *p = 0;
+        if (mkdir(buf, 0700) != 0 && errno != EEXIST) return false;
+        *p = '/';
+    }
+    if (mkdir(buf, 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    return stat(buf, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool defaultSaveFolder(char* out, unsigned cap) {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    int n;
+    if (xdg && xdg[0] == '/')
+        n = std::snprintf(out, cap, "%s/beadranks/", xdg);
+    else if (home && home[0] == '/')
+        n = std::snprintf(out, cap, "%s/.local/share/beadranks/", home);
+    else
+        return false;
+    return n > 0 && unsigned(n) < cap;
+}
+
+void installCloseSignals() {
+    struct sigaction sa;
+    std::memset(&sa, 0, sizeof sa);
+    sa.sa_handler = onCloseSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+}
+
+bool closeSignalled() {
+    if (!closeSignal) return false;
+    closeSignal = 0;
+    return true;
+}
+
+}  // namespace br::platform

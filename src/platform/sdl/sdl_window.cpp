@@ -1,0 +1,204 @@
+// The SDL2 window, presentation and input translation: see sdl_window.h.
+#include "platform/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "platform/png_writer.h"
+
+namespace br::platform {
+
+namespace {
+
+// Platform key codes of keys the key table names, by SDL key.
+struct KeyMap {
+    SDL_Keycode sdl;
+    uint32_t code;
+};
+
+constexpr uint32_t APP_BUTTON_2 = 0xC2;  // the game's undo button
+
+constexpr KeyMap KEYS[] = {
+    {SDLK_TAB, 9},          {SDLK_CLEAR, 12},        {SDLK_RETURN, 13},       {SDLK_KP_ENTER, 13},
+    {SDLK_LSHIFT, 16},      {SDLK_RSHIFT, 16},       {SDLK_LCTRL, 17},        {SDLK_RCTRL, 17},
+    {SDLK_LALT, 18},        {SDLK_RALT, 18},         {SDLK_CAPSLOCK, 20},     {SDLK_ESCAPE, 27},
+    {SDLK_PAGEUP, 33},      {SDLK_PAGEDOWN, 34},     {SDLK_END, 35},          {SDLK_HOME, 36},
+    {SDLK_LEFT, 37},        {SDLK_UP, 38},           {SDLK_RIGHT, 39},        {SDLK_DOWN, 40},
+    {SDLK_SELECT, 41},      {SDLK_INSERT, 45},       {SDLK_DELETE, 46},       {SDLK_LGUI, 91},
+    {SDLK_RGUI, 92},        {SDLK_APPLICATION, 93},  {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
+    {SDLK_KP_MINUS, 109},   {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144},
+    {SDLK_SCROLLLOCK, 145}, {SDLK_MINUS, 189},       {SDLK_EQUALS, 187},      {SDLK_LEFTBRACKET, 219},
+    {SDLK_RIGHTBRACKET, 221}, {SDLK_SEMICOLON, 186}, {SDLK_BACKQUOTE, 192},   {SDLK_COMMA, 188},
+    {SDLK_PERIOD, 190},     {SDLK_SLASH, 191},       {SDLK_QUOTE, 222},       {SDLK_BACKSLASH, 220},
+    {SDLK_BACKSPACE, APP_BUTTON_2},
+};
+
+int clampTo(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
+
+}  // namespace
+
+uint32_t keyCodeOfSdlKey(int32_t key) {
+    if (key >= SDLK_a && key <= SDLK_z) return uint32_t('A' + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return uint32_t('0' + (key - SDLK_0));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return uint32_t(112 + (key - SDLK_F1));
+    if (key >= SDLK_F13 && key <= SDLK_F24) return uint32_t(124 + (key - SDLK_F13));
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return uint32_t(97 + (key - SDLK_KP_1));
+    if (key == SDLK_KP_0) return 96;
+    for (const KeyMap& k : KEYS)
+        if (k.sdl == key) return k.code;
+    return 0;
+}
+
+SdlWindowSystem::~SdlWindowSystem() { destroyWindow(); }
+
+bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "beadranks: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    int scale = scale_;
+    if (scale <= 0) {
+        SDL_Rect usable;
+        scale = 2;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            while ((scale + 1) * height <= usable.h * 85 / 100) ++scale;
+    }
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                               height * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_) {
+        SDL_RenderSetLogicalSize(renderer_, width, height);
+        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    }
+    if (!texture_) {
+        std::fprintf(stderr, "beadranks: cannot open the window: %s\n", SDL_GetError());
+        destroyWindow();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    lastFrame_ = new uint16_t[size_t(width) * size_t(height)]();
+    SDL_StartTextInput();
+    return true;
+}
+
+void SdlWindowSystem::destroyWindow() {
+    if (!window_) return;
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+    delete[] lastFrame_;
+    lastFrame_ = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    postMessage({MessageType::Destroy, 0, 0, 0});
+}
+
+void SdlWindowSystem::setTitle(const char* title) {
+    if (window_) SDL_SetWindowTitle(window_, title);
+}
+
+void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
+    if (!texture_ || !pixels) return;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
+                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, size_t(width_) * 2);
+    SDL_UpdateTexture(texture_, nullptr, lastFrame_, width_ * 2);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindowSystem::setScreenshotFolder(const char* folder) {
+    std::snprintf(screenshotFolder_, sizeof screenshotFolder_, "%s", folder ? folder : "");
+}
+
+void SdlWindowSystem::takeScreenshot() {
+    if (!lastFrame_) return;
+    char path[512];
+    const std::time_t now = std::time(nullptr);
+    std::tm local;
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::snprintf(path, sizeof path, "%sscreenshot-%s.png", screenshotFolder_, stamp);
+    if (writePng565(path, lastFrame_, width_, height_, size_t(width_) * 2))
+        std::fprintf(stderr, "beadranks: screenshot written to %s\n", path);
+    else
+        std::fprintf(stderr, "beadranks: cannot write %s\n", path);
+}
+
+void SdlWindowSystem::queue(const Message& message) {
+    if (pendingCount_ < int(sizeof pending_ / sizeof pending_[0])) pending_[pendingCount_++] = message;
+}
+
+void SdlWindowSystem::translate(const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    switch (e.type) {
+        case SDL_QUIT: queue({MessageType::Close, 0, 0, 0}); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue({MessageType::SetFocus, 0, 0, 0});
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue({MessageType::KillFocus, 0, 0, 0});
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                queue({MessageType::Paint, 0, 0, 0});
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) queue({MessageType::Close, 0, 0, 0});
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            if (e.key.keysym.sym == SDLK_F12) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) takeScreenshot();
+                break;
+            }
+            const uint32_t code = keyCodeOfSdlKey(e.key.keysym.sym);
+            if (code) queue({e.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp, code, 0, 0});
+            // Backspace and Enter also type their characters, as on the handheld.
+            if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) queue({MessageType::Char, 8, 0, 0});
+            if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
+                queue({MessageType::Char, 13, 0, 0});
+            break;
+        }
+        case SDL_TEXTINPUT:
+            for (const char* p = e.text.text; *p; ++p)
+                if (uint8_t(*p) >= 32 && uint8_t(*p) < 127) queue({MessageType::Char, uint8_t(*p), 0, 0});
+            break;
+        case SDL_MOUSEMOTION:
+            queue({MessageType::MouseMove, 0, clampTo(e.motion.x, 0, width_ - 1), clampTo(e.motion.y, 0, height_ - 1)});
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;  // the stylus has one button
+            queue({e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, 0,
+                   clampTo(e.button.x, 0, width_ - 1), clampTo(e.button.y, 0, height_ - 1)});
+            break;
+        default: break;
+    }
+}
+
+bool SdlWindowSystem::pollOutside(Message& out) {
+    if (pendingCount_ == 0) {
+        if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
+        if (instance_ && instance_->forwardRequested() && window_) {
+            SDL_RestoreWindow(window_);
+            SDL_RaiseWindow(window_);
+        }
+        SDL_Event e;
+        while (pendingCount_ == 0 && window_ && SDL_PollEvent(&e)) translate(&e);
+    }
+    if (pendingCount_ == 0) return false;
+    out = pending_[0];
+    for (int i = 1; i < pendingCount_; ++i) pending_[i - 1] = pending_[i];
+    --pendingCount_;
+    return true;
+}
+
+}  // namespace br::platform

@@ -1,0 +1,65 @@
+// The window system of a back end: one window, and a queue of the messages the
+// window procedure handles (focus, paint, close, keys, typed characters and
+// the pointer), polled without waiting. Our own types; key codes carry the
+// values of the game's key table.
+#pragma once
+
+#include <cstdint>
+
+namespace br::platform {
+
+enum class MessageType : uint8_t {
+    None,
+    Close,      // the user or the program asks the window to close
+    Hibernate,  // the system is short of memory: closes like Close
+    Destroy,    // the window is gone
+    SetFocus,
+    KillFocus,
+    Paint,
+    KeyDown,    // param: key code
+    KeyUp,      // param: key code
+    Char,       // param: character byte
+    MouseMove,  // x, y in the picture's coordinates
+    ButtonDown, // param: pointer button; x, y
+    ButtonUp,   // param: pointer button; x, y
+};
+
+struct Message {
+    MessageType type;
+    uint32_t param;
+    int32_t x;
+    int32_t y;
+};
+
+class InputRecorder;
+
+// Messages the program posts to itself come first and are not recorded;
+// messages from outside (the user, the system, a script) are handed to the
+// recorder when one is set, so that a recording holds only what the program
+// cannot reproduce by itself.
+class WindowSystem {
+public:
+    virtual ~WindowSystem() = default;
+    virtual bool createWindow(const char* title, int width, int height) = 0;
+    // Closes the window; a Destroy message follows.
+    virtual void destroyWindow() = 0;
+    virtual void setTitle(const char*) {}
+    // Size of the physical screen.
+    virtual void screenMetrics(int& width, int& height) { width = 240; height = 320; }
+
+    bool pollMessage(Message& out);
+    void postMessage(const Message& message);
+    void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
+
+protected:
+    // The next message from outside, without waiting.
+    virtual bool pollOutside(Message& out) = 0;
+
+private:
+    static constexpr int POSTED = 16;
+    Message posted_[POSTED] = {};
+    int postedCount_ = 0;
+    InputRecorder* recorder_ = nullptr;
+};
+
+}  // namespace br::platform

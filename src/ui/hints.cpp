@@ -1,0 +1,95 @@
+// The hint registry: see hints.h.
+#include "ui/hints.h"
+
+#include "app/settings.h"
+#include "base/settings_store.h"
+#include "base/strings.h"
+
+namespace br {
+
+HintSlot hints[HINT_SLOTS];
+
+namespace {
+void keyOf(int slot, char* key, size_t cap) { formatText(key, cap, "InfoTip%d", slot + 1); }
+}  // namespace
+
+void registerHint(int slot, const char* text, int16_t limit) {
+    if (slot < 0 || slot >= HINT_SLOTS) return;
+    HintSlot& h = hints[slot];
+    h = HintSlot{};
+    h.hasText = text != nullptr;
+    strCopy(h.text, sizeof h.text, text ? text : "");
+    h.limit = limit;
+}
+
+void loadHintCounts() {
+    for (int i = 0; i < HINT_SLOTS; ++i) {
+        if (!hints[i].hasText) continue;
+        char key[16];
+        keyOf(i, key, sizeof key);
+        const int16_t count = int16_t(uint16_t(uint32_t(getSettingInt(key))));
+        hints[i].shownCount = count < 0 ? 0 : count;
+    }
+}
+
+void saveHintCounts() {
+    for (int i = 0; i < HINT_SLOTS; ++i) {
+        if (!hints[i].hasText) continue;
+        char key[16];
+        keyOf(i, key, sizeof key);
+        setSettingInt(key, hints[i].shownCount);
+    }
+}
+
+void requestHint(int slot) {
+    if (slot < 0 || slot >= HINT_SLOTS) return;
+    HintSlot& h = hints[slot];
+    if (h.hasText && !h.gameMark && h.shownCount < h.limit) h.pending = 1;
+}
+
+void resetHintCounts() {
+    for (HintSlot& h : hints) {
+        h.shownCount = 0;
+        h.gameMark = 0;
+    }
+}
+
+void clearHintMarks() {
+    for (HintSlot& h : hints) h.gameMark = 0;
+}
+
+void exhaustHintCounts() {
+    for (HintSlot& h : hints) {
+        h.shownCount = h.limit;
+        h.pending = 0;
+    }
+}
+
+void applyHintMode() {
+    switch (optionValue[OPTION_HINTS]) {
+        case HINTS_SHOW_ALL: resetHintCounts(); break;
+        case HINTS_RESET:
+            resetHintCounts();
+            optionValue[OPTION_HINTS] = HINTS_AUTO;  // acts once
+            break;
+        case HINTS_OFF: exhaustHintCounts(); break;
+        default: break;
+    }
+}
+
+void registerGameHints() {
+    registerHint(0, "Great!", 100);
+    registerHint(1, "Press Escape key for in-game menu.", 3);
+    registerHint(3, "Press 'P' to pause game at any time.", 3);
+    registerHint(2, "Backspace can be used to Undo a move.", 3);
+    registerHint(4, "This is a new High Score!", 255);
+    registerHint(5, "This is a Good Score so far!", 255);
+    registerHint(6, "Move balls by dragging them with the mouse.", 3);
+    registerHint(7, "Try to make lines of 5 of a single color.", 3);
+}
+
+void releaseHints() {
+    for (HintSlot& h : hints) h = HintSlot{};
+}
+
+}  // namespace br

@@ -1,0 +1,38 @@
+// The hint registry: short hint texts, each with a limit on how often it may
+// be offered and a shown count kept in the settings under "InfoTip1" ... A
+// request marks a hint pending while its count is below its limit.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int HINT_SLOTS = 32;
+constexpr int HINT_TEXT_SIZE = 64;
+
+struct HintSlot {
+    char text[HINT_TEXT_SIZE];
+    bool hasText;  // a slot without text takes part in nothing
+    int16_t shownCount;
+    int16_t limit;
+    uint8_t pending;
+    uint8_t gameMark;  // requestHint does nothing while it is set
+};
+
+extern HintSlot hints[HINT_SLOTS];
+
+void registerHint(int slot, const char* text, int16_t limit);
+void loadHintCounts();
+void saveHintCounts();
+void requestHint(int slot);
+void resetHintCounts();
+void clearHintMarks();
+void exhaustHintCounts();
+// Applies the Game Hints option at the start of a game.
+void applyHintMode();
+// Registers the game's eight hints (start-up).
+void registerGameHints();
+// Every slot empty again.
+void releaseHints();
+
+}  // namespace br

@@ -1,0 +1,171 @@
+#include "platform/input_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/headless/headless_window.h"
+
+namespace br::platform {
+namespace {
+
+InputScript parse(const std::string& text, bool expectOk = true) {
+    InputScript script;
+    char error[160] = "";
+    size_t start = 0;
+    bool ok = true;
+    while (ok && start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        ok = parseScriptLine(text.substr(start, end - start).c_str(), script, error, sizeof error);
+        start = end + 1;
+    }
+    EXPECT_EQ(ok, expectOk) << error;
+    return script;
+}
+
+TEST(InputScriptFormat, TimedLinesExpand) {
+    InputScript s = parse(
+        "beadranks-script 1\n# a comment\n\n100 tap 12 80\n150 key 0x1B\n200 text Ab c\n"
+        "250 press 5 6 2\n260 move -3 400\n300 close\n");
+    ASSERT_EQ(s.entries.size(), 11u);
+    EXPECT_FALSE(s.recorded);
+    EXPECT_EQ(s.entries[0].message.type, MessageType::ButtonDown);
+    EXPECT_EQ(s.entries[1].message.type, MessageType::ButtonUp);
+    EXPECT_EQ(s.entries[1].message.x, 12);
+    EXPECT_EQ(s.entries[2].message.type, MessageType::KeyDown);
+    EXPECT_EQ(s.entries[2].message.param, 27u);
+    EXPECT_EQ(s.entries[4].message.param, uint32_t('A'));
+    EXPECT_EQ(s.entries[6].message.param, uint32_t(' '));
+    EXPECT_EQ(s.entries[8].message.param, 2u);  // button
+    EXPECT_EQ(s.entries[9].message.x, -3);
+    EXPECT_EQ(s.entries[10].at, 300u);
+}
+
+TEST(InputScriptFormat, BadLinesAreRefused) {
+    for (const char* line : {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9",
+                             "10 close now", "tick -1", "tick", "-5 close", "10 move 1 2 3"}) {
+        InputScript s;
+        char error[160] = "";
+        EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
+        EXPECT_NE(error[0], 0) << line;
+    }
+    parse("20 close\n10 close\n", false);  // times must not decrease
+}
+
+TEST(InputScriptFormat, MessagesRoundTripThroughTheirText) {
+    const Message messages[] = {
+        {MessageType::Close, 0, 0, 0},       {MessageType::KeyDown, 0xC2, 0, 0},
+        {MessageType::KeyUp, 13, 0, 0},      {MessageType::Char, 233, 0, 0},
+        {MessageType::MouseMove, 0, 5, 319}, {MessageType::ButtonDown, 0, 239, 0},
+        {MessageType::ButtonUp, 3, 1, 2},    {MessageType::KillFocus, 0, 0, 0},
+        {MessageType::SetFocus, 0, 0, 0},    {MessageType::Hibernate, 0, 0, 0},
+        {MessageType::Paint, 0, 0, 0},
+    };
+    for (const Message& m : messages) {
+        char text[64];
+        formatMessage(m, text, sizeof text);
+        InputScript s = parse(std::string("take ") + text);
+        ASSERT_EQ(s.entries.size(), 1u) << text;
+        const Message& back = s.entries[0].message;
+        EXPECT_EQ(int(back.type), int(m.type)) << text;
+        EXPECT_EQ(back.param, m.param) << text;
+        EXPECT_EQ(back.x, m.x) << text;
+        EXPECT_EQ(back.y, m.y) << text;
+    }
+}
+
+TEST(ScriptPlayback, TimedEventsArriveWhenTheClockReachesThem) {
+    InputScript s = parse("0 keydown 65\n30 tap 10 20\n");
+    ScriptPlayer player;
+    player.load(&s);
+    HeadlessWindowSystem window(player);
+    Message m;
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyDown);
+    EXPECT_FALSE(window.pollMessage(m));
+    player.sleep(29);
+    EXPECT_FALSE(window.pollMessage(m));
+    player.sleep(1);
+    EXPECT_EQ(player.tickCount(), 30u);
+    ASSERT_TRUE(window.pollMessage(m));
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::ButtonUp);
+    EXPECT_FALSE(window.pollMessage(m));
+    EXPECT_FALSE(player.replayEnded());  // a timed script does not end the run by itself
+}
+
+TEST(ScriptPlayback, RecordingsReplayInOrderThenClose) {
+    const auto path = std::filesystem::temp_directory_path() / "beadranks-recording-test.txt";
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.open(path.c_str(), "9.9.9"));
+    recorder.tick(1000);
+    recorder.taken({MessageType::ButtonDown, 0, 40, 50});
+    recorder.tick(1031);
+    recorder.tick(1032);
+    recorder.close();
+
+    InputScript s;
+    char error[160];
+    ASSERT_TRUE(loadInputScript(path.c_str(), s, error, sizeof error)) << error;
+    std::filesystem::remove(path);
+    EXPECT_TRUE(s.recorded);
+    EXPECT_STREQ(s.version, "9.9.9");
+
+    ScriptPlayer player;
+    player.load(&s);
+    HeadlessWindowSystem window(player);
+    window.createWindow("t", 240, 320);
+    Message m;
+    EXPECT_FALSE(window.pollMessage(m));  // a clock reading comes first
+    EXPECT_EQ(player.tickCount(), 1000u);
+    player.sleep(500);  // the readings already hold sleeps
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.x, 40);
+    EXPECT_EQ(player.tickCount(), 1031u);
+    EXPECT_EQ(player.tickCount(), 1032u);
+    ASSERT_TRUE(window.pollMessage(m));  // the recording has ended: the replay closes
+    EXPECT_EQ(m.type, MessageType::Close);
+    EXPECT_FALSE(window.pollMessage(m));
+    EXPECT_FALSE(player.diverged());
+    player.sleep(5);
+    EXPECT_EQ(player.tickCount(), 1037u);  // simulated from there on
+}
+
+TEST(ScriptPlayback, AClockReadWhereAMessageWasTakenIsADivergence) {
+    InputScript s = parse("tick 5\ntake close\n");
+    ScriptPlayer player;
+    player.load(&s);
+    EXPECT_EQ(player.tickCount(), 5u);
+    EXPECT_EQ(player.tickCount(), 5u);
+    EXPECT_TRUE(player.diverged());
+    EXPECT_TRUE(player.replayEnded());
+}
+
+TEST(ScriptPlayback, PostedMessagesComeFirstAndAreNotRecorded) {
+    const auto path = std::filesystem::temp_directory_path() / "beadranks-posted-test.txt";
+    InputScript s = parse("0 keydown 65\n");
+    ScriptPlayer player;
+    player.load(&s);
+    HeadlessWindowSystem window(player);
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.open(path.c_str(), "1"));
+    window.setRecorder(&recorder);
+    window.postMessage({MessageType::Close, 0, 0, 0});
+    Message m;
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::Close);
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyDown);
+    recorder.close();
+    std::ifstream in(path);
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    std::filesystem::remove(path);
+    EXPECT_EQ(all, "beadranks-script 1\nversion 1\ntake keydown 65\n");
+}
+
+}  // namespace
+}  // namespace br::platform
