@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "artpreview/startup_cuts.h"
+#include "app/startup_cuts.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/pixel_format.h"
@@ -20,7 +20,6 @@
 namespace br {
 namespace {
 
-using artpreview::PageCut;
 
 constexpr uint8_t LOAD_FLAGS = 16;  // as start-up passes it: the screen's depth
 
@@ -73,7 +72,7 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
     ASSERT_TRUE(loadPackage(2, "data/graphics-pda.vtp", LOAD_FLAGS));
     EXPECT_GE(spriteWidth(2), 272);
     EXPECT_GE(spriteHeight(2), 174);
-    cutAll(2, artpreview::graphicsPageCuts());
+    cutAll(2, graphicsPageCuts(true));
     EXPECT_GT(spriteWidth(4), 28) << "a hand, not a speck";
     EXPECT_GT(spriteHeight(4), 28);
     for (SpriteId id : {51u, 194u, 213u}) EXPECT_FALSE(spriteRecord(id)->hasKeyPixels) << "drawn opaque: " << id;
@@ -83,7 +82,7 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
     const uint16_t w = spriteWidth(2), h = spriteHeight(2);
     EXPECT_LE(w, 240);
     EXPECT_LE(h / 2, 60) << "the logo must leave room for the menus below it";
-    cutAll(2, artpreview::logoCuts(w, h));
+    cutAll(2, logoCuts(w, h));
     expectNoKeyUnderMask(22);
 
     ASSERT_TRUE(loadPackage(2, "data/font-pda.vtp", LOAD_FLAGS));
@@ -100,13 +99,13 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
     scanColourKey(50);
     EXPECT_FALSE(spriteRecord(50)->hasKeyPixels);
     // Plain first, as start-up does, then the tray, then both looks again.
-    cutAll(50, artpreview::ballCuts(0));
-    cutAll(50, artpreview::trayCuts());
+    cutAll(50, ballCuts(0));
+    cutAll(50, trayCuts());
     EXPECT_FALSE(spriteRecord(47)->hasKeyPixels);
     EXPECT_FALSE(spriteRecord(45)->hasKeyPixels);
     for (int style : {1, 0}) {
         SCOPED_TRACE(style ? "shapes" : "plain");
-        cutAll(50, artpreview::ballCuts(style));
+        cutAll(50, ballCuts(style));
         for (SpriteId id = 54; id < 64; ++id) expectNoKeyUnderMask(id);
         for (SpriteId id = 70; id < 110; ++id) expectNoKeyUnderMask(id);
     }

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "artpreview/scenes.h"
-#include "artpreview/startup_cuts.h"
+#include "app/startup.h"
+#include "app/startup_cuts.h"
 #include "assetgen/png_writer.h"
 #include "base/host_services.h"
 #include "gfx/font.h"
+#include "gfx/sprite_package.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
@@ -44,6 +46,24 @@ bool saveBackBuffer(const std::string& path) {
 
 }  // namespace
 
+// Loads the four packages from "data/" as start-up does and makes its cuts,
+// the balls in the given look; false at the first failure.
+static bool loadAndCut(int ballStyle) {
+    using namespace br;
+    constexpr uint8_t LOAD_FLAGS = 16;  // as start-up: the screen's depth
+    if (!loadPackage(SPRITE_PAGE, "data/graphics-pda.vtp", LOAD_FLAGS) ||
+        !cutAll(SPRITE_PAGE, graphicsPageCuts(true)))
+        return false;
+    if (!loadPackage(SPRITE_PAGE, "data/logo-pda.vtp", LOAD_FLAGS) ||
+        !cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE))))
+        return false;
+    if (!loadPackage(SPRITE_PAGE, "data/font-pda.vtp", LOAD_FLAGS)) return false;
+    defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+    freeSprite(SPRITE_PAGE);
+    return loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", LOAD_FLAGS) && cutAll(SPRITE_DESKTOP, ballCuts(0)) &&
+           cutAll(SPRITE_DESKTOP, trayCuts()) && cutAll(SPRITE_DESKTOP, ballCuts(ballStyle));
+}
+
 int main(int argc, char** argv) {
     std::string root, out;
     for (int i = 1; i + 1 < argc; i += 2) {
@@ -67,7 +87,7 @@ int main(int argc, char** argv) {
     br::setScreenMode(240, 320, 16, 1);
     bool ok = br::startGraphics();
     br::setColourKey(128, 0, 168);
-    ok = ok && artpreview::loadAndCut(0);
+    ok = ok && loadAndCut(0);
     if (ok) {
         artpreview::drawPlayingScreen(2, false);
         ok = saveBackBuffer(out + "/board-plain.png");
@@ -77,7 +97,7 @@ int main(int argc, char** argv) {
         ok = ok && saveBackBuffer(out + "/game-over.png");
         artpreview::drawInstructionsScreen();
         ok = ok && saveBackBuffer(out + "/instructions.png");
-        ok = ok && artpreview::cutAll(artpreview::DESKTOP_SLOT, artpreview::ballCuts(1));
+        ok = ok && br::cutAll(br::SPRITE_DESKTOP, br::ballCuts(1));
         artpreview::drawPlayingScreen(7, true);
         ok = ok && saveBackBuffer(out + "/board-shapes.png");
     }

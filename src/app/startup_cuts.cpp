@@ -1,20 +1,17 @@
-// Start-up's cut tables written out once.
-#include "artpreview/startup_cuts.h"
+// The start-up cut tables: see startup_cuts.h.
+#include "app/startup_cuts.h"
 
-#include "gfx/font.h"
 #include "gfx/sprite_cuts.h"
-#include "gfx/sprite_package.h"
 
-namespace artpreview {
+namespace br {
 
-using br::CUT_BRIGHTNESS_MASK;
-
-std::vector<PageCut> graphicsPageCuts() {
+std::vector<PageCut> graphicsPageCuts(bool withKeyCaps) {
     constexpr uint8_t M = CUT_BRIGHTNESS_MASK;
     std::vector<PageCut> cuts{{52, 26, 0, 216, 12, M, false}};
     for (uint16_t i = 0; i < 12; ++i) cuts.push_back({243u + i, uint16_t(8 * i), 52, 7, 11, 0, true});
     cuts.push_back({51, 191, 46, 80, 80, 0, false});
-    for (uint16_t i = 0; i < 3; ++i) cuts.push_back({5u + i, uint16_t(180 + 13 * i), 28, 13, 18, 0, false});
+    if (withKeyCaps)
+        for (uint16_t i = 0; i < 3; ++i) cuts.push_back({5u + i, uint16_t(180 + 13 * i), 28, 13, 18, 0, false});
     cuts.push_back({4, 77, 80, 41, 37, 0, true});
     for (uint16_t a = 0; a < 9; ++a) cuts.push_back({234u + a, uint16_t(26 + 16 * a), 12, 16, 16, M, false});
     for (uint16_t c = 0; c < 10; ++c)
@@ -68,24 +65,10 @@ std::vector<PageCut> trayCuts() {
             {46, 12, 257, 15, 26, M, false}};
 }
 
-bool cutAll(br::SpriteId page, const std::vector<PageCut>& cuts) {
-    for (const PageCut& c : cuts)
-        if (!br::defineSprite(c.id, page, c.x, c.y, c.w, c.h, c.flags)) return false;
-    return true;
+bool cutAll(SpriteId page, const std::vector<PageCut>& cuts) {
+    bool all = true;
+    for (const PageCut& c : cuts) all = defineSprite(c.id, page, c.x, c.y, c.w, c.h, c.flags) && all;
+    return all;
 }
 
-bool loadAndCut(int ballStyle) {
-    constexpr uint8_t LOAD_FLAGS = 16;  // as start-up: the screen's depth
-    if (!br::loadPackage(PAGE_SLOT, "data/graphics-pda.vtp", LOAD_FLAGS) || !cutAll(PAGE_SLOT, graphicsPageCuts()))
-        return false;
-    if (!br::loadPackage(PAGE_SLOT, "data/logo-pda.vtp", LOAD_FLAGS) ||
-        !cutAll(PAGE_SLOT, logoCuts(br::spriteWidth(PAGE_SLOT), br::spriteHeight(PAGE_SLOT))))
-        return false;
-    if (!br::loadPackage(PAGE_SLOT, "data/font-pda.vtp", LOAD_FLAGS)) return false;
-    br::defineFont(PAGE_SLOT, 0, 0, 14, 16, 18, 33, 126, 0);
-    br::freeSprite(PAGE_SLOT);
-    return br::loadPackage(DESKTOP_SLOT, "data/desktop-pda.vtp", LOAD_FLAGS) && cutAll(DESKTOP_SLOT, ballCuts(0)) &&
-           cutAll(DESKTOP_SLOT, trayCuts()) && cutAll(DESKTOP_SLOT, ballCuts(ballStyle));
-}
-
-}  // namespace artpreview
+}  // namespace br
