@@ -11,7 +11,7 @@
 
 namespace br::test {
 
-struct PackageSpec {
+struct PackageLayout {
     uint8_t depth = 24;
     uint16_t width = 0, height = 0;
     uint8_t compression = 0;
@@ -30,7 +30,7 @@ inline std::vector<uint8_t> zlibCompress(const std::vector<uint8_t>& raw) {
     return out;
 }
 
-inline std::vector<uint8_t> packageBytes(const PackageSpec& p) {
+inline std::vector<uint8_t> packageBytes(const PackageLayout& p) {
     const std::vector<uint8_t> data = p.data ? *p.data : p.compression ? zlibCompress(p.pixels) : p.pixels;
     const uint32_t length = p.dataLength.value_or(uint32_t(data.size()));
     std::vector<uint8_t> out = {'V', 'T', 'P', '1', 1, uint8_t(p.palette ? 1 : 0),

@@ -10,22 +10,22 @@
 namespace br {
 namespace {
 
-using test::PackageSpec;
+using test::PackageLayout;
 
 class SpritePackage : public test::GraphicsFixture {
 protected:
     static constexpr SpriteId SLOT = 2;
-    void writePackage(const std::string& name, const PackageSpec& spec) {
-        writeText("data/" + name, test::asText(test::packageBytes(spec)));
+    void writePackage(const std::string& name, const PackageLayout& layout) {
+        writeText("data/" + name, test::asText(test::packageBytes(layout)));
     }
-    static PackageSpec rgb(uint16_t w, uint16_t h, uint8_t compression = 0) {
-        PackageSpec p;
+    static PackageLayout rgb(uint16_t w, uint16_t h, uint8_t compression = 0) {
+        PackageLayout p;
         p.width = w, p.height = h, p.compression = compression;
         for (int i = 0; i < w * h * 3; ++i) p.pixels.push_back(uint8_t(i * 37 + 11));
         return p;
     }
-    static PackageSpec sixteen(uint16_t w, uint16_t h, uint8_t compression = 0) {
-        PackageSpec p;
+    static PackageLayout sixteen(uint16_t w, uint16_t h, uint8_t compression = 0) {
+        PackageLayout p;
         p.depth = 16, p.width = w, p.height = h, p.compression = compression;
         for (int i = 0; i < w * h * 2; ++i) p.pixels.push_back(uint8_t(i * 29 + 3));
         return p;
@@ -38,13 +38,13 @@ protected:
 
 TEST_F(SpritePackage, ReadyPixelsLoadAsTheyAreRawOrCompressed) {
     for (uint8_t compression : {0, 1, 2}) {
-        const PackageSpec p = sixteen(7, 5, compression);
+        const PackageLayout p = sixteen(7, 5, compression);
         writePackage("p.vtp", p);
         ASSERT_TRUE(loadPackage(SLOT, "data/p.vtp", LOAD_8_BIT)) << int(compression);
         EXPECT_EQ(spriteRecord(SLOT)->bytesPerPixel, 2) << "the flags matter only for 24-bit files";
         EXPECT_EQ(bytesOf(SLOT), p.pixels) << int(compression);
     }
-    PackageSpec eight;
+    PackageLayout eight;
     eight.depth = 8, eight.width = 3, eight.height = 2, eight.pixels = {1, 2, 3, 4, 5, 6};
     for (uint8_t compression : {0, 1}) {
         eight.compression = compression;
@@ -56,7 +56,7 @@ TEST_F(SpritePackage, ReadyPixelsLoadAsTheyAreRawOrCompressed) {
 
 TEST_F(SpritePackage, ColourPicturesTakeTheDepthTheFlagsAsk) {
     for (uint8_t compression : {0, 1, 3}) {
-        const PackageSpec p = rgb(5, 4, compression);
+        const PackageLayout p = rgb(5, 4, compression);
         writePackage("c.vtp", p);
         ASSERT_TRUE(loadPackage(SLOT, "data/c.vtp", LOAD_24_BIT)) << int(compression);
         EXPECT_EQ(bytesOf(SLOT), p.pixels) << "24-bit bytes as in the file";
@@ -85,7 +85,7 @@ TEST_F(SpritePackage, PathsAreLowerCasedAndMustNameAPackage) {
 }
 
 TEST_F(SpritePackage, APaletteIsSkipped) {
-    PackageSpec p = sixteen(2, 2);
+    PackageLayout p = sixteen(2, 2);
     p.palette = true;
     writePackage("pal.vtp", p);
     ASSERT_TRUE(loadPackage(SLOT, "data/pal.vtp", 0));
@@ -96,11 +96,11 @@ TEST_F(SpritePackage, APaletteIsSkipped) {
 // is left empty, never with a half-read picture.
 TEST_F(SpritePackage, DamagedPackagesAreRefused) {
     auto damaged = [](auto change) {
-        PackageSpec p = sixteen(6, 4, 1);
+        PackageLayout p = sixteen(6, 4, 1);
         change(p);
         return p;
     };
-    auto truncated = [](const PackageSpec& p, size_t keep) {
+    auto truncated = [](const PackageLayout& p, size_t keep) {
         std::vector<uint8_t> bytes = test::packageBytes(p);
         bytes.resize(keep);
         return bytes;
@@ -110,45 +110,45 @@ TEST_F(SpritePackage, DamagedPackagesAreRefused) {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {"wider than 4096", test::packageBytes(damaged([](PackageSpec& p) { p.width = 4097; }))},
-        {"taller than 4096", test::packageBytes(damaged([](PackageSpec& p) { p.height = 4097; }))},
-        {"width x height far beyond the data", test::packageBytes(damaged([](PackageSpec& p) {
+        {"wider than 4096", test::packageBytes(damaged([](PackageLayout& p) { p.width = 4097; }))},
+        {"taller than 4096", test::packageBytes(damaged([](PackageLayout& p) { p.height = 4097; }))},
+        {"width x height far beyond the data", test::packageBytes(damaged([](PackageLayout& p) {
              p.width = 4096, p.height = 4096;
          }))},
-        {"width x height overflowing 32 bits", test::packageBytes(damaged([](PackageSpec& p) {
+        {"width x height overflowing 32 bits", test::packageBytes(damaged([](PackageLayout& p) {
              p.width = 65535, p.height = 65535;
          }))},
-        {"no pixels", test::packageBytes(damaged([](PackageSpec& p) { p.height = 0; }))},
-        {"depth 32", test::packageBytes(damaged([](PackageSpec& p) { p.depth = 32; }))},
-        {"data length beyond the file", test::packageBytes(damaged([](PackageSpec& p) { p.dataLength = 1000; }))},
-        {"data length near 4 GB", test::packageBytes(damaged([](PackageSpec& p) { p.dataLength = 0xFFFFFFF0; }))},
-        {"zlib stream expanding short", test::packageBytes(damaged([&](PackageSpec& p) {
+        {"no pixels", test::packageBytes(damaged([](PackageLayout& p) { p.height = 0; }))},
+        {"depth 32", test::packageBytes(damaged([](PackageLayout& p) { p.depth = 32; }))},
+        {"data length beyond the file", test::packageBytes(damaged([](PackageLayout& p) { p.dataLength = 1000; }))},
+        {"data length near 4 GB", test::packageBytes(damaged([](PackageLayout& p) { p.dataLength = 0xFFFFFFF0; }))},
+        {"zlib stream expanding short", test::packageBytes(damaged([&](PackageLayout& p) {
              p.data = test::zlibCompress(std::vector<uint8_t>(raw16.begin(), raw16.end() - 2));
          }))},
-        {"zlib stream expanding long", test::packageBytes(damaged([&](PackageSpec& p) {
+        {"zlib stream expanding long", test::packageBytes(damaged([&](PackageLayout& p) {
              std::vector<uint8_t> more = raw16;
              more.push_back(1);
              p.data = test::zlibCompress(more);
          }))},
-        {"not a zlib stream", test::packageBytes(damaged([&](PackageSpec& p) { p.data = raw16; }))},
-        {"a cut zlib stream", test::packageBytes(damaged([&](PackageSpec& p) {
+        {"not a zlib stream", test::packageBytes(damaged([&](PackageLayout& p) { p.data = raw16; }))},
+        {"a cut zlib stream", test::packageBytes(damaged([&](PackageLayout& p) {
              p.data = test::zlibCompress(raw16);
              p.data->resize(p.data->size() / 2);
          }))},
-        {"no compressed data", test::packageBytes(damaged([](PackageSpec& p) { p.data = std::vector<uint8_t>(); }))},
-        {"raw data shorter than the picture", test::packageBytes(damaged([&](PackageSpec& p) {
+        {"no compressed data", test::packageBytes(damaged([](PackageLayout& p) { p.data = std::vector<uint8_t>(); }))},
+        {"raw data shorter than the picture", test::packageBytes(damaged([&](PackageLayout& p) {
              p.compression = 0;
              p.data = std::vector<uint8_t>(raw16.begin(), raw16.end() - 1);
          }))},
         {"raw colour rows cut short", truncated(rgb(6, 4), 16 + 6 * 4 * 3 - 5)},
         {"raw colour data length short", test::packageBytes([&] {
-             PackageSpec p = rgb(6, 4);
+             PackageLayout p = rgb(6, 4);
              p.dataLength = 6 * 4 * 3 - 1;
              return p;
          }())},
         {"a header cut short", truncated(sixteen(6, 4), 11)},
         {"an empty file", {}},
-        {"a palette flag without a palette", test::packageBytes(damaged([](PackageSpec& p) {
+        {"a palette flag without a palette", test::packageBytes(damaged([](PackageLayout& p) {
              p.compression = 0;
              p.palette = true;
              p.writePalette = false;
@@ -166,7 +166,7 @@ TEST_F(SpritePackage, DamagedPackagesAreRefused) {
         EXPECT_EQ(openFileCount(), 0) << c.what;
     }
     // A large stream after all that still loads, and the scratch buffer goes.
-    const PackageSpec big = sixteen(200, 200, 1);
+    const PackageLayout big = sixteen(200, 200, 1);
     writePackage("big.vtp", big);
     ASSERT_TRUE(loadPackage(SLOT, "data/big.vtp", 0));
     EXPECT_EQ(bytesOf(SLOT), big.pixels);

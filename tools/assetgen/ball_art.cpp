@@ -127,8 +127,8 @@ Colour lightSphere(int code, Colour base, float nx, float ny, float printed) {
     float fade = 0.80f - 0.62f * smoothstep(-0.9f, 0.9f, v);
     c = mix(c, rgb(255, 255, 255), inWindow * fade * (1.0f - 0.75f * printed));
     // Sharp highlight.
-    float spec = std::pow(std::max(0.0f, dot(n, HALFWAY)), 70.0f);
-    c = mix(c, rgb(255, 255, 255), std::min(1.0f, spec * 1.1f) * (1.0f - 0.6f * printed));
+    float shine = std::pow(std::max(0.0f, dot(n, HALFWAY)), 70.0f);
+    c = mix(c, rgb(255, 255, 255), std::min(1.0f, shine * 1.1f) * (1.0f - 0.6f * printed));
     return clamped(c);
 }
 

@@ -171,8 +171,8 @@ Image renderBackdropTile() {
                         // Kept close to the ground, so that text over the
                         // backdrop stays the brightest thing on it.
                         Colour body = mix(rgb(26, 26, 70), rgb(58, 60, 128), lit);
-                        float spec = std::pow(clamp01(1.0f - std::hypot(nx + 0.38f, ny + 0.45f) / 0.32f), 1.5f);
-                        body = mix(body, rgb(120, 126, 200), spec * 0.5f);
+                        float shine = std::pow(clamp01(1.0f - std::hypot(nx + 0.38f, ny + 0.45f) / 0.32f), 1.5f);
+                        body = mix(body, rgb(120, 126, 200), shine * 0.5f);
                         c = mix(c, body, cover);
                     }
             tile.at(x, y) = c;
