@@ -28,18 +28,8 @@ double signalToNoiseDb(const std::vector<int16_t>& wanted, const std::vector<int
     return noise == 0 ? 200.0 : 10.0 * std::log10(signal / noise);
 }
 
-class GeneratedSounds : public test::SoundFixture {
+class GeneratedSounds : public test::SoundBankFixture {
 protected:
-    SoundBank bank{};
-
-    void SetUp() override {
-        SoundFixture::SetUp();
-        openOutput();
-    }
-    void TearDown() override {
-        closeSoundBank(&bank);
-        SoundFixture::TearDown();
-    }
     void openGeneratedArchive() {
         std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / "sounds.vra",
                                    root / "data" / "sounds.vra");

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "sound/adpcm.h"
-#include "sound/sound_bank.h"
 #include "sound_test_support.h"
 
 namespace br {
@@ -88,13 +87,7 @@ std::vector<int16_t> soxDecode(const std::string& base, const Bytes& adpcm) {
     return samples;
 }
 
-class AdpcmAgainstSox : public test::SoundFixture {
-protected:
-    void SetUp() override {
-        SoundFixture::SetUp();
-        openOutput();
-    }
-};
+class AdpcmAgainstSox : public test::SoundBankFixture {};
 
 TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
     ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0)
@@ -147,7 +140,6 @@ TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
 // The game's own sound archive, as the build generates it: every ADPCM effect
 // decodes to the same samples with sox's decoder as with ours.
 TEST_F(AdpcmAgainstSox, GeneratedEffectsDecodeToTheSameSamples) {
-    SoundBank bank{};
     openSoundBank(&bank, BEADRANKS_TEST_DATA_DIR "/sounds.vra");
     ASSERT_EQ(bank.count, EFFECT_SOUND_COUNT);
     int adpcmEffects = 0;
@@ -169,7 +161,6 @@ TEST_F(AdpcmAgainstSox, GeneratedEffectsDecodeToTheSameSamples) {
         EXPECT_EQ(differ, ours.size()) << "first difference at sample " << differ;
     }
     EXPECT_GE(adpcmEffects, 3);
-    closeSoundBank(&bank);
 }
 
 }  // namespace

@@ -11,18 +11,8 @@ namespace {
 
 using test::Bytes;
 
-class SoundArchive : public test::SoundFixture {
+class SoundArchive : public test::SoundBankFixture {
 protected:
-    SoundBank bank{};
-
-    void SetUp() override {
-        SoundFixture::SetUp();
-        openOutput();
-    }
-    void TearDown() override {
-        closeSoundBank(&bank);
-        SoundFixture::TearDown();
-    }
     void writeArchive(const std::string& name, const Bytes& bytes) {
         writeText(name, std::string(bytes.begin(), bytes.end()));
     }

@@ -12,6 +12,7 @@
 #include "app/clock_random.h"
 #include "base/tracked_memory.h"
 #include "platform/headless/headless_wave_output.h"
+#include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
 #include "support/test_services.h"
 
@@ -165,6 +166,21 @@ protected:
         const SoundSlot* s = soundSlot(slot);
         if (!s || !s->loaded) return {};
         return std::vector<int16_t>(s->samples, s->samples + s->dataBytes / 2);
+    }
+};
+
+// An open output and a sound archive record that is closed after each test.
+class SoundBankFixture : public SoundFixture {
+protected:
+    SoundBank bank{};
+
+    void SetUp() override {
+        SoundFixture::SetUp();
+        openOutput();
+    }
+    void TearDown() override {
+        closeSoundBank(&bank);
+        SoundFixture::TearDown();
     }
 };
 
