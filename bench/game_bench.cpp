@@ -2,7 +2,7 @@
 // with 10, 40 and 70 balls (a half-full board is the case that matters).
 #include <benchmark/benchmark.h>
 
-#include "app/clock_random.h"
+#include "base/random.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"

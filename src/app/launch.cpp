@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "app/input.h"
+#include "frame/input.h"
 #include "app/main_loop.h"
-#include "app/screen_manager.h"
-#include "app/settings.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
 #include "app/startup.h"
 #include "app/version.h"
 #include "base/host_services.h"
@@ -23,7 +23,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "platform/wave_output.h"
 #include "sound/sound_playback.h"
-#include "ui/hints.h"
+#include "frame/hints.h"
 
 namespace br {
 

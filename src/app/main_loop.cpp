@@ -4,9 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "app/clock_random.h"
-#include "app/input.h"
-#include "app/screen_manager.h"
+#include "base/clock.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
 #include "app/startup.h"
 #include "base/file_layer.h"
 #include "base/platform_services.h"

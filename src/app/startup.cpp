@@ -1,11 +1,12 @@
 // Start-up configuration and loading: see startup.h.
 #include "app/startup.h"
 
-#include "app/clock_random.h"
-#include "app/input.h"
+#include "base/clock.h"
+#include "base/random.h"
+#include "frame/input.h"
 #include "app/main_loop.h"
-#include "app/screen_manager.h"
-#include "app/settings.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
 #include "app/startup_cuts.h"
 #include "base/file_layer.h"
 #include "base/strings.h"
@@ -19,7 +20,7 @@
 #include "gfx/sprites.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
-#include "ui/hints.h"
+#include "frame/hints.h"
 
 namespace br {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "app/clock_random.h"
+#include "base/random.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"

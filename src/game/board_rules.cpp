@@ -1,7 +1,8 @@
 // The rules of the board: see board_rules.h.
 #include "game/board_rules.h"
 
-#include "app/clock_random.h"
+#include "base/clock.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "game/game_state.h"
 #include "game/pop_particles.h"

@@ -1,10 +1,10 @@
 // The high-score table and "scores.vhs": see high_scores.h.
 #include "game/high_scores.h"
 
-#include "app/clock_random.h"
+#include "base/random.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
-#include "game/guarded_file.h"
+#include "base/guarded_file.h"
 
 namespace br {
 

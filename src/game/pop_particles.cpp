@@ -1,7 +1,7 @@
 // Launching removed balls: see pop_particles.h.
 #include "game/pop_particles.h"
 
-#include "app/clock_random.h"
+#include "base/random.h"
 #include "game/game_state.h"
 
 namespace br {

@@ -4,7 +4,7 @@
 #include "base/tracked_memory.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
-#include "game/guarded_file.h"
+#include "base/guarded_file.h"
 
 namespace br {
 

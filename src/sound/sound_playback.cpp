@@ -1,8 +1,7 @@
 // Sound playback through the wave output: see sound_playback.h.
 #include "sound/sound_playback.h"
 
-#include "app/clock_random.h"
-#include "app/settings.h"
+#include "base/clock.h"
 
 namespace br {
 
@@ -15,8 +14,6 @@ constexpr SoundOutputState START_STATE = {
     false, 0,    WAVE_DEFAULT_DEVICE,
     false, -100, 0,
 };
-// Volume percent of each Sound option value; the values after Quiet play nothing.
-constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};
 constexpr int32_t VOLUME_STEP = 655;  // per percent; 100 % gives 65 500
 
 SoundOutputState out = START_STATE;
@@ -129,12 +126,6 @@ void updateSounds() {
         if (s && s->loop && int32_t(uint32_t(s->endTime) - millisecondsSinceStart()) < 0)
             playSound(i, SOUND_LOOP, 100);
     }
-}
-
-void playEffect(int slot, uint32_t flags) {
-    const int32_t option = optionValue[OPTION_SOUND];
-    if (option < 0 || option >= int32_t(sizeof OPTION_VOLUMES / sizeof OPTION_VOLUMES[0])) return;
-    playSound(slot, flags, OPTION_VOLUMES[option]);
 }
 
 const SoundOutputState& soundOutputState() { return out; }

@@ -50,8 +50,6 @@ bool playSound(int slot, uint32_t flags, int32_t volumePercent);
 void stopSound(int slot);
 bool setSoundVolume(int slot, int32_t volumePercent);
 void updateSounds();
-// Plays a slot at the volume of the Sound option; nothing with the option Off.
-void playEffect(int slot, uint32_t flags);
 
 const SoundOutputState& soundOutputState();
 // Unloads every slot and puts the output state and configuration back to how

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/clock_random.h"
-#include "app/input.h"
+#include "base/clock.h"
+#include "frame/input.h"
 #include "support/test_services.h"
 
 namespace br {

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_random.h"
+#include "base/clock.h"
+#include "base/random.h"
 #include "app/command_line.h"
-#include "app/input.h"
+#include "frame/input.h"
 #include "app/launch.h"
-#include "app/screen_manager.h"
+#include "frame/screen_manager.h"
 #include "app/startup.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"

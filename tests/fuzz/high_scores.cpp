@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/strings.h"
-#include "game/guarded_file.h"
+#include "base/guarded_file.h"
 #include "game/high_scores.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/settings.h"
+#include "frame/settings.h"
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/settings_store.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game_fixture.h"
+#include "base/clock.h"
 
 namespace br::test {
 namespace {

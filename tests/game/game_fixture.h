@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_random.h"
+#include "base/random.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <set>
 
-#include "app/clock_random.h"
-#include "game/guarded_file.h"
+#include "base/random.h"
+#include "base/guarded_file.h"
 #include "game/high_scores.h"
 #include "support/test_services.h"
 

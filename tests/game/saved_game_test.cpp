@@ -1,6 +1,6 @@
 // The snapshot: undo of the last move, and the saved game in "back.dat" as
 // written, continued, deleted, changed and damaged.
-#include "game/guarded_file.h"
+#include "base/guarded_file.h"
 #include "game/saved_game.h"
 #include "game_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "app/input.h"
+#include "frame/input.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace br::platform {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "frame/settings.h"
 #include "sound_test_support.h"
 
 namespace br {

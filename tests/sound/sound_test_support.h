@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock_random.h"
+#include "base/clock.h"
 #include "base/tracked_memory.h"
 #include "platform/headless/headless_wave_output.h"
 #include "sound/sound_bank.h"

@@ -1,7 +1,6 @@
 // The hint registry: see hints.h.
-#include "ui/hints.h"
+#include "frame/hints.h"
 
-#include "app/settings.h"
 #include "base/settings_store.h"
 #include "base/strings.h"
 
@@ -65,16 +64,16 @@ void exhaustHintCounts() {
     }
 }
 
-void applyHintMode() {
-    switch (optionValue[OPTION_HINTS]) {
+int32_t applyHintMode(int32_t mode) {
+    switch (mode) {
         case HINTS_SHOW_ALL: resetHintCounts(); break;
         case HINTS_RESET:
             resetHintCounts();
-            optionValue[OPTION_HINTS] = HINTS_AUTO;  // acts once
-            break;
+            return HINTS_AUTO;  // acts once
         case HINTS_OFF: exhaustHintCounts(); break;
         default: break;
     }
+    return mode;
 }
 
 void registerGameHints() {

@@ -1,4 +1,4 @@
-#include "app/settings.h"
+#include "frame/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "base/tracked_memory.h"
-#include "game/guarded_file.h"
-#include "game/md5.h"
+#include "base/guarded_file.h"
+#include "base/md5.h"
 #include "support/test_services.h"
 
 namespace br::test {

@@ -1,9 +1,9 @@
 // The digest trailer and whole-file transfer of guarded files: see guarded_file.h.
-#include "game/guarded_file.h"
+#include "base/guarded_file.h"
 
 #include "base/file_layer.h"
 #include "base/tracked_memory.h"
-#include "game/md5.h"
+#include "base/md5.h"
 
 namespace br {
 

@@ -1,15 +1,9 @@
-// Clock, pacing values, the generator and numeric helpers: see clock_random.h.
-#include "app/clock_random.h"
-
-#include "base/platform_services.h"
+// The random generator: see random.h.
+#include "base/random.h"
 
 namespace br {
 
 namespace {
-
-uint32_t startTick = 0;
-int16_t framesPerSecond = 65;
-int32_t period = 15;
 
 struct Ranmar {
     float u[97];
@@ -20,29 +14,10 @@ struct Ranmar {
 Ranmar generator;
 
 struct SeedAtStart {
-    SeedAtStart() { seedRandom(1); }
+    SeedAtStart() { resetRandom(); }
 } seedAtStart;
 
 }  // namespace
-
-void setStartTick(uint32_t tick) { startTick = tick; }
-uint32_t millisecondsSinceStart() { return services().tickCount() - startTick; }
-uint32_t secondsSinceStart() { return millisecondsSinceStart() / 1000u; }
-
-void sleepMilliseconds(uint32_t ms) {
-    if (ms < 300000u) services().sleep(ms);
-}
-
-void setFrameRate(int16_t rate) {
-    framesPerSecond = rate;
-    if (rate == FRAME_PERIOD_UNPACED || rate == FRAME_PERIOD_QUIT_AFTER_FRAME)
-        period = rate;
-    else
-        period = rate == 0 ? 2000 : 950 / rate;
-}
-
-int16_t frameRate() { return framesPerSecond; }
-int32_t framePeriod() { return period; }
 
 void seedRandom(int32_t seed) {
     int64_t s = seed;
@@ -107,15 +82,12 @@ int32_t randomBelow(int32_t n) {
     return int32_t(v);
 }
 
+void resetRandom() { seedRandom(1); }
+
 int32_t clampValue(int32_t value, int32_t low, int32_t high) {
     if (value > high) return high;
     if (value < low) return low;
     return value;
 }
-int32_t minValue(int32_t a, int32_t b) { return a < b ? a : b; }
-int32_t maxValue(int32_t a, int32_t b) { return a > b ? a : b; }
-int32_t absValue(int32_t value) { return value < 0 ? -value : value; }
-int32_t signOf(int32_t value) { return value < 0 ? -1 : 1; }
-bool isOdd(int32_t value) { return value % 2 != 0; }
 
 }  // namespace br

@@ -1,5 +1,5 @@
 // MD5 as RFC 1321 defines it: see md5.h.
-#include "game/md5.h"
+#include "base/md5.h"
 
 namespace br {
 

@@ -1,7 +1,7 @@
 // The screen manager and its cross-fade: see screen_manager.h.
-#include "app/screen_manager.h"
+#include "frame/screen_manager.h"
 
-#include "app/input.h"
+#include "frame/input.h"
 #include "gfx/draw_flags.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"

@@ -28,8 +28,12 @@ void requestHint(int slot);
 void resetHintCounts();
 void clearHintMarks();
 void exhaustHintCounts();
-// Applies the Game Hints option at the start of a game.
-void applyHintMode();
+// The values of the Game Hints option.
+enum HintMode : int32_t { HINTS_SHOW_ALL = 0, HINTS_AUTO, HINTS_RESET, HINTS_OFF };
+
+// Applies the Game Hints option at the start of a game; answers the option's
+// value from now on (Reset Hints acts once and becomes Auto Hints).
+int32_t applyHintMode(int32_t mode);
 // Registers the game's eight hints (start-up).
 void registerGameHints();
 // Every slot empty again.

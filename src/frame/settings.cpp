@@ -1,9 +1,10 @@
 // The game's settings and their keys: see settings.h.
-#include "app/settings.h"
+#include "frame/settings.h"
 
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "base/strings.h"
+#include "sound/sound_playback.h"
 
 namespace br {
 
@@ -22,6 +23,8 @@ namespace {
 constexpr int32_t OPTION_START_VALUES[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
 constexpr char PLAYS_KEY[] = "Plays";
 constexpr char NAME_KEY[] = "LastNameEntry";
+// Volume percent of each Sound option value; the values after Quiet play nothing.
+constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};
 }  // namespace
 
 int32_t optionValue[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
@@ -65,6 +68,12 @@ bool saveSettings() {
     setSettingInt(PLAYS_KEY, launchCount);
     if (playerName[0]) setSetting(NAME_KEY, playerName);
     return saveSettingsFile(SETTINGS_FILE, OPEN_WRITE | OPEN_IN_WRITE_FOLDER);
+}
+
+void playEffect(int slot, uint32_t flags) {
+    const int32_t option = optionValue[OPTION_SOUND];
+    if (option < 0 || option >= int32_t(sizeof OPTION_VOLUMES / sizeof OPTION_VOLUMES[0])) return;
+    playSound(slot, flags, OPTION_VOLUMES[option]);
 }
 
 }  // namespace br

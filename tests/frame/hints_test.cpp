@@ -1,8 +1,8 @@
-#include "ui/hints.h"
+#include "frame/hints.h"
 
 #include <gtest/gtest.h>
 
-#include "app/settings.h"
+#include "frame/settings.h"
 #include "base/settings_store.h"
 
 namespace br {
@@ -55,8 +55,7 @@ TEST_F(Hints, ModesAtTheStartOfAGame) {
     for (const Case& c : cases) {
         registerGameHints();
         hints[3].shownCount = 2;
-        optionValue[OPTION_HINTS] = c.mode;
-        applyHintMode();
+        optionValue[OPTION_HINTS] = applyHintMode(c.mode);
         EXPECT_EQ(hints[3].shownCount, c.expectCount3) << c.mode;
         EXPECT_EQ(optionValue[OPTION_HINTS], c.modeAfter) << c.mode;
     }

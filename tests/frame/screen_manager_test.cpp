@@ -1,10 +1,10 @@
-#include "app/screen_manager.h"
+#include "frame/screen_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/input.h"
+#include "frame/input.h"
 
 namespace br {
 namespace {

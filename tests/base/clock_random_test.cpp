@@ -1,4 +1,5 @@
-#include "app/clock_random.h"
+#include "base/clock.h"
+#include "base/random.h"
 
 #include <gtest/gtest.h>
 
@@ -100,8 +101,6 @@ TEST_F(Clock, CountsFromTheStartTickAcrossTheWrap) {
     EXPECT_EQ(millisecondsSinceStart(), 0u);
     fake.now += 0x200;  // the platform's tick count wraps
     EXPECT_EQ(millisecondsSinceStart(), 0x200u);
-    fake.now = 0xFFFFFF00u + 12345;
-    EXPECT_EQ(secondsSinceStart(), 12u);
 }
 
 TEST_F(Clock, SleepGoesThroughTheServicesAndIgnoresLongRequests) {
@@ -119,14 +118,6 @@ TEST(NumericHelpers, Cases) {
     EXPECT_EQ(clampValue(-2, 0, 3), 0);
     EXPECT_EQ(clampValue(2, 0, 3), 2);
     EXPECT_EQ(clampValue(5, 6, 3), 3);  // high wins when the bounds cross
-    EXPECT_EQ(minValue(-1, 4), -1);
-    EXPECT_EQ(maxValue(-1, 4), 4);
-    EXPECT_EQ(absValue(-9), 9);
-    EXPECT_EQ(signOf(0), 1);
-    EXPECT_EQ(signOf(-5), -1);
-    EXPECT_TRUE(isOdd(-3));
-    EXPECT_FALSE(isOdd(-4));
-    EXPECT_TRUE(isOdd(7));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "app/input.h"
+#include "frame/input.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/clock_random.h"
+#include "base/clock.h"
 #include "support/test_services.h"
 
 namespace br {

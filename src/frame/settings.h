@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "frame/hints.h"
+
 namespace br {
 
 constexpr int OPTION_COUNT = 5;
@@ -16,7 +18,6 @@ constexpr int PLAYER_NAME_SIZE = 32;  // 31 characters and the terminator
 enum OptionIndex { OPTION_DISPLAY = 0, OPTION_SOUND, OPTION_EFFECTS, OPTION_BALLS, OPTION_HINTS };
 enum SoundVolumeValue { SOUND_LOUD = 0, SOUND_NORMAL, SOUND_LOWER, SOUND_QUIET, SOUND_OFF };
 enum BallsTypeValue { BALLS_PLAIN = 0, BALLS_SHAPES };
-enum ShowHintsValue { HINTS_SHOW_ALL = 0, HINTS_AUTO, HINTS_RESET, HINTS_OFF };
 
 // Value names by option (row) and value index (slot); unused slots are empty.
 extern const char OPTION_NAMES[OPTION_COUNT][OPTION_VALUE_SLOTS][OPTION_NAME_SIZE];
@@ -34,5 +35,9 @@ void resetSettingsValues();
 void loadSettings();
 // False when the file could not be written (the values in memory stay).
 bool saveSettings();
+
+// Plays a sound slot (sound_playback.h) at the volume of the Sound option;
+// nothing with the option Off. The game's effects all go through here.
+void playEffect(int slot, uint32_t flags);
 
 }  // namespace br

@@ -1,7 +1,7 @@
 // Input queues, key table and stylus state: see input.h.
-#include "app/input.h"
+#include "frame/input.h"
 
-#include "app/clock_random.h"
+#include "base/clock.h"
 
 namespace br {
 
