@@ -15,15 +15,6 @@
 
 namespace br {
 
-enum : uint32_t {
-    OPEN_WRITE = 1,            // create or replace for writing
-    OPEN_UPDATE = 2,           // read and write an existing file
-    OPEN_APPEND = 4,           // append
-    OPEN_UNTRACKED = 8,        // write; left open by closeAllFiles when the flags are exactly this
-    OPEN_READ_ONLY = 16,       // read; writeFile refuses the file
-    OPEN_IN_WRITE_FOLDER = 32  // resolve the name in the write folder even when reading
-};
-
 constexpr size_t PATH_CAPACITY = 256;  // paths hold at most 255 characters
 constexpr int FILE_TABLE_CAPACITY = 1000;
 

@@ -17,11 +17,11 @@ void PlatformServices::copyBytes(void* dst, const void* src, size_t count) { std
 
 FileHandle PlatformServices::fileOpen(const char* fullPath, uint32_t flags) {
     const char* mode = "rb";
-    if (flags & 2)
+    if (flags & OPEN_UPDATE)
         mode = "r+b";
-    else if (flags & 4)
+    else if (flags & OPEN_APPEND)
         mode = "a+b";
-    else if (flags & (1 | 8))
+    else if (flags & (OPEN_WRITE | OPEN_UNTRACKED))
         mode = "wb";
     return std::fopen(fullPath, mode);
 }

@@ -13,6 +13,17 @@ namespace br {
 
 using FileHandle = std::FILE*;
 
+// Open flags, of the file layer (file_layer.h) and of fileOpen.
+enum : uint32_t {
+    OPEN_WRITE = 1,            // create or replace for writing
+    OPEN_UPDATE = 2,           // read and write an existing file
+    OPEN_APPEND = 4,           // append
+    OPEN_UNTRACKED = 8,        // write; left open by closeAllFiles when the flags are exactly this
+    OPEN_READ_ONLY = 16,       // read; writeFile refuses the file
+    OPEN_IN_WRITE_FOLDER = 32  // resolve the name in the write folder even when reading
+};
+
+
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;
@@ -22,7 +33,8 @@ public:
     virtual void fillBytes(void* block, int byte, size_t count);
     virtual void copyBytes(void* dst, const void* src, size_t count);
 
-    // Mode by flag: 2 "r+", else 4 "a+", else 1 or 8 "wb", else "rb".
+    // Mode by flag: OPEN_UPDATE "r+", else OPEN_APPEND "a+", else OPEN_WRITE or
+    // OPEN_UNTRACKED "wb", else "rb".
     virtual FileHandle fileOpen(const char* fullPath, uint32_t flags);
     // True when the stream closed without losing written data.
     virtual bool fileClose(FileHandle file);
