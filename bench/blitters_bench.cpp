@@ -87,7 +87,7 @@ void fullScreen(benchmark::State& state, const Case& c) {
     }
     const SpriteId id = c.keyed ? SCREEN_KEYED : SCREEN_OPAQUE;
     for (auto _ : state) {
-        drawSprite(id, 0, 0, c.flags, colourRed(), c.alpha);
+        drawSprite(id, 0, 0, c.flags, makeColour(255, 0, 0), c.alpha);
         benchmark::ClobberMemory();
     }
     perPixel(state, 240 * 320);
@@ -99,7 +99,7 @@ void ball(benchmark::State& state, const Case& c) {
     const SpriteId id = c.keyed ? BALL_KEYED : BALL_OPAQUE;
     int x = 0;
     for (auto _ : state) {
-        drawSprite(id, 12 + x, 67 + x, c.flags, colourRed(), c.alpha);
+        drawSprite(id, 12 + x, 67 + x, c.flags, makeColour(255, 0, 0), c.alpha);
         x = (x + 24) % 192;
         benchmark::ClobberMemory();
     }

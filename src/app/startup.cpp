@@ -9,6 +9,7 @@
 #include "frame/settings.h"
 #include "app/startup_cuts.h"
 #include "base/file_layer.h"
+#include "base/screen_size.h"
 #include "base/strings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
@@ -38,7 +39,7 @@ SoundBank soundBank;
 bool loadPage(uint32_t slot, const char* name) {
     char path[PATH_CAPACITY];
     formatText(path, sizeof path, "%s%s", dataPrefix, name);
-    if (loadPackage(slot, path, 16)) return true;  // 16: the screen's depth
+    if (loadPackage(slot, path, SCREEN_DEPTH)) return true;
     char where[PATH_CAPACITY];
     strCopy(where, sizeof where, path);
     resolvePath(where, 0);
@@ -57,13 +58,13 @@ void setSaveFolder(const char* folder) { strCopy(saveFolderText, sizeof saveFold
 const char* saveFolder() { return saveFolderText; }
 
 void configureGame() {
-    setScreenMode(240, 320, 16, 1);
-    appContext.screenWidth = 240;
-    appContext.screenHeight = 320;
-    appContext.screenDepth = 16;
+    setScreenMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, ORIENTATION_PORTRAIT);
+    appContext.screenWidth = SCREEN_WIDTH;
+    appContext.screenHeight = SCREEN_HEIGHT;
+    appContext.screenDepth = SCREEN_DEPTH;
     appContext.layoutScale = 1;
-    setStylusArea(240, 320);
-    uiFlags = 1;
+    setStylusArea(SCREEN_WIDTH, SCREEN_HEIGHT);
+    uiFlags = UI_ON_SCREEN_KEYBOARD;
     setFrameRate(30);
     setSpriteCount(1100);
     setFontCount(3);
@@ -84,8 +85,8 @@ bool loadStartupData() {
     setColourKey(128, 0, 168);
 
     if (!loadPage(SPRITE_PAGE, "graphics-pda.vtp")) return false;
-    cutAll(SPRITE_PAGE, graphicsPageCuts(uiFlags & 1));
-    if (uiFlags & 1) setUiSprite(UI_SPRITE_KEY_CAPS, 5);
+    cutAll(SPRITE_PAGE, graphicsPageCuts(uiFlags & UI_ON_SCREEN_KEYBOARD));
+    if (uiFlags & UI_ON_SCREEN_KEYBOARD) setUiSprite(UI_SPRITE_KEY_CAPS, 5);
     setUiSprite(UI_SPRITE_BUTTON, 8);
     setUiSprite(UI_SPRITE_TEXT_FIELD, 11);
 

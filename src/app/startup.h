@@ -22,7 +22,12 @@ enum : uint32_t {
 
 enum BallStyle { BALL_STYLE_PLAIN = 0, BALL_STYLE_SHAPES = 1 };
 
-// 1: the on-screen keyboard is used and key navigation is off.
+// Bits of uiFlags.
+enum : uint8_t {
+    UI_ON_SCREEN_KEYBOARD = 1,  // name entry uses the on-screen keyboard (its key caps are cut)
+    UI_KEY_NAVIGATION = 2,      // the arrow keys move between the menus' buttons
+};
+// The game sets the on-screen keyboard and leaves key navigation off.
 extern uint8_t uiFlags;
 // True for the first few launches (the title offers the instructions).
 extern bool firstPlays;

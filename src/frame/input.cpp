@@ -2,6 +2,7 @@
 #include "frame/input.h"
 
 #include "base/clock.h"
+#include "base/screen_size.h"
 
 namespace br {
 
@@ -23,7 +24,7 @@ uint32_t keyDownTime[KEY_COUNT];
 bool buttonDown[POINTER_BUTTONS];
 uint32_t buttonDownTime[POINTER_BUTTONS];
 int16_t stylusPosX = 0, stylusPosY = 0;
-int16_t areaWidth = 240, areaHeight = 320;
+int16_t areaWidth = SCREEN_WIDTH, areaHeight = SCREEN_HEIGHT;
 
 void push(EventQueue& q, const InputEvent& e) {
     if (e.type == EVENT_NONE || q.slots[q.writeIndex].type != EVENT_NONE) return;  // full: dropped

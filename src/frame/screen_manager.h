@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "base/screen_size.h"
+
 namespace br {
 
 constexpr int SCREEN_COUNT = 11;
@@ -37,9 +39,9 @@ struct AppContext {
     uint8_t previousScreen = SCREEN_TITLE;
     uint8_t lastArgument = 0;
     uint8_t currentScreen = SCREEN_TITLE;
-    int16_t screenWidth = 240;
-    int16_t screenHeight = 240;
-    int16_t screenDepth = 16;
+    int16_t screenWidth = SCREEN_WIDTH;  // the layout's size, set again by the game's configuration
+    int16_t screenHeight = SCREEN_HEIGHT;
+    int16_t screenDepth = SCREEN_DEPTH;
     int16_t layoutScale = 1;
     int32_t fadeCounter = FADE_START;
     bool fadeRequested = false;

@@ -20,7 +20,7 @@ bool opened = false;
 }  // namespace
 
 bool openDisplay() {
-    setScreenOrientation(2);
+    setScreenOrientation(ORIENTATION_PORTRAIT);
     return reopenDisplay();
 }
 

@@ -10,7 +10,7 @@
 
 namespace br {
 
-// Sets the orientation to 2 and opens the display; refuses one of fewer than
+// Sets the orientation to portrait and opens the display; refuses one of fewer than
 // 15 bits per pixel.
 bool openDisplay();
 // Opens the display again after closeDisplay, keeping the orientation.

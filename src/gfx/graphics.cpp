@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/platform_services.h"
+#include "base/screen_size.h"
 #include "base/tracked_memory.h"
 #include "gfx/display_link.h"
 #include "gfx/font.h"
@@ -19,16 +20,16 @@ namespace {
 // The display is given time to finish a frame before it is closed.
 constexpr uint32_t CLOSE_DELAY_MS = 200;
 
-uint16_t width = 320, height = 240;
-uint8_t depth = 8;
-uint8_t orientation = 0;
+uint16_t width = SCREEN_WIDTH, height = SCREEN_HEIGHT;
+uint8_t depth = SCREEN_DEPTH;
+uint8_t orientation = ORIENTATION_KEEP;
 bool started = false;
 bool active = false;
 
 struct NamedColours {
-    uint16_t white, black, red, green, blue;
+    uint16_t white, black;
 };
-NamedColours named = {0xFFFF, 0x0000, 0xF800, 0x07E0, 0x001F};
+NamedColours named = {0xFFFF, 0x0000};
 
 void closeActiveDisplay() {
     if (!active) return;
@@ -41,8 +42,7 @@ void closeActiveDisplay() {
 bool setUpDisplay() {
     if (!checkDisplayFormat()) return false;
     started = true;
-    named = {makeColour(255, 255, 255), makeColour(0, 0, 0), makeColour(255, 0, 0), makeColour(0, 255, 0),
-             makeColour(0, 0, 255)};
+    named = {makeColour(255, 255, 255), makeColour(0, 0, 0)};
     const Sprite* back = validSprite(0);
     const bool keep = back && back->width == width && back->height == height &&
                       back->bytesPerPixel == uint8_t((depth + 1) / 8);
@@ -57,7 +57,8 @@ bool setUpDisplay() {
 }  // namespace
 
 bool setScreenMode(uint16_t w, uint16_t h, uint8_t d, uint8_t o) {
-    if (started && w == width && h == height && d == depth && (o == 0 || o == orientation)) return true;
+    if (started && w == width && h == height && d == depth && (o == ORIENTATION_KEEP || o == orientation))
+        return true;
     // The picture survives a change that keeps the back buffer's size.
     uint8_t* saved = nullptr;
     int32_t savedSize = 0;
@@ -69,8 +70,10 @@ bool setScreenMode(uint16_t w, uint16_t h, uint8_t d, uint8_t o) {
         }
     }
     closeActiveDisplay();
-    if (o == 4) orientation = orientation == 1 ? 2 : 1;
-    else if (o != 0) orientation = o;
+    if (o == ORIENTATION_TOGGLE)
+        orientation = orientation == ORIENTATION_LANDSCAPE ? ORIENTATION_PORTRAIT : ORIENTATION_LANDSCAPE;
+    else if (o != ORIENTATION_KEEP)
+        orientation = o;
     width = w, height = h, depth = d;
     if (!started) return true;
 
@@ -136,8 +139,5 @@ void presentBackBuffer(uint8_t* frame, int32_t xPitch, int32_t yPitch) {
 
 uint16_t colourWhite() { return named.white; }
 uint16_t colourBlack() { return named.black; }
-uint16_t colourRed() { return named.red; }
-uint16_t colourGreen() { return named.green; }
-uint16_t colourBlue() { return named.blue; }
 
 }  // namespace br

@@ -8,9 +8,16 @@
 
 namespace br {
 
-// Records the screen settings; once graphics have started, redoes the
-// display setup for them. An orientation of 4 toggles between 1 and 2, 0
-// keeps the stored one.
+// The orientation value kept for the display; the display opens portrait.
+enum ScreenOrientation : uint8_t {
+    ORIENTATION_KEEP = 0,  // setScreenMode: keep the stored one
+    ORIENTATION_LANDSCAPE = 1,
+    ORIENTATION_PORTRAIT = 2,
+    ORIENTATION_TOGGLE = 4,  // setScreenMode: landscape becomes portrait and the other way round
+};
+
+// Records the screen settings (the game's screen until then); once graphics
+// have started, redoes the display setup for them.
 bool setScreenMode(uint16_t width, uint16_t height, uint8_t depth, uint8_t orientation);
 uint16_t screenWidth();
 uint16_t screenHeight();
@@ -35,8 +42,5 @@ void presentBackBuffer(uint8_t* frame, int32_t xPitch, int32_t yPitch);
 // setup.
 uint16_t colourWhite();
 uint16_t colourBlack();
-uint16_t colourRed();
-uint16_t colourGreen();
-uint16_t colourBlue();
 
 }  // namespace br

@@ -157,7 +157,6 @@ TEST_F(ScreenMode, ARestartOfTheDisplayKeepsThePictureAndRepacksTheNamedColours)
     EXPECT_EQ(display.closeCount, 1);
     EXPECT_TRUE(display.isOpen);
     EXPECT_EQ(colourWhite(), 0x7FFF);
-    EXPECT_EQ(colourRed(), 0x7C00);
     EXPECT_EQ(colourKey(), key) << "the key keeps the value packed when it was set";
     EXPECT_EQ(pixelAt(0, 239, 319), 0x1234) << "the picture survives";
     EXPECT_TRUE(displayActive());
