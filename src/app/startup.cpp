@@ -26,7 +26,6 @@
 namespace br {
 
 uint8_t uiFlags = 0;
-bool firstPlays = false;
 void (*registerScreens)() = nullptr;
 
 namespace {
@@ -121,7 +120,7 @@ bool loadStartupData() {
     ++launchCount;
     cutBallSprites(optionValue[OPTION_BALLS]);
     saveSettings();
-    firstPlays = launchCount < 5;
+    game.firstPlays = launchCount < FIRST_PLAYS_LAUNCHES;
     switchScreen(SCREEN_TITLE, 0, false);
     return true;
 }

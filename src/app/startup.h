@@ -29,8 +29,8 @@ enum : uint8_t {
 };
 // The game sets the on-screen keyboard and leaves key navigation off.
 extern uint8_t uiFlags;
-// True for the first few launches (the title offers the instructions).
-extern bool firstPlays;
+// The title offers the example game (game.firstPlays) on launches before this one.
+constexpr int32_t FIRST_PLAYS_LAUNCHES = 5;
 
 void configureGame();
 // False abandons the start; startupFailure() (main_loop.h) names what failed.

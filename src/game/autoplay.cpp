@@ -84,7 +84,6 @@ bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options) {
 AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves) {
     seedRandom(seed);
     resetGameState();
-    examplePlayer = ExamplePlayer{};
     game.difficulty = difficulty;
     setUpNewGame();
     clearPopParticles();
@@ -104,7 +103,7 @@ AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves) 
         clearPopParticles();
         ++result.decisions;
         if (chooseBestMove() <= 0) break;
-        const ExamplePlan plan = examplePlayer.plan;
+        const ExamplePlan plan = game.examplePlan;
         pickBall(plan.fromCol, plan.fromRow);
         if (game.selectedCol != plan.fromCol || game.selectedRow != plan.fromRow) break;
         actOnCell(plan.toCol, plan.toRow);

@@ -6,7 +6,6 @@
 
 namespace br {
 
-ExamplePlayer examplePlayer;
 
 namespace {
 
@@ -132,16 +131,15 @@ void prepareExampleGame(uint8_t returnScreen) {
 }
 
 void planExampleAction() {
-    ExamplePlayer& p = examplePlayer;
     if (!hasSelection()) {
         chooseBestMove();
-        p.pendingAction = ACTION_PICK;
-        p.actionCol = p.plan.fromCol;
-        p.actionRow = p.plan.fromRow;
+        game.pendingAction = ACTION_PICK;
+        game.actionCol = game.examplePlan.fromCol;
+        game.actionRow = game.examplePlan.fromRow;
     } else {
-        p.pendingAction = ACTION_MOVE;
-        p.actionCol = p.plan.toCol;
-        p.actionRow = p.plan.toRow;
+        game.pendingAction = ACTION_MOVE;
+        game.actionCol = game.examplePlan.toCol;
+        game.actionRow = game.examplePlan.toRow;
     }
 }
 
@@ -201,7 +199,7 @@ int32_t chooseBestMove() {
             const int16_t value = int16_t(total);
             if (value > best) {
                 best = value;
-                examplePlayer.plan = ExamplePlan{int16_t(from / BOARD_SIZE), int16_t(from % BOARD_SIZE),
+                game.examplePlan = ExamplePlan{int16_t(from / BOARD_SIZE), int16_t(from % BOARD_SIZE),
                                                  int16_t(to / BOARD_SIZE), int16_t(to % BOARD_SIZE)};
             }
         }
@@ -221,7 +219,7 @@ bool moveExampleCursor(int32_t targetX, int32_t targetY) {
             ++arrived;
             return;
         }
-        examplePlayer.arrivePause = 4;
+        game.arrivePause = 4;
         // A sixth of the distance, at least 7 pixels.
         const float d = float(position - target) / 6.0f;
         const int32_t step = int32_t(d);
@@ -233,8 +231,8 @@ bool moveExampleCursor(int32_t targetX, int32_t targetY) {
     glide(game.cursorX, targetX);
     glide(game.cursorY, targetY);
     if (arrived < 2) return false;
-    if (examplePlayer.arrivePause < 1) return true;
-    examplePlayer.arrivePause -= 1;
+    if (game.arrivePause < 1) return true;
+    game.arrivePause -= 1;
     return false;
 }
 

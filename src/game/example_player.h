@@ -6,25 +6,11 @@
 
 #include <cstdint>
 
+#include "game/game_state.h"
+
 namespace br {
 
-struct ExamplePlan {
-    int16_t fromCol, fromRow, toCol, toRow;
-};
-
-// The action the playing screen applies next; shared with the human player.
-enum PendingAction : uint8_t { ACTION_NONE = 0, ACTION_PICK = 1, ACTION_MOVE = 2 };
-
-struct ExamplePlayer {
-    ExamplePlan plan;
-    PendingAction pendingAction;
-    int32_t actionCol, actionRow;
-    int32_t arrivePause;  // frames the hand still waits on its target
-    uint32_t lastPlanTime;
-};
-
-extern ExamplePlayer examplePlayer;
-
+// Its fields are the example player's part of the game record (game_state.h).
 constexpr int32_t EXAMPLE_START_DELAY = 1100;
 
 // Turns the game being started into an example game that returns to the

@@ -33,6 +33,14 @@ struct BoardCell {
     int16_t jitterX, jitterY;
 };
 
+// A move the example player chose.
+struct ExamplePlan {
+    int16_t fromCol, fromRow, toCol, toRow;
+};
+
+// The action the playing screen applies next; shared by the human and the example player.
+enum PendingAction : uint8_t { ACTION_NONE = 0, ACTION_PICK = 1, ACTION_MOVE = 2 };
+
 struct NextBall {
     int8_t colour;
     float trayPos;  // the tray's animation only
@@ -65,15 +73,20 @@ struct GameState {
     int32_t exampleDelay;
     uint8_t exampleReturn;  // 0 Title, 1 Choose Level, 2 Instructions
     int16_t cursorX, cursorY;
+    ExamplePlan examplePlan;
+    int32_t arrivePause;  // frames the hand still waits on its target
+    uint32_t lastPlanTime;
 
     // The game flow on the playing screens.
+    PendingAction pendingAction;
+    int32_t actionCol, actionRow;  // the cell the pending action applies to
     int16_t introCountdown;
     uint32_t stepTime;
     int32_t playTicks;
     bool randomTipBlocked;
     bool randomTipShown;
     bool highScoreTipShown;
-    bool firstPlays;
+    bool firstPlays;  // the title offers the example game: set at start-up on the first launches
 
     // The undo / pause / saved-game snapshot (saved_game.h); made on first use.
     uint8_t* snapshot;

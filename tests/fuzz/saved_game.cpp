@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int move = 0; move < 4 && !br::game.gameEnded; ++move) {
         br::clearPopParticles();
         if (br::chooseBestMove() <= 0) break;
-        const br::ExamplePlan plan = br::examplePlayer.plan;
+        const br::ExamplePlan plan = br::game.examplePlan;
         br::pickBall(plan.fromCol, plan.fromRow);
         br::actOnCell(plan.toCol, plan.toRow);
         if (br::game.level < 1 || br::game.level > br::MAX_LEVEL) std::abort();

@@ -119,9 +119,9 @@ TEST_F(ExamplePlayerTest, TheBestMoveIsTheFirstWithTheHighestEvaluation) {
                 }
             }
         }
-        examplePlayer.plan = ExamplePlan{-1, -1, -1, -1};
+        game.examplePlan = ExamplePlan{-1, -1, -1, -1};
         EXPECT_EQ(chooseBestMove(), best) << balls;
-        const ExamplePlan got = examplePlayer.plan;
+        const ExamplePlan got = game.examplePlan;
         EXPECT_EQ(std::vector<int>({got.fromCol, got.fromRow, got.toCol, got.toRow}),
                   std::vector<int>({expected.fromCol, expected.fromRow, expected.toCol, expected.toRow}))
             << balls;
@@ -132,13 +132,13 @@ TEST_F(ExamplePlayerTest, ThePlayerCompletesAWaitingRun) {
     setBoard({".........", ".........", ".........", ".2222....", ".........", "..1..3...",
               ".........", ".......2.", "........."});
     planExampleAction();
-    EXPECT_EQ(examplePlayer.pendingAction, ACTION_PICK);
-    EXPECT_EQ(examplePlayer.actionCol, 7);
-    EXPECT_EQ(examplePlayer.actionRow, 7);
-    pickBall(examplePlayer.actionCol, examplePlayer.actionRow);
+    EXPECT_EQ(game.pendingAction, ACTION_PICK);
+    EXPECT_EQ(game.actionCol, 7);
+    EXPECT_EQ(game.actionRow, 7);
+    pickBall(game.actionCol, game.actionRow);
     planExampleAction();  // the plan is not made again between the pick and the move
-    EXPECT_EQ(examplePlayer.pendingAction, ACTION_MOVE);
-    const int toCol = examplePlayer.actionCol, toRow = examplePlayer.actionRow;
+    EXPECT_EQ(game.pendingAction, ACTION_MOVE);
+    const int toCol = game.actionCol, toRow = game.actionRow;
     EXPECT_TRUE((toCol == 0 || toCol == 5) && toRow == 3) << toCol << "," << toRow;
     actOnCell(toCol, toRow);
     EXPECT_EQ(game.lines, 1);
@@ -146,16 +146,16 @@ TEST_F(ExamplePlayerTest, ThePlayerCompletesAWaitingRun) {
 
 TEST_F(ExamplePlayerTest, WithoutAScoringMoveThePlanStaysAsItWas) {
     setBoard(EMPTY_BOARD);
-    examplePlayer.plan = ExamplePlan{1, 2, 3, 4};
+    game.examplePlan = ExamplePlan{1, 2, 3, 4};
     EXPECT_EQ(chooseBestMove(), 0);
-    EXPECT_EQ(examplePlayer.plan.fromCol, 1);
-    EXPECT_EQ(examplePlayer.plan.toRow, 4);
+    EXPECT_EQ(game.examplePlan.fromCol, 1);
+    EXPECT_EQ(game.examplePlan.toRow, 4);
 
     setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........",
               ".........", ".........", "....0...."});
     game.gameEnded = true;  // a game that has ended is not planned
     EXPECT_EQ(chooseBestMove(), 0);
-    EXPECT_EQ(examplePlayer.plan.fromCol, 1);
+    EXPECT_EQ(game.examplePlan.fromCol, 1);
 }
 
 TEST_F(ExamplePlayerTest, TheHandGlidesStopsNearTheTargetAndWaitsFourFrames) {

@@ -35,7 +35,6 @@ protected:
         FileFixture::SetUp();
         resetGameState();
         clearPopParticles();
-        examplePlayer = ExamplePlayer{};
         hookLog = HookLog{};
         gameHooks = GameHooks{recordSound, recordCrossFade, recordDelete};
         seedRandom(7);

@@ -39,7 +39,7 @@ Kept kept() {
 
 void playOneMove() {
     ASSERT_GT(chooseBestMove(), 0);
-    const ExamplePlan plan = examplePlayer.plan;
+    const ExamplePlan plan = game.examplePlan;
     pickBall(plan.fromCol, plan.fromRow);
     actOnCell(plan.toCol, plan.toRow);
 }
