@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "app/version.h"
 #include "base/host_services.h"
+#include "base/run_reset.h"
 #include "platform/display.h"
 #include "platform/headless/headless_display.h"
 #include "platform/headless/headless_window.h"
@@ -67,21 +68,12 @@ void captureFrames() {
     if (captureDisplay && capturePlayer) captureDisplay->captureDue(capturePlayer->now() - application.startTick);
 }
 
-// Every module as the program starts, so that a process can run the game more
-// than once (tests record a run and replay it).
-void resetForNewRun() {
-    resetApplication();
-    resetScreenManager();
-    resetInput();
-    resetSoundEngine();
-    resetSettingsValues();
-    releaseHints();
-}
-
 }  // namespace
 
 int launchGame(const LaunchOptions& o) {
-    resetForNewRun();
+    // Every module as the program starts, so that a process can run the game
+    // more than once (tests record a run and replay it).
+    resetAllModules();
     if (!o.headless && (o.scriptPath || o.screenshotCount > 0)) {
         std::fprintf(stderr, "beadranks: --script and --screenshot-at need --headless\n");
         return 2;

@@ -15,6 +15,7 @@
 #include "gfx/graphics.h"
 #include "platform/display.h"
 #include "sound/sound_playback.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -198,5 +199,9 @@ void resetApplication() {
     application = Application{};
     failure[0] = 0;
 }
+
+namespace {
+const ResetHook moduleReset(resetApplication);
+}  // namespace
 
 }  // namespace br

@@ -9,6 +9,7 @@
 #include "frame/settings.h"
 #include "app/startup_cuts.h"
 #include "base/file_layer.h"
+#include "base/run_reset.h"
 #include "base/screen_size.h"
 #include "base/strings.h"
 #include "game/game_state.h"
@@ -131,5 +132,13 @@ void gameExitHook() {
     saveHintCounts();
     saveSettings();
 }
+
+namespace {
+const ResetHook moduleReset([] {
+    uiFlags = 0;
+    strCopy(dataPrefix, sizeof dataPrefix, "data/");
+    strCopy(saveFolderText, sizeof saveFolderText, "data/");
+});
+}  // namespace
 
 }  // namespace br

@@ -2,6 +2,7 @@
 #include "base/clock.h"
 
 #include "base/platform_services.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -45,5 +46,9 @@ void resetClock() {
     framesPerSecond = START_FRAME_RATE;
     period = START_PERIOD;
 }
+
+namespace {
+const ResetHook moduleReset(resetClock);
+}  // namespace
 
 }  // namespace br

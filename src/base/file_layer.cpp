@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/strings.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -238,5 +239,14 @@ void closeAllFiles() {
 }
 
 int openFileCount() { return tableCount; }
+
+namespace {
+const ResetHook moduleReset([] {
+    // Every file, untracked ones included, and the folders as at start.
+    while (tableCount > 0) closeFile(table[tableCount - 1].handle);
+    readFolder[0] = 0;
+    writeFolderText[0] = 0;
+}, RESET_STORAGE);
+}  // namespace
 
 }  // namespace br

@@ -1,5 +1,6 @@
 // The random generator: see random.h.
 #include "base/random.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -89,5 +90,9 @@ int32_t clampValue(int32_t value, int32_t low, int32_t high) {
     if (value < low) return low;
     return value;
 }
+
+namespace {
+const ResetHook moduleReset(resetRandom);
+}  // namespace
 
 }  // namespace br

@@ -3,6 +3,7 @@
 
 #include "base/file_layer.h"
 #include "base/strings.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -164,5 +165,9 @@ bool loadSettingsFile(const char* fileName, uint32_t openFlags) {
 }
 
 const SettingsStore& settingsStore() { return store; }
+
+namespace {
+const ResetHook moduleReset(clearSettings);
+}  // namespace
 
 }  // namespace br

@@ -3,6 +3,7 @@
 
 #include "base/file_layer.h"
 #include "base/platform_services.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -109,5 +110,15 @@ bool saveFile(const char* path, const void* block, uint32_t length, uint32_t ope
 const AllocationRecord* findAllocation(const void* block) { return findRecord(block); }
 uint32_t liveBlockCount() { return live; }
 uint32_t memoryTableCapacity() { return capacity; }
+
+namespace {
+const ResetHook moduleReset([] {
+    // Kept blocks too: their owners have forgotten them in the stage before.
+    while (live > 0) freeMemory(records[live - 1].address);
+    if (records) services().release(records, size_t(capacity) * sizeof(AllocationRecord));
+    records = nullptr;
+    capacity = 0;
+}, RESET_STORAGE);
+}  // namespace
 
 }  // namespace br

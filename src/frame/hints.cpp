@@ -3,6 +3,7 @@
 
 #include "base/settings_store.h"
 #include "base/strings.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -90,5 +91,9 @@ void registerGameHints() {
 void releaseHints() {
     for (HintSlot& h : hints) h = HintSlot{};
 }
+
+namespace {
+const ResetHook moduleReset(releaseHints);
+}  // namespace
 
 }  // namespace br

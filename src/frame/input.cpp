@@ -3,6 +3,7 @@
 
 #include "base/clock.h"
 #include "base/screen_size.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -153,5 +154,9 @@ void resetInput() {
     for (uint32_t& t : buttonDownTime) t = 0;
     stylusPosX = stylusPosY = 0;
 }
+
+namespace {
+const ResetHook moduleReset(resetInput);
+}  // namespace
 
 }  // namespace br

@@ -6,6 +6,7 @@
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -88,5 +89,9 @@ void resetScreenManager() {
     appContext = AppContext{};
     clearWidgetsHook = nullptr;
 }
+
+namespace {
+const ResetHook moduleReset(resetScreenManager);
+}  // namespace
 
 }  // namespace br

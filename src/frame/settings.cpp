@@ -5,6 +5,7 @@
 #include "base/settings_store.h"
 #include "base/strings.h"
 #include "sound/sound_playback.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -75,5 +76,9 @@ void playEffect(int slot, uint32_t flags) {
     if (option < 0 || option >= int32_t(sizeof OPTION_VOLUMES / sizeof OPTION_VOLUMES[0])) return;
     playSound(slot, flags, OPTION_VOLUMES[option]);
 }
+
+namespace {
+const ResetHook moduleReset(resetSettingsValues);
+}  // namespace
 
 }  // namespace br

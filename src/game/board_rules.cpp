@@ -7,6 +7,7 @@
 #include "game/game_state.h"
 #include "game/pop_particles.h"
 #include "game/saved_game.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -292,5 +293,11 @@ void setUpNewGame() {
     refillQueue();
     spawnBalls(2 * (game.difficulty + 1));
 }
+
+namespace {
+const ResetHook moduleReset([] {
+    for (PathStep& step : movePath) step = PathStep{};
+});
+}  // namespace
 
 }  // namespace br

@@ -2,6 +2,7 @@
 #include "game/game_state.h"
 
 #include "game/saved_game.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -35,5 +36,12 @@ void resetGameState() {
 GameHooks defaultGameHooks() { return GameHooks{silentSound, noCrossFade, deleteSavedGame}; }
 
 GameHooks gameHooks = defaultGameHooks();
+
+namespace {
+const ResetHook moduleReset([] {
+    game = startState();  // the snapshot block goes with the memory table
+    gameHooks = defaultGameHooks();
+});
+}  // namespace
 
 }  // namespace br

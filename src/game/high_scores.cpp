@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "base/tracked_memory.h"
 #include "base/guarded_file.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -28,12 +29,12 @@ constexpr size_t AT_VERSION = 8, AT_IDENTIFIER = 9, AFTER_IDENTIFIER_TO_COUNT = 
 
 void clearEntry(HighScoreEntry& e) {
     for (auto& s : e.strings) s[0] = 0;
-    for (int32_t& v : e.values) v = NoValue;
+    for (int32_t& v : e.values) v = NO_VALUE;
     freeMemory(e.blob);
     e.blob = nullptr;
     e.blobLength = 0;
     e.marker[0] = 0;
-    e.id = NoValue;
+    e.id = NO_VALUE;
     e.reserved = 0;
 }
 
@@ -124,7 +125,7 @@ bool parseBody(const uint8_t* body, size_t length, bool commit) {
     for (uint32_t i = 0; r.ok && i < count; ++i) {
         HighScoreEntry& e = commit ? scratch() : unused;
         readEntry(r, e, commit);
-        if (commit && r.ok && e.id != NoValue) insertEntry();
+        if (commit && r.ok && e.id != NO_VALUE) insertEntry();
     }
     return r.ok;
 }
@@ -182,7 +183,7 @@ void insertEntry() {
         exchanged = false;
         for (int32_t k = 0; k < capacity; ++k) {
             const int32_t upper = e[k].values[0], lower = e[k + 1].values[0];
-            if (lower != NoValue && (upper == NoValue || upper < lower)) {
+            if (lower != NO_VALUE && (upper == NO_VALUE || upper < lower)) {
                 const HighScoreEntry kept = e[k];
                 e[k] = e[k + 1];
                 e[k + 1] = kept;
@@ -195,7 +196,7 @@ void insertEntry() {
 int32_t entryValue(int32_t rank, int32_t index) {
     if (rank < 0 || rank >= highScores.capacity || index < 0 || index >= ENTRY_VALUES) return 0;
     const int32_t v = highScores.entries[rank].values[index];
-    return v == NoValue ? 0 : v;
+    return v == NO_VALUE ? 0 : v;
 }
 
 const char* entryString(int32_t rank, int32_t index) {
@@ -206,13 +207,13 @@ const char* entryString(int32_t rank, int32_t index) {
 void fillDefaultHighScores(int32_t low, int32_t high) {
     // A draw that repeats an earlier default is dropped as a duplicate and
     // drawn again; 18 names and 51 scores leave plenty of distinct pairs.
-    while (highScores.entries[highScores.capacity - 1].id == NoValue) {
+    while (highScores.entries[highScores.capacity - 1].id == NO_VALUE) {
         beginEntry();
         const char* name = DEFAULT_NAMES[randomBelow(DEFAULT_NAME_COUNT)];
         int32_t value = randomRange(low, high + 9);
         value -= value % 10;
         setEntryStrings(name, "", "", "", "");
-        setEntryValues(value, NoValue, NoValue, NoValue, NoValue);
+        setEntryValues(value, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE);
         scratch().id = 0;
         insertEntry();
     }
@@ -315,5 +316,9 @@ bool writeHighScores(const char* name) {
     freeMemory(image);
     return written;
 }
+
+namespace {
+const ResetHook moduleReset([] { highScores = HighScoreTable{HIGH_SCORE_CAPACITY, {}}; });
+}  // namespace
 
 }  // namespace br

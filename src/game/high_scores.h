@@ -11,7 +11,7 @@
 
 namespace br {
 
-constexpr int32_t NoValue = 0x7FFFFFFF;  // an absent value; as id: an empty slot
+constexpr int32_t NO_VALUE = 0x7FFFFFFF;  // an absent value; as id: an empty slot
 constexpr int ENTRY_STRINGS = 5;
 constexpr int ENTRY_VALUES = 5;
 constexpr int ENTRY_TEXT_SIZE = 256;  // 255 characters and the terminator
@@ -28,7 +28,7 @@ struct HighScoreEntry {
     uint8_t* blob;                                 // owned, tracked; no entry the game makes has one
     int32_t blobLength;
     char marker[ENTRY_TEXT_SIZE];
-    int32_t id;  // NoValue empty, 0 a default, 1 ... 32767 a player's
+    int32_t id;  // NO_VALUE empty, 0 a default, 1 ... 32767 a player's
     int32_t reserved;
 };
 

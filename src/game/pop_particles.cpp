@@ -3,6 +3,7 @@
 
 #include "base/random.h"
 #include "game/game_state.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -51,5 +52,9 @@ void popBall(int col, int row, int direction) {
 void clearPopParticles() {
     for (PopParticle& p : popParticles) p = PopParticle{};
 }
+
+namespace {
+const ResetHook moduleReset(clearPopParticles);
+}  // namespace
 
 }  // namespace br

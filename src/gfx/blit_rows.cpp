@@ -6,6 +6,7 @@
 
 #include "gfx/pixel_format.h"
 #include "gfx/row_vectors.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -364,5 +365,12 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
         }
     }
 }
+
+namespace {
+const ResetHook moduleReset([] {
+    state = {0, 255, 0, 0, 0, 0, false};
+    installed = GENERAL_ROWS;
+});
+}  // namespace
 
 }  // namespace br

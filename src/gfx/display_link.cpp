@@ -3,6 +3,7 @@
 
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -70,5 +71,12 @@ void presentToDisplay() {
     if (uint8_t* frame = d.beginDraw()) presentBackBuffer(frame, properties.xPitch, properties.yPitch);
     d.endDraw();
 }
+
+namespace {
+const ResetHook moduleReset([] {
+    properties = {};
+    opened = false;
+});
+}  // namespace
 
 }  // namespace br

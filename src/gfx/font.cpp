@@ -6,6 +6,7 @@
 #include "gfx/graphics.h"
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_draw.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -186,5 +187,12 @@ uint16_t drawWrappedText(int32_t x, int32_t y, uint16_t maxWidth, const char* te
     }
     return uint16_t(lineY - top);
 }
+
+namespace {
+const ResetHook moduleReset([] {
+    freeFontTable();
+    configuredCount = DEFAULT_FONT_COUNT;
+});
+}  // namespace
 
 }  // namespace br

@@ -12,6 +12,7 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -139,5 +140,14 @@ void presentBackBuffer(uint8_t* frame, int32_t xPitch, int32_t yPitch) {
 
 uint16_t colourWhite() { return named.white; }
 uint16_t colourBlack() { return named.black; }
+
+namespace {
+const ResetHook moduleReset([] {
+    stopGraphics();
+    width = SCREEN_WIDTH, height = SCREEN_HEIGHT, depth = SCREEN_DEPTH;
+    orientation = ORIENTATION_KEEP;
+    named = {0xFFFF, 0x0000};
+});
+}  // namespace
 
 }  // namespace br

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "gfx/row_vectors.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -143,5 +144,9 @@ void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, i
         else installed.maskCopyRow(d, src + at, sprite.mask + at, n, offset);
     }
 }
+
+namespace {
+const ResetHook moduleReset([] { installed = GENERAL_MASK_ROWS; });
+}  // namespace
 
 }  // namespace br

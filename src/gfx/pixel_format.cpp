@@ -1,5 +1,6 @@
 // The pixel format and the colour key: see pixel_format.h.
 #include "gfx/pixel_format.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -60,5 +61,9 @@ void resetPixelFormat() {
 
 uint16_t colourKey() { return key; }
 void setColourKey(uint8_t r, uint8_t g, uint8_t b) { key = packColour(r, g, b); }
+
+namespace {
+const ResetHook moduleReset(resetPixelFormat);
+}  // namespace
 
 }  // namespace br

@@ -11,6 +11,7 @@
 #include "base/tracked_memory.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -176,5 +177,9 @@ void releasePackageScratch() {
     scratch = nullptr;
     scratchSize = 0;
 }
+
+namespace {
+const ResetHook moduleReset(releasePackageScratch);
+}  // namespace
 
 }  // namespace br

@@ -6,6 +6,7 @@
 #include "base/tracked_memory.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_cuts.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -188,5 +189,12 @@ SpriteId currentTarget() {
 }
 
 Sprite* targetSprite() { return validSprite(target); }
+
+namespace {
+const ResetHook moduleReset([] {
+    freeSpriteTable();
+    configuredCount = DEFAULT_SPRITE_COUNT;
+});
+}  // namespace
 
 }  // namespace br

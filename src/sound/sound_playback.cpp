@@ -2,6 +2,7 @@
 #include "sound/sound_playback.h"
 
 #include "base/clock.h"
+#include "base/run_reset.h"
 
 namespace br {
 
@@ -142,5 +143,9 @@ void releaseSoundBlock(SoundSlot& slot) {
     stopSound(int(slot.header.slot));
     waveRelease(out.handle, &slot.header);
 }
+
+namespace {
+const ResetHook moduleReset(resetSoundEngine);
+}  // namespace
 
 }  // namespace br

@@ -16,6 +16,16 @@
 #include "app/launch.h"
 #include "frame/screen_manager.h"
 #include "app/startup.h"
+#include "base/file_layer.h"
+#include "base/run_reset.h"
+#include "base/settings_store.h"
+#include "base/tracked_memory.h"
+#include "frame/hints.h"
+#include "frame/settings.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+#include "game/saved_game.h"
+#include "sound/sound_slots.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
@@ -247,6 +257,47 @@ TEST_F(Scenario, BadScriptsAreRefused) {
     EXPECT_EQ(run({"--script", write("bad.txt", "100 fly 1 2\n")}), 2);
     EXPECT_EQ(run({"--script", write("open.txt", "100 tap 1 2\n")}), 2);  // never closes, no --quit-at
     EXPECT_EQ(seen.titleFrames, 0);
+}
+
+// A run leaves state in nearly every module; the one reset must bring each
+// back to how the program starts, or the next run in the process differs.
+TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
+    ASSERT_EQ(run({"--quit-at", "500"}), 0);
+    // What a run leaves behind, and more than a run leaves.
+    ASSERT_TRUE(invalidateSnapshot());  // a kept block
+    game.score = 1234;
+    randomUnit();
+    setFrameRate(30);
+    setSetting("Extra", "1");
+    ASSERT_TRUE(setWriteFolder(save.c_str(), false));
+    ASSERT_NE(openFile("left-open", OPEN_UNTRACKED), nullptr);
+    uiFlags = UI_ON_SCREEN_KEYBOARD;
+    registerGameHints();
+    launchCount = 9;
+    highScores.entries[0].values[0] = 77;
+
+    resetAllModules();
+
+    EXPECT_EQ(liveBlockCount(), 0u);
+    EXPECT_EQ(openFileCount(), 0);
+    EXPECT_FALSE(spriteTableExists());
+    EXPECT_EQ(game.snapshot, nullptr);
+    EXPECT_EQ(game.score, 0);
+    EXPECT_EQ(game.humanPlaying, 1);
+    EXPECT_EQ(frameRate(), 65);
+    EXPECT_EQ(getSetting("Extra"), nullptr);
+    EXPECT_STREQ(writeFolder(), "");
+    EXPECT_EQ(uiFlags, 0);
+    EXPECT_FALSE(hints[1].hasText);
+    EXPECT_EQ(launchCount, 1);
+    EXPECT_EQ(highScores.entries[0].values[0], 0);
+    EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
+    EXPECT_EQ(appContext.fadeCounter, FADE_START);
+    EXPECT_FALSE(isSoundLoaded(0));
+    EXPECT_EQ(screenWidth(), SCREEN_WIDTH);
+    const float first = randomUnit();
+    seedRandom(1);
+    EXPECT_EQ(first, randomUnit()) << "the generator starts seeded with 1";
 }
 
 }  // namespace

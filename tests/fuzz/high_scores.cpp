@@ -19,8 +19,8 @@ void checkTable() {
             if (br::strLength(s) >= br::ENTRY_TEXT_SIZE) std::abort();
         if (br::strLength(e.marker) >= br::ENTRY_TEXT_SIZE) std::abort();
         if (e.blobLength < 0 || (e.blobLength > 0) != (e.blob != nullptr)) std::abort();
-        if (r > 0 && r < t.capacity && e.values[0] != br::NoValue &&
-            (t.entries[r - 1].values[0] == br::NoValue || t.entries[r - 1].values[0] < e.values[0]))
+        if (r > 0 && r < t.capacity && e.values[0] != br::NO_VALUE &&
+            (t.entries[r - 1].values[0] == br::NO_VALUE || t.entries[r - 1].values[0] < e.values[0]))
             std::abort();
     }
 }

@@ -27,7 +27,7 @@ protected:
         beginEntry();
         highScores.entries[highScores.capacity].id = id;
         setEntryStrings(name, "", "", "", "");
-        setEntryValues(score, 3, 12, NoValue, NoValue);
+        setEntryValues(score, 3, 12, NO_VALUE, NO_VALUE);
         insertEntry();
     }
     static std::vector<std::string> ranking() {
@@ -67,7 +67,7 @@ struct FileBuilder {
     struct Entry {
         int32_t id = 77;
         std::vector<std::string> strings = {"Mira", "", "", "", ""};
-        std::vector<int32_t> values = {500, 2, 9, NoValue, NoValue};
+        std::vector<int32_t> values = {500, 2, 9, NO_VALUE, NO_VALUE};
         int32_t blobLength = 0;
         std::string blob;
         uint32_t extraLength = 0;
@@ -128,7 +128,7 @@ TEST_F(HighScores, TiesRankBelowTheOlderEntryAndDuplicatesAreKeptOnce) {
     const std::vector<std::string> all = ranking();
     const std::vector<std::string> top(all.begin(), all.begin() + 5);
     EXPECT_EQ(top, (std::vector<std::string>{"Bob:700:2", "Ann:500:1", "Cyd:500:3", "Ann:500:4", ":0:" +
-                                                                                                 std::to_string(NoValue)}));
+                                                                                                 std::to_string(NO_VALUE)}));
     EXPECT_EQ(entryValue(0, 1), 3);
     EXPECT_EQ(entryValue(0, 3), 0);  // no value
     EXPECT_EQ(entryValue(15, 0), 0);
@@ -281,7 +281,7 @@ TEST_F(HighScores, UnusualButSoundFilesAreRead) {
     e.extraLength = 0;
     b.entry(e);
     FileBuilder::Entry emptySlot;
-    emptySlot.id = NoValue;
+    emptySlot.id = NO_VALUE;
     b.entry(emptySlot);
     b.footer();
     writeText("data/scores.vhs", b.file());
