@@ -12,7 +12,7 @@
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "app/startup.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "base/host_services.h"
 #include "base/run_reset.h"
 #include "platform/display.h"

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/launch.h"
-#include "app/version.h"
+#include "base/version.h"
 #include "game/autoplay.h"
 
 int main(int argc, char** argv) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/version.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
@@ -75,7 +76,9 @@ void drawPanel(int cols, int rows, uint16_t tint, int lift) {
 }
 
 void drawVersion(int x, int y) {
-    for (const char* c = "v1.1.9"; *c; ++c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "v%s", GAME_VERSION);
+    for (const char* c = text; *c; ++c) {
         SpriteId id = *c == 'v' ? 243 : (*c == '.' ? 244 : SpriteId(*c + 197));
         drawSprite(id, x, y, DRAW_MASK, colourWhite(), -1);
         x += *c == '.' ? 4 : 6;
