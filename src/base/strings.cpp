@@ -140,7 +140,7 @@ int32_t parseInt(const char* s) {
     while (*s == ' ' || *s == '\t') ++s;
     bool negative = false;
     if (*s == '+' || *s == '-') negative = *s++ == '-';
-    uint32_t v = 0;  // wraps like the original's unchecked sum, without undefined behaviour
+    uint32_t v = 0;  // too many digits wrap around (modulo 2^32) instead of overflowing
     for (; *s >= '0' && *s <= '9'; ++s) v = v * 10u + uint32_t(*s - '0');
     return int32_t(negative ? 0u - v : v);
 }
