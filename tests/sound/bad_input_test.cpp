@@ -27,11 +27,11 @@ Bytes adpcmImage(uint16_t channels = 1, uint16_t coefficients = 7) {
 }
 
 Bytes with32(Bytes b, size_t at, uint32_t v) {
-    test::setLE32(b, at, v);
+    storeLE32(b.data() + at, v);
     return b;
 }
 Bytes with16(Bytes b, size_t at, uint32_t v) {
-    test::setLE16(b, at, v);
+    storeLE16(b.data() + at, uint16_t(v));
     return b;
 }
 Bytes cut(Bytes b, size_t n) {
@@ -200,7 +200,7 @@ TEST_F(BadInput, IsRefusedOrReadSafely) {
             EXPECT_EQ(loadSound(0, exact.get(), uint32_t(bytes.size())), c.firstLoads);
             EXPECT_EQ(isSoundLoaded(0), c.firstLoads);
         } else {
-            writeText("data/sounds.vra", std::string(bytes.begin(), bytes.end()));
+            writeBytes("data/sounds.vra", bytes);
             SoundBank bank{};
             openSoundBank(&bank, "data/sounds.vra");
             EXPECT_LE(bank.count, SOUND_BANK_CAPACITY);
