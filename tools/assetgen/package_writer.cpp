@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "base/byte_order.h"
+#include "platform/png_writer.h"
 
 namespace assetgen {
 
@@ -132,10 +133,7 @@ Page loadedLook(const Page& page) {
                 eG += gg & 3;
                 eB += bb & 7;
             }
-            int r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
-            out.rgb[i] = uint8_t((r5 << 3) | (r5 >> 2));
-            out.rgb[i + 1] = uint8_t((g6 << 2) | (g6 >> 4));
-            out.rgb[i + 2] = uint8_t((b5 << 3) | (b5 >> 2));
+            br::platform::widen565(p, &out.rgb[i]);
         }
     }
     return out;
