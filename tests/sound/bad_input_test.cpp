@@ -38,9 +38,6 @@ Bytes cut(Bytes b, size_t n) {
     b.resize(b.size() - n);
     return b;
 }
-void setBE32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (24 - 8 * i));
-}
 
 // PCM with a chunk of junkBytes before "data".
 Bytes pcmAfterJunk(uint32_t junkBytes) {
@@ -113,7 +110,7 @@ const Case CASES[] = {
     {"entry count above 200", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, 0, 201);
+         storeBE32(b.data(), 201);
          return b;
      },
      false, false},
@@ -127,7 +124,7 @@ const Case CASES[] = {
     {"more entries counted than written", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, 0, 3);
+         storeBE32(b.data(), 3);
          return b;
      },
      false, false},
@@ -146,22 +143,22 @@ const Case CASES[] = {
     {"offset past the data block", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY1_OFFSET, 0xFFFFFFF0u);
+         storeBE32(b.data() + ENTRY1_OFFSET, 0xFFFFFFF0u);
          return b;
      },
      true, false},
     {"offset and size past the data block", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY1_OFFSET, 10);
+         storeBE32(b.data() + ENTRY1_OFFSET, 10);
          return b;
      },
      true, false},
     {"sizes adding up past 4 GiB", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY0_SIZE, 0xFFFFFFF0u);
-         setBE32(b, ENTRY1_SIZE, 0x20);
+         storeBE32(b.data() + ENTRY0_SIZE, 0xFFFFFFF0u);
+         storeBE32(b.data() + ENTRY1_SIZE, 0x20);
          return b;
      },
      false, false},
