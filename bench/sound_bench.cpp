@@ -5,20 +5,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/byte_order.h"
 #include "platform/headless/headless_wave_output.h"
 #include "sound/adpcm.h"
 #include "sound/sound_playback.h"
 
 namespace {
 
-void put16(std::vector<uint8_t>& b, uint32_t v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
+using br::appendLE16;
+using br::appendLE32;
 
 // Two seconds of mono 22 050 Hz ADPCM in blocks of 512 bytes (1012 samples),
 // with noise for nibbles.
@@ -26,18 +21,18 @@ std::vector<uint8_t> adpcmImage() {
     const int16_t coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
                                         {240, 0}, {460, -208}, {392, -232}};
     std::vector<uint8_t> fmt;
-    put16(fmt, 2);
-    put16(fmt, 1);
-    put32(fmt, 22050);
-    put32(fmt, 11155);
-    put16(fmt, 512);
-    put16(fmt, 4);
-    put16(fmt, 32);
-    put16(fmt, 1012);
-    put16(fmt, 7);
+    appendLE16(fmt, 2);
+    appendLE16(fmt, 1);
+    appendLE32(fmt, 22050);
+    appendLE32(fmt, 11155);
+    appendLE16(fmt, 512);
+    appendLE16(fmt, 4);
+    appendLE16(fmt, 32);
+    appendLE16(fmt, 1012);
+    appendLE16(fmt, 7);
     for (const auto& c : coefficients) {
-        put16(fmt, uint16_t(c[0]));
-        put16(fmt, uint16_t(c[1]));
+        appendLE16(fmt, uint16_t(c[0]));
+        appendLE16(fmt, uint16_t(c[1]));
     }
     std::vector<uint8_t> data(44 * 512);
     uint32_t noise = 1;
@@ -47,13 +42,13 @@ std::vector<uint8_t> adpcmImage() {
         if (i % 512 == 0) data[i] = uint8_t(i / 512 % 7);  // predictor index
     }
     std::vector<uint8_t> image = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
-    put32(image, uint32_t(fmt.size()));
+    appendLE32(image, uint32_t(fmt.size()));
     image.insert(image.end(), fmt.begin(), fmt.end());
     image.insert(image.end(), {'d', 'a', 't', 'a'});
-    put32(image, uint32_t(data.size()));
+    appendLE32(image, uint32_t(data.size()));
     image.insert(image.end(), data.begin(), data.end());
     const uint32_t riff = uint32_t(image.size() - 8);
-    for (int i = 0; i < 4; ++i) image[4 + i] = uint8_t(riff >> (8 * i));
+    br::storeLE32(image.data() + 4, riff);
     return image;
 }
 

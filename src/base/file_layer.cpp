@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "base/byte_order.h"
 #include "base/strings.h"
 #include "base/run_reset.h"
 
@@ -184,22 +185,24 @@ bool writeFormatted(FileHandle file, const char* format, ...) {
 uint32_t readInt32BE(FileHandle file) {
     uint8_t b[4] = {0, 0, 0, 0};
     readFile(file, b, 4);
-    return uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    return loadBE32(b);
 }
 
 uint32_t readInt16BE(FileHandle file) {
     uint8_t b[2] = {0, 0};
     readFile(file, b, 2);
-    return uint32_t(b[0]) << 8 | b[1];
+    return loadBE16(b);
 }
 
 void writeInt32BE(FileHandle file, uint32_t value) {
-    uint8_t b[4] = {uint8_t(value >> 24), uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+    uint8_t b[4];
+    storeBE32(b, value);
     writeFile(file, b, 4);
 }
 
 void writeInt16BE(FileHandle file, uint32_t value) {
-    uint8_t b[2] = {uint8_t(value >> 8), uint8_t(value)};
+    uint8_t b[2];
+    storeBE16(b, uint16_t(value));
     writeFile(file, b, 2);
 }
 

@@ -1,6 +1,8 @@
 // MD5 as RFC 1321 defines it: see md5.h.
 #include "base/md5.h"
 
+#include "base/byte_order.h"
+
 namespace br {
 
 namespace {
@@ -21,9 +23,7 @@ uint32_t rotateLeft(uint32_t x, int n) { return (x << n) | (x >> (32 - n)); }
 
 void transform(uint32_t state[4], const uint8_t block[64]) {
     uint32_t x[16];
-    for (int i = 0; i < 16; ++i)
-        x[i] = uint32_t(block[4 * i]) | uint32_t(block[4 * i + 1]) << 8 |
-               uint32_t(block[4 * i + 2]) << 16 | uint32_t(block[4 * i + 3]) << 24;
+    for (int i = 0; i < 16; ++i) x[i] = loadLE32(block + 4 * i);
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     for (int i = 0; i < 64; ++i) {
         const int round = i / 16;
@@ -61,11 +61,11 @@ void md5Digest(const uint8_t* data, size_t length, uint8_t digest[MD5_DIGEST_SIZ
     tail[rest] = 0x80;
     const size_t tailLength = rest < 56 ? 64 : 128;
     const uint64_t bits = uint64_t(length) * 8u;
-    for (int i = 0; i < 8; ++i) tail[tailLength - 8 + i] = uint8_t(bits >> (8 * i));
+    storeLE32(tail + tailLength - 8, uint32_t(bits));
+    storeLE32(tail + tailLength - 4, uint32_t(bits >> 32));
     for (size_t at = 0; at < tailLength; at += 64) transform(state, tail + at);
 
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) digest[4 * i + j] = uint8_t(state[i] >> (8 * j));
+    for (int i = 0; i < 4; ++i) storeLE32(digest + 4 * i, state[i]);
 }
 
 void md5Hex(const uint8_t* data, size_t length, char hex[MD5_HEX_SIZE]) {

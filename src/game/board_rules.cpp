@@ -30,8 +30,6 @@ int gridIndex(int col, int row) { return (col + 1) * GRID_WIDTH + (row + 1); }
 constexpr int RUN_DIRECTIONS[4][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
 constexpr int MAX_RUN_STEPS = 18;
 
-bool isOrdinaryColour(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
-
 void dropSelection() {
     game.selectedCol = -1;
     game.selectedRow = -1;

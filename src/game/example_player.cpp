@@ -43,8 +43,6 @@ struct WalkTables {
 
 const WalkTables walks;
 
-bool isOrdinary(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
-
 // m: the run of one colour (jokers count) from the start; room: the cells of
 // the run's colour, jokers or empty before another colour blocks; B: the
 // colour the open stretch agrees on, or -1.
@@ -56,7 +54,7 @@ int32_t walkScore(const int8_t* board, int w) {
     int32_t m = 0, room = 0;
     for (int n = 0; n < walks.length[w]; ++n) {
         const int8_t v = board[walks.cells[w][n]];
-        if (c == COLOUR_JOKER && isOrdinary(v)) c = v;
+        if (c == COLOUR_JOKER && isOrdinaryColour(v)) c = v;
         const bool matches = v == c || v == COLOUR_JOKER;
         if (c >= 0 && same) {
             if (matches)

@@ -18,6 +18,9 @@ constexpr int END_MESSAGE_SIZE = 64;
 // Colour codes on the board and in the queue: -1 empty, 0 ... 8 colours, 9 joker.
 constexpr int8_t COLOUR_EMPTY = -1;
 constexpr int8_t COLOUR_JOKER = 9;
+
+// A ball of one colour: neither empty nor a joker.
+inline bool isOrdinaryColour(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
 constexpr int MAX_LEVEL = 10;
 
 // Sound slots the rules play.

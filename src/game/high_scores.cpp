@@ -1,6 +1,7 @@
 // The high-score table and "scores.vhs": see high_scores.h.
 #include "game/high_scores.h"
 
+#include "base/byte_order.h"
 #include "base/random.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
@@ -64,9 +65,8 @@ struct ByteReader {
     uint8_t byte() { return has(1) ? data[at++] : 0; }
     uint32_t u32() {
         if (!has(4)) return 0;
-        const uint8_t* p = data + at;
         at += 4;
-        return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+        return loadLE32(data + at - 4);
     }
     int32_t i32() { return int32_t(u32()); }
     void skip(uint32_t n) {
@@ -131,10 +131,6 @@ bool parseBody(const uint8_t* body, size_t length, bool commit) {
 }
 
 size_t encodedLength(const char* text) { return strLength(text) + 1; }
-
-void put32(uint8_t* at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) at[i] = uint8_t(v >> (8 * i));
-}
 
 }  // namespace
 
@@ -282,7 +278,7 @@ bool writeHighScores(const char* name) {
     };
     auto putText = [&p](const char* text) { p += encodeFileString(text, p, encodedLength(text)); };
     auto putWord = [&p](uint32_t v) {
-        put32(p, v);
+        storeLE32(p, v);
         p += 4;
     };
     putBytes("VGRS", 4);

@@ -1,6 +1,7 @@
 // The snapshot buffer and "back.dat": see saved_game.h.
 #include "game/saved_game.h"
 
+#include "base/byte_order.h"
 #include "base/tracked_memory.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -16,19 +17,6 @@ constexpr int AT_VALID = 0, AT_FORMAT = 1, AT_CELLS = 2, AT_QUEUE = 164, AT_LINE
               AT_PROGRESS = 192, AT_PLAY_TICKS = 194;
 constexpr uint8_t FRESH_FILLER = 32;
 constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
-
-void put32(uint8_t* at, int32_t value) {
-    const uint32_t v = uint32_t(value);
-    for (int i = 0; i < 4; ++i) at[i] = uint8_t(v >> (8 * i));
-}
-void put16(uint8_t* at, int32_t value) {
-    at[0] = uint8_t(value);
-    at[1] = uint8_t(uint32_t(value) >> 8);
-}
-int32_t get32(const uint8_t* at) {
-    return int32_t(uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24);
-}
-uint16_t get16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
 
 uint8_t* cellEntry(uint8_t* buffer, int col, int row) {
     return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col);
@@ -49,8 +37,8 @@ bool snapshotFitsRules(const uint8_t* s) {
         const int8_t colour = int8_t(s[AT_QUEUE + i]);
         if (colour < 0 || colour > COLOUR_JOKER) return false;
     }
-    const int32_t difficulty = get32(s + AT_DIFFICULTY);
-    const int16_t level = int16_t(get16(s + AT_LEVEL));
+    const int32_t difficulty = int32_t(loadLE32(s + AT_DIFFICULTY));
+    const int16_t level = int16_t(loadLE16(s + AT_LEVEL));
     return difficulty >= 1 && difficulty <= 3 && level >= 1 && level <= MAX_LEVEL;
 }
 
@@ -85,13 +73,13 @@ bool takeSnapshot() {
             entry[1] = cellAt(col, row).alpha;
         }
     for (int i = 0; i < QUEUE_LENGTH; ++i) s[AT_QUEUE + i] = uint8_t(game.nextBalls[i].colour);
-    put32(s + AT_LINES, game.lines);
-    put32(s + AT_SCORE, game.score);
-    put32(s + AT_PENDING, game.pendingPoints);
-    put32(s + AT_DIFFICULTY, game.difficulty);
-    put16(s + AT_LEVEL, game.level);
-    put16(s + AT_PROGRESS, game.levelProgress);
-    put32(s + AT_PLAY_TICKS, game.playTicks);
+    storeLE32(s + AT_LINES, game.lines);
+    storeLE32(s + AT_SCORE, game.score);
+    storeLE32(s + AT_PENDING, game.pendingPoints);
+    storeLE32(s + AT_DIFFICULTY, game.difficulty);
+    storeLE16(s + AT_LEVEL, game.level);
+    storeLE16(s + AT_PROGRESS, game.levelProgress);
+    storeLE32(s + AT_PLAY_TICKS, game.playTicks);
     return true;
 }
 
@@ -105,13 +93,13 @@ bool restoreSnapshot() {
             cellAt(col, row).alpha = entry[1];
         }
     for (int i = 0; i < QUEUE_LENGTH; ++i) game.nextBalls[i].colour = int8_t(s[AT_QUEUE + i]);
-    game.lines = get32(s + AT_LINES);
-    game.score = get32(s + AT_SCORE);
-    game.pendingPoints = get32(s + AT_PENDING);
-    game.difficulty = get32(s + AT_DIFFICULTY);
-    game.level = int16_t(get16(s + AT_LEVEL));
-    game.levelProgress = get16(s + AT_PROGRESS);
-    game.playTicks = get32(s + AT_PLAY_TICKS);
+    game.lines = int32_t(loadLE32(s + AT_LINES));
+    game.score = int32_t(loadLE32(s + AT_SCORE));
+    game.pendingPoints = int32_t(loadLE32(s + AT_PENDING));
+    game.difficulty = int32_t(loadLE32(s + AT_DIFFICULTY));
+    game.level = int16_t(loadLE16(s + AT_LEVEL));
+    game.levelProgress = loadLE16(s + AT_PROGRESS);
+    game.playTicks = int32_t(loadLE32(s + AT_PLAY_TICKS));
     addLineProgress(0);
     return true;
 }

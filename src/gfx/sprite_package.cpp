@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "base/byte_order.h"
 #include "base/file_layer.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
@@ -111,12 +112,7 @@ bool readDirect(FileHandle file, SpriteId slot, const Header& h) {
 bool readPackage(FileHandle file, SpriteId slot, uint8_t loadFlags) {
     uint8_t b[PACKAGE_HEADER_SIZE];
     if (!readExactly(file, b, sizeof b)) return false;
-    const Header h = {b[5] != 0,
-                      uint16_t(b[6] << 8 | b[7]),
-                      uint16_t(b[8] << 8 | b[9]),
-                      b[10],
-                      b[11],
-                      uint32_t(b[12]) << 24 | uint32_t(b[13]) << 16 | uint32_t(b[14]) << 8 | b[15]};
+    const Header h = {b[5] != 0, loadBE16(b + 6), loadBE16(b + 8), b[10], b[11], loadBE32(b + 12)};
     if (h.width == 0 || h.height == 0 || h.width > PACKAGE_MAX_SIDE || h.height > PACKAGE_MAX_SIDE) return false;
     if (h.depth != 8 && h.depth != 16 && h.depth != 24) return false;
     if (h.hasPalette) {

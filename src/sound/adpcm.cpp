@@ -1,6 +1,7 @@
 // Microsoft ADPCM decoding: see adpcm.h.
 #include "sound/adpcm.h"
 
+#include "base/byte_order.h"
 #include "sound/wav_image.h"
 
 namespace br {
@@ -25,7 +26,7 @@ struct ChannelState {
     int32_t sample1, sample2;  // the latest sample and the one before
 };
 
-int16_t readS16(const uint8_t* p) { return int16_t(readLE16(p)); }
+int16_t readS16(const uint8_t* p) { return int16_t(loadLE16(p)); }
 
 int16_t nextSample(ChannelState& s, int nibble) {
     const int32_t signedNibble = nibble >= 8 ? nibble - 16 : nibble;
@@ -85,13 +86,13 @@ bool readAdpcmFormat(const uint8_t* image, uint32_t size, AdpcmFormat* format) {
         return false;
     if (fmtSize < FMT_COEFFICIENTS) return false;
     const uint8_t* p = image + fmt;
-    f.channels = readLE16(p + 2);
-    f.sampleRate = readLE32(p + 4);
-    f.bytesPerSecond = readLE32(p + 8);
-    f.blockAlign = readLE16(p + 12);
-    f.bitsPerSample = readLE16(p + 14);
-    f.samplesPerBlock = readLE16(p + FMT_SAMPLES_PER_BLOCK);
-    f.coefficientCount = readLE16(p + FMT_COEFFICIENT_COUNT);
+    f.channels = loadLE16(p + 2);
+    f.sampleRate = loadLE32(p + 4);
+    f.bytesPerSecond = loadLE32(p + 8);
+    f.blockAlign = loadLE16(p + 12);
+    f.bitsPerSample = loadLE16(p + 14);
+    f.samplesPerBlock = loadLE16(p + FMT_SAMPLES_PER_BLOCK);
+    f.coefficientCount = loadLE16(p + FMT_COEFFICIENT_COUNT);
     if (f.channels == 0 || f.coefficientCount == 0 || f.coefficientCount > ADPCM_MAX_COEFFICIENTS ||
         fmtSize < FMT_COEFFICIENTS + 4u * f.coefficientCount)
         return false;

@@ -1,6 +1,7 @@
 // The sound archive: see sound_bank.h.
 #include "sound/sound_bank.h"
 
+#include "base/byte_order.h"
 #include "base/file_layer.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
@@ -18,7 +19,7 @@ namespace {
 bool readBE32(FileHandle file, uint32_t* value) {
     uint8_t b[4];
     if (readFile(file, b, 4) != 4) return false;
-    *value = uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | b[3];
+    *value = loadBE32(b);
     return true;
 }
 

@@ -25,9 +25,6 @@ struct WavLayout {
     uint32_t dataOffset;  // of the "data" chunk's samples
 };
 
-uint16_t readLE16(const uint8_t* p);
-uint32_t readLE32(const uint8_t* p);
-
 // Reads the fixed header (the format chunk must come first; identifiers are
 // not checked) and walks the chunks after the format chunk to "data". False
 // for an image shorter than the header, a format tag other than PCM or ADPCM,

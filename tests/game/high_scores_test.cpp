@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "base/byte_order.h"
 #include "base/random.h"
 #include "base/guarded_file.h"
 #include "game/high_scores.h"
@@ -44,9 +45,7 @@ struct FileBuilder {
     std::vector<uint8_t> bytes;
 
     void u8(int v) { bytes.push_back(uint8_t(v)); }
-    void u32(uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes.push_back(uint8_t(v >> (8 * i)));
-    }
+    void u32(uint32_t v) { appendLE32(bytes, v); }
     void raw(const char* text) { bytes.insert(bytes.end(), text, text + std::strlen(text)); }
     void text(const std::string& s) {
         std::vector<uint8_t> coded(s.size() + 1);

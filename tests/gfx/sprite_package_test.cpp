@@ -5,18 +5,20 @@
 #include <cstring>
 
 #include "graphics_fixture.h"
-#include "package_writer.h"
+#include "assetgen/package_writer.h"
 
 namespace br {
 namespace {
 
-using test::PackageLayout;
+using assetgen::packageBytes;
+using assetgen::PackageLayout;
+using assetgen::zlibCompress;
 
 class SpritePackage : public test::GraphicsFixture {
 protected:
     static constexpr SpriteId SLOT = 2;
     void writePackage(const std::string& name, const PackageLayout& layout) {
-        writeText("data/" + name, test::asText(test::packageBytes(layout)));
+        writeBytes("data/" + name, packageBytes(layout));
     }
     static PackageLayout rgb(uint16_t w, uint16_t h, uint8_t compression = 0) {
         PackageLayout p;
@@ -75,7 +77,7 @@ TEST_F(SpritePackage, ColourPicturesTakeTheDepthTheFlagsAsk) {
 TEST_F(SpritePackage, PathsAreLowerCasedAndMustNameAPackage) {
     writePackage("graphics-pda.vtp", rgb(2, 2));
     EXPECT_TRUE(loadPackage(SLOT, "DATA/Graphics-PDA.VTP", 0));
-    writeText("data/graphics.bin", test::asText(test::packageBytes(rgb(2, 2))));
+    writeBytes("data/graphics.bin", packageBytes(rgb(2, 2)));
     EXPECT_FALSE(loadPackage(SLOT, "data/graphics.bin", 0));
     EXPECT_FALSE(loadPackage(SLOT, "data/missing.vtp", 0));
     EXPECT_FALSE(loadPackage(SLOT, "", 0));
@@ -101,7 +103,7 @@ TEST_F(SpritePackage, DamagedPackagesAreRefused) {
         return p;
     };
     auto truncated = [](const PackageLayout& p, size_t keep) {
-        std::vector<uint8_t> bytes = test::packageBytes(p);
+        std::vector<uint8_t> bytes = packageBytes(p);
         bytes.resize(keep);
         return bytes;
     };
@@ -110,55 +112,55 @@ TEST_F(SpritePackage, DamagedPackagesAreRefused) {
         const char* what;
         std::vector<uint8_t> bytes;
     } cases[] = {
-        {"wider than 4096", test::packageBytes(damaged([](PackageLayout& p) { p.width = 4097; }))},
-        {"taller than 4096", test::packageBytes(damaged([](PackageLayout& p) { p.height = 4097; }))},
-        {"width x height far beyond the data", test::packageBytes(damaged([](PackageLayout& p) {
+        {"wider than 4096", packageBytes(damaged([](PackageLayout& p) { p.width = 4097; }))},
+        {"taller than 4096", packageBytes(damaged([](PackageLayout& p) { p.height = 4097; }))},
+        {"width x height far beyond the data", packageBytes(damaged([](PackageLayout& p) {
              p.width = 4096, p.height = 4096;
          }))},
-        {"width x height overflowing 32 bits", test::packageBytes(damaged([](PackageLayout& p) {
+        {"width x height overflowing 32 bits", packageBytes(damaged([](PackageLayout& p) {
              p.width = 65535, p.height = 65535;
          }))},
-        {"no pixels", test::packageBytes(damaged([](PackageLayout& p) { p.height = 0; }))},
-        {"depth 32", test::packageBytes(damaged([](PackageLayout& p) { p.depth = 32; }))},
-        {"data length beyond the file", test::packageBytes(damaged([](PackageLayout& p) { p.dataLength = 1000; }))},
-        {"data length near 4 GB", test::packageBytes(damaged([](PackageLayout& p) { p.dataLength = 0xFFFFFFF0; }))},
-        {"zlib stream expanding short", test::packageBytes(damaged([&](PackageLayout& p) {
-             p.data = test::zlibCompress(std::vector<uint8_t>(raw16.begin(), raw16.end() - 2));
+        {"no pixels", packageBytes(damaged([](PackageLayout& p) { p.height = 0; }))},
+        {"depth 32", packageBytes(damaged([](PackageLayout& p) { p.depth = 32; }))},
+        {"data length beyond the file", packageBytes(damaged([](PackageLayout& p) { p.dataLength = 1000; }))},
+        {"data length near 4 GB", packageBytes(damaged([](PackageLayout& p) { p.dataLength = 0xFFFFFFF0; }))},
+        {"zlib stream expanding short", packageBytes(damaged([&](PackageLayout& p) {
+             p.data = zlibCompress(std::vector<uint8_t>(raw16.begin(), raw16.end() - 2));
          }))},
-        {"zlib stream expanding long", test::packageBytes(damaged([&](PackageLayout& p) {
+        {"zlib stream expanding long", packageBytes(damaged([&](PackageLayout& p) {
              std::vector<uint8_t> more = raw16;
              more.push_back(1);
-             p.data = test::zlibCompress(more);
+             p.data = zlibCompress(more);
          }))},
-        {"not a zlib stream", test::packageBytes(damaged([&](PackageLayout& p) { p.data = raw16; }))},
-        {"a cut zlib stream", test::packageBytes(damaged([&](PackageLayout& p) {
-             p.data = test::zlibCompress(raw16);
+        {"not a zlib stream", packageBytes(damaged([&](PackageLayout& p) { p.data = raw16; }))},
+        {"a cut zlib stream", packageBytes(damaged([&](PackageLayout& p) {
+             p.data = zlibCompress(raw16);
              p.data->resize(p.data->size() / 2);
          }))},
-        {"no compressed data", test::packageBytes(damaged([](PackageLayout& p) { p.data = std::vector<uint8_t>(); }))},
-        {"raw data shorter than the picture", test::packageBytes(damaged([&](PackageLayout& p) {
+        {"no compressed data", packageBytes(damaged([](PackageLayout& p) { p.data = std::vector<uint8_t>(); }))},
+        {"raw data shorter than the picture", packageBytes(damaged([&](PackageLayout& p) {
              p.compression = 0;
              p.data = std::vector<uint8_t>(raw16.begin(), raw16.end() - 1);
          }))},
         {"raw colour rows cut short", truncated(rgb(6, 4), 16 + 6 * 4 * 3 - 5)},
-        {"raw colour data length short", test::packageBytes([&] {
+        {"raw colour data length short", packageBytes([&] {
              PackageLayout p = rgb(6, 4);
              p.dataLength = 6 * 4 * 3 - 1;
              return p;
          }())},
         {"a header cut short", truncated(sixteen(6, 4), 11)},
         {"an empty file", {}},
-        {"a palette flag without a palette", test::packageBytes(damaged([](PackageLayout& p) {
+        {"a palette flag without a palette", packageBytes(damaged([](PackageLayout& p) {
              p.compression = 0;
              p.palette = true;
              p.writePalette = false;
              p.data = std::vector<uint8_t>(600, 0);
          }))},
-        {"colour data with an even compression value", test::packageBytes(rgb(6, 4, 2))},
+        {"colour data with an even compression value", packageBytes(rgb(6, 4, 2))},
     };
     for (const Case& c : cases) {
         makeFilled(SLOT, 1, 1, 0x1234);
-        writeText("data/bad.vtp", test::asText(c.bytes));
+        writeBytes("data/bad.vtp", c.bytes);
         EXPECT_FALSE(loadPackage(SLOT, "data/bad.vtp", 0)) << c.what;
         if (isSpriteValid(SLOT)) {
             EXPECT_EQ(pixelAt(SLOT, 0, 0), 0x1234) << c.what << ": refused before loading";

@@ -41,7 +41,7 @@ Bytes referencePcm(const Reference& r) {
     uint32_t noise = 12345;
     for (uint32_t f = 0; f < r.frames; ++f)
         for (uint16_t ch = 0; ch < r.channels; ++ch)
-            test::putLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
+            appendLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
     return test::riffImage({{"fmt ", test::pcmFormat(r.channels, r.rate)}, {"data", data}});
 }
 
@@ -58,8 +58,7 @@ void writeBytes(const std::string& path, const Bytes& b) {
 // Offset and size of a chunk, walked as RIFF defines (odd sizes padded).
 bool findChunk(const Bytes& b, const char* id, size_t* offset, uint32_t* size) {
     for (size_t pos = 12; pos + 8 <= b.size();) {
-        const uint32_t n = uint32_t(b[pos + 4]) | uint32_t(b[pos + 5]) << 8 | uint32_t(b[pos + 6]) << 16 |
-                           uint32_t(b[pos + 7]) << 24;
+        const uint32_t n = loadLE32(b.data() + pos + 4);
         if (std::equal(id, id + 4, b.begin() + long(pos))) {
             *offset = pos;
             *size = n;
@@ -83,7 +82,7 @@ std::vector<int16_t> soxDecode(const std::string& base, const Bytes& adpcm) {
     if (!findChunk(soxWav, "data", &at, &size)) return samples;
     samples.resize(size / 2);
     for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = int16_t(soxWav[at + 8 + 2 * i] | soxWav[at + 9 + 2 * i] << 8);
+        samples[i] = int16_t(loadLE16(soxWav.data() + at + 8 + 2 * i));
     return samples;
 }
 
@@ -112,8 +111,8 @@ TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
         if (r.cutBytes) {
             dataSize -= r.cutBytes;
             adpcm.resize(dataAt + 8 + dataSize);
-            test::setLE32(adpcm, dataAt + 4, dataSize);
-            test::setLE32(adpcm, 4, uint32_t(adpcm.size() - 8));
+            storeLE32(adpcm.data() + dataAt + 4, dataSize);
+            storeLE32(adpcm.data() + 4, uint32_t(adpcm.size() - 8));
         }
         const std::vector<int16_t> sox = soxDecode(base, adpcm);
 

@@ -27,19 +27,16 @@ Bytes adpcmImage(uint16_t channels = 1, uint16_t coefficients = 7) {
 }
 
 Bytes with32(Bytes b, size_t at, uint32_t v) {
-    test::setLE32(b, at, v);
+    storeLE32(b.data() + at, v);
     return b;
 }
 Bytes with16(Bytes b, size_t at, uint32_t v) {
-    test::setLE16(b, at, v);
+    storeLE16(b.data() + at, uint16_t(v));
     return b;
 }
 Bytes cut(Bytes b, size_t n) {
     b.resize(b.size() - n);
     return b;
-}
-void setBE32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (24 - 8 * i));
 }
 
 // PCM with a chunk of junkBytes before "data".
@@ -113,7 +110,7 @@ const Case CASES[] = {
     {"entry count above 200", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, 0, 201);
+         storeBE32(b.data(), 201);
          return b;
      },
      false, false},
@@ -127,7 +124,7 @@ const Case CASES[] = {
     {"more entries counted than written", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, 0, 3);
+         storeBE32(b.data(), 3);
          return b;
      },
      false, false},
@@ -146,22 +143,22 @@ const Case CASES[] = {
     {"offset past the data block", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY1_OFFSET, 0xFFFFFFF0u);
+         storeBE32(b.data() + ENTRY1_OFFSET, 0xFFFFFFF0u);
          return b;
      },
      true, false},
     {"offset and size past the data block", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY1_OFFSET, 10);
+         storeBE32(b.data() + ENTRY1_OFFSET, 10);
          return b;
      },
      true, false},
     {"sizes adding up past 4 GiB", ARCHIVE,
      [] {
          Bytes b = twoSoundArchive();
-         setBE32(b, ENTRY0_SIZE, 0xFFFFFFF0u);
-         setBE32(b, ENTRY1_SIZE, 0x20);
+         storeBE32(b.data() + ENTRY0_SIZE, 0xFFFFFFF0u);
+         storeBE32(b.data() + ENTRY1_SIZE, 0x20);
          return b;
      },
      false, false},
@@ -200,7 +197,7 @@ TEST_F(BadInput, IsRefusedOrReadSafely) {
             EXPECT_EQ(loadSound(0, exact.get(), uint32_t(bytes.size())), c.firstLoads);
             EXPECT_EQ(isSoundLoaded(0), c.firstLoads);
         } else {
-            writeText("data/sounds.vra", std::string(bytes.begin(), bytes.end()));
+            writeBytes("data/sounds.vra", bytes);
             SoundBank bank{};
             openSoundBank(&bank, "data/sounds.vra");
             EXPECT_LE(bank.count, SOUND_BANK_CAPACITY);

@@ -86,7 +86,7 @@ TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
     std::vector<int16_t> played(raw.size() / 2);
     for (size_t i = 0; i < played.size(); ++i)
-        played[i] = int16_t(uint8_t(raw[2 * i]) | uint8_t(raw[2 * i + 1]) << 8);
+        played[i] = int16_t(loadLE16(reinterpret_cast<const uint8_t*>(raw.data()) + 2 * i));
     size_t start = 0;
     while (start < played.size() && played[start] == 0) ++start;  // silence before the write
     const std::vector<int16_t> sound = slotSamples(0);

@@ -14,7 +14,7 @@ using test::Bytes;
 class SoundArchive : public test::SoundBankFixture {
 protected:
     void writeArchive(const std::string& name, const Bytes& bytes) {
-        writeText(name, std::string(bytes.begin(), bytes.end()));
+        writeBytes(name, bytes);
     }
 };
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/sound_archive.h"
+#include "base/byte_order.h"
 #include "base/clock.h"
 #include "base/tracked_memory.h"
 #include "platform/headless/headless_wave_output.h"
@@ -19,25 +21,6 @@
 namespace br::test {
 
 using Bytes = std::vector<uint8_t>;
-
-inline void putLE16(Bytes& b, uint32_t v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-inline void putLE32(Bytes& b, uint32_t v) {
-    putLE16(b, v & 0xFFFF);
-    putLE16(b, v >> 16);
-}
-inline void putBE32(Bytes& b, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) b.push_back(uint8_t(v >> shift));
-}
-inline void setLE32(Bytes& b, size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (8 * i));
-}
-inline void setLE16(Bytes& b, size_t at, uint32_t v) {
-    b[at] = uint8_t(v);
-    b[at + 1] = uint8_t(v >> 8);
-}
 
 struct Chunk {
     std::string id;  // 4 characters
@@ -50,21 +33,21 @@ inline Bytes riffImage(const std::vector<Chunk>& chunks) {
     Bytes b = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
     for (const Chunk& c : chunks) {
         b.insert(b.end(), c.id.begin(), c.id.end());
-        putLE32(b, uint32_t(c.body.size()));
+        appendLE32(b, uint32_t(c.body.size()));
         b.insert(b.end(), c.body.begin(), c.body.end());
     }
-    setLE32(b, 4, uint32_t(b.size() - 8));
+    storeLE32(b.data() + 4, uint32_t(b.size() - 8));
     return b;
 }
 
 inline Bytes pcmFormat(uint16_t channels = 1, uint32_t rate = 22050, uint16_t bits = 16) {
     Bytes f;
-    putLE16(f, 1);
-    putLE16(f, channels);
-    putLE32(f, rate);
-    putLE32(f, rate * channels * bits / 8);
-    putLE16(f, channels * bits / 8);
-    putLE16(f, bits);
+    appendLE16(f, 1);
+    appendLE16(f, channels);
+    appendLE32(f, rate);
+    appendLE32(f, rate * channels * bits / 8);
+    appendLE16(f, channels * bits / 8);
+    appendLE16(f, bits);
     return f;
 }
 
@@ -74,25 +57,25 @@ constexpr int16_t STANDARD_COEFFICIENTS[7][2] = {{256, 0}, {512, -256}, {0, 0}, 
 inline Bytes adpcmFormat(uint16_t channels, uint16_t blockAlign, uint16_t samplesPerBlock,
                          uint16_t coefficientCount = 7, uint32_t rate = 22050) {
     Bytes f;
-    putLE16(f, 2);
-    putLE16(f, channels);
-    putLE32(f, rate);
-    putLE32(f, rate * blockAlign / (samplesPerBlock ? samplesPerBlock : 1));
-    putLE16(f, blockAlign);
-    putLE16(f, 4);
-    putLE16(f, 4 + 4 * coefficientCount);  // extra bytes
-    putLE16(f, samplesPerBlock);
-    putLE16(f, coefficientCount);
+    appendLE16(f, 2);
+    appendLE16(f, channels);
+    appendLE32(f, rate);
+    appendLE32(f, rate * blockAlign / (samplesPerBlock ? samplesPerBlock : 1));
+    appendLE16(f, blockAlign);
+    appendLE16(f, 4);
+    appendLE16(f, 4 + 4 * coefficientCount);  // extra bytes
+    appendLE16(f, samplesPerBlock);
+    appendLE16(f, coefficientCount);
     for (int i = 0; i < coefficientCount; ++i) {
-        putLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][0]));
-        putLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][1]));
+        appendLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][0]));
+        appendLE16(f, uint16_t(STANDARD_COEFFICIENTS[i % 7][1]));
     }
     return f;
 }
 
 inline Bytes sampleBytes(const std::vector<int16_t>& samples) {
     Bytes b;
-    for (int16_t s : samples) putLE16(b, uint16_t(s));
+    for (int16_t s : samples) appendLE16(b, uint16_t(s));
     return b;
 }
 
@@ -100,9 +83,7 @@ inline Bytes sampleBytes(const std::vector<int16_t>& samples) {
 inline Bytes pcmImage(uint32_t dataBytes, int16_t first = 0) {
     Bytes data(dataBytes);
     for (uint32_t i = 0; i + 1 < dataBytes; i += 2) {
-        const uint16_t v = uint16_t(first + int16_t(i / 2));
-        data[i] = uint8_t(v);
-        data[i + 1] = uint8_t(v >> 8);
+        storeLE16(&data[i], uint16_t(first + int16_t(i / 2)));
     }
     return riffImage({{"fmt ", pcmFormat()}, {"data", data}});
 }
@@ -110,26 +91,10 @@ inline Bytes pcmImage(uint32_t dataBytes, int16_t first = 0) {
 // A PCM sound lasting the given milliseconds at 22 050 Hz, 16-bit mono.
 inline Bytes pcmSoundOfMs(uint32_t ms, int16_t first = 0) { return pcmImage(ms * 441 / 10 / 2 * 2, first); }
 
-struct ArchiveEntry {
-    std::string name;
-    Bytes data;
-};
+using assetgen::ArchiveEntry;
 
-// A sound archive with the entries' data stored in order.
-inline Bytes archiveImage(const std::vector<ArchiveEntry>& entries) {
-    Bytes b;
-    putBE32(b, uint32_t(entries.size()));
-    uint32_t offset = 0;
-    for (const ArchiveEntry& e : entries) {
-        putBE32(b, uint32_t(e.data.size()));
-        putBE32(b, offset);
-        b.insert(b.end(), e.name.begin(), e.name.end());
-        b.push_back(0);
-        offset += uint32_t(e.data.size());
-    }
-    for (const ArchiveEntry& e : entries) b.insert(b.end(), e.data.begin(), e.data.end());
-    return b;
-}
+// A sound archive with the entries' data stored in order, as the generator writes it.
+inline Bytes archiveImage(const std::vector<ArchiveEntry>& entries) { return assetgen::encodeArchive(entries); }
 
 inline uint32_t simulatedClock() { return millisecondsSinceStart(); }
 

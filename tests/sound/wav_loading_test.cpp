@@ -124,7 +124,7 @@ TEST_F(WavLoading, RefusedLoadsLeaveTheSlotEmpty) {
     EXPECT_FALSE(isSoundLoaded(32));
 
     Bytes otherTag = good;
-    test::setLE16(otherTag, 20, 3);
+    storeLE16(otherTag.data() + 20, 3);
     ASSERT_TRUE(load(4, good));
     EXPECT_FALSE(load(4, otherTag)) << "a reload unloads the slot first";
     EXPECT_FALSE(isSoundLoaded(4));

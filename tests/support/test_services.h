@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "base/file_layer.h"
 #include "base/host_services.h"
@@ -71,6 +72,9 @@ protected:
     void writeText(const std::string& relative, const std::string& text) const {
         std::ofstream out(root / relative, std::ios::binary);
         out << text;
+    }
+    void writeBytes(const std::string& relative, const std::vector<uint8_t>& bytes) const {
+        writeText(relative, std::string(bytes.begin(), bytes.end()));
     }
     bool exists(const std::string& relative) const { return std::filesystem::exists(root / relative); }
 };

@@ -12,7 +12,6 @@
 #include "artpreview/scenes.h"
 #include "app/startup.h"
 #include "app/startup_cuts.h"
-#include "assetgen/png_writer.h"
 #include "base/host_services.h"
 #include "gfx/font.h"
 #include "gfx/sprite_package.h"
@@ -21,6 +20,7 @@
 #include "gfx/sprites.h"
 #include "platform/display.h"
 #include "platform/memory/memory_display.h"
+#include "platform/png_writer.h"
 
 namespace {
 
@@ -33,15 +33,10 @@ bool saveBackBuffer(const std::string& path) {
     if (!px) return false;
     std::vector<uint8_t> rgb(size_t(w * SCALE) * size_t(h * SCALE) * 3);
     for (int y = 0; y < h * SCALE; ++y)
-        for (int x = 0; x < w * SCALE; ++x) {
-            const uint16_t p = px[(y / SCALE) * w + x / SCALE];
-            const int r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-            uint8_t* o = &rgb[(size_t(y) * size_t(w * SCALE) + size_t(x)) * 3];
-            o[0] = uint8_t(r << 3 | r >> 2);
-            o[1] = uint8_t(g << 2 | g >> 4);
-            o[2] = uint8_t(b << 3 | b >> 2);
-        }
-    return assetgen::writePng(path, w * SCALE, h * SCALE, 3, rgb);
+        for (int x = 0; x < w * SCALE; ++x)
+            br::platform::widen565(px[(y / SCALE) * w + x / SCALE],
+                                   &rgb[(size_t(y) * size_t(w * SCALE) + size_t(x)) * 3]);
+    return br::platform::writePng(path.c_str(), rgb.data(), rgb.size(), w * SCALE, h * SCALE, 3);
 }
 
 }  // namespace

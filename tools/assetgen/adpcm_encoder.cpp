@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "base/byte_order.h"
+
 namespace assetgen {
 
 namespace {
@@ -63,12 +65,7 @@ long long encodeBlock(const int16_t* s, int count, int pair, int startDelta, std
     return error;
 }
 
-void putLE16(std::vector<uint8_t>& out, int v) {
-    out.push_back(uint8_t(v & 0xFF));
-    out.push_back(uint8_t((v >> 8) & 0xFF));
-}
-
-int16_t getLE16(const uint8_t* p) { return int16_t(uint16_t(p[0] | (p[1] << 8))); }
+int16_t getLE16(const uint8_t* p) { return int16_t(br::loadLE16(p)); }
 
 }  // namespace
 
@@ -98,9 +95,9 @@ std::vector<uint8_t> encodeAdpcm(const std::vector<int16_t>& input, int blockAli
         std::vector<uint8_t> nibbles;
         encodeBlock(s, count, bestPair, bestDelta, &nibbles);
         out.push_back(uint8_t(bestPair));
-        putLE16(out, bestDelta);
-        putLE16(out, s[1]);  // sample 1 (the newer) comes first in the header
-        putLE16(out, s[0]);
+        br::appendLE16(out, uint16_t(bestDelta));
+        br::appendLE16(out, uint16_t(s[1]));  // sample 1 (the newer) comes first in the header
+        br::appendLE16(out, uint16_t(s[0]));
         for (size_t i = 0; i < nibbles.size(); i += 2) {
             uint8_t lo = i + 1 < nibbles.size() ? nibbles[i + 1] : 0;
             out.push_back(uint8_t((nibbles[i] << 4) | lo));

@@ -15,9 +15,9 @@
 #include "assetgen/logo_art.h"
 #include "assetgen/package_writer.h"
 #include "assetgen/pixel_font.h"
-#include "assetgen/png_writer.h"
 #include "assetgen/sound_archive.h"
 #include "assetgen/sound_synth.h"
+#include "platform/png_writer.h"
 
 using namespace assetgen;
 
@@ -35,7 +35,8 @@ bool writePage(const std::string& dataDir, const std::string& previewDir, const 
     if (!writePackage(dataDir + "/" + name + ".vtp", page)) return false;
     if (previewDir.empty()) return true;
     Page look = loadedLook(page);
-    return writePng(previewDir + "/" + name + ".png", look.width, look.height, 3, look.rgb);
+    return br::platform::writePng((previewDir + "/" + name + ".png").c_str(), look.rgb.data(), look.rgb.size(),
+                                  look.width, look.height, 3);
 }
 
 bool writeSounds(const std::string& dataDir) {
@@ -53,7 +54,9 @@ bool writeIcons(const std::string& iconDir) {
         std::string dir = iconDir + "/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (!writePng(dir + "/beadranks.png", size, size, 4, renderIcon(size))) return false;
+        const std::vector<uint8_t> icon = renderIcon(size);
+        if (!br::platform::writePng((dir + "/beadranks.png").c_str(), icon.data(), icon.size(), size, size, 4))
+            return false;
     }
     return true;
 }

@@ -7,6 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/byte_order.h"
+#include "platform/png_writer.h"
+
 namespace assetgen {
 
 namespace {
@@ -14,10 +17,6 @@ namespace {
 uint16_t pack565(int r, int g, int b) { return uint16_t(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3)); }
 
 const uint16_t KEY_565 = pack565(int(KEY.r), int(KEY.g), int(KEY.b));
-
-void putBE(std::vector<uint8_t>& out, uint32_t v, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
-}
 
 }  // namespace
 
@@ -71,22 +70,37 @@ void putMask(Image& page, int x, int y, const Grey& mask) {
                 page.at(x + i, y + j) = table[size_t(std::clamp(int(std::lround(mask.at(i, j))), 0, 255))];
 }
 
-std::vector<uint8_t> encodePackage(const Page& page) {
-    uLongf packedSize = compressBound(uLong(page.rgb.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, page.rgb.data(), uLong(page.rgb.size()), Z_BEST_COMPRESSION) != Z_OK)
-        return {};
-    std::vector<uint8_t> out;
-    for (char c : {'V', 'T', 'P', '1'}) out.push_back(uint8_t(c));
-    out.push_back(1);  // version
-    out.push_back(0);  // no palette
-    putBE(out, uint32_t(page.width), 2);
-    putBE(out, uint32_t(page.height), 2);
-    out.push_back(24);  // bits per pixel
-    out.push_back(1);   // zlib
-    putBE(out, uint32_t(packedSize), 4);
-    out.insert(out.end(), packed.begin(), packed.begin() + long(packedSize));
+std::vector<uint8_t> zlibCompress(const std::vector<uint8_t>& raw) {
+    uLongf size = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> out(size);
+    if (compress2(out.data(), &size, raw.data(), uLong(raw.size()), Z_BEST_COMPRESSION) != Z_OK) return {};
+    out.resize(size);
     return out;
+}
+
+std::vector<uint8_t> packageBytes(const PackageLayout& p) {
+    const std::vector<uint8_t> data = p.data ? *p.data : p.compression ? zlibCompress(p.pixels) : p.pixels;
+    // A zlib stream is never empty, even of no pixels.
+    if (!p.data && p.compression && data.empty()) return {};
+    std::vector<uint8_t> out = {'V', 'T', 'P', '1', 1 /* version */, uint8_t(p.palette ? 1 : 0)};
+    br::appendBE16(out, p.width);
+    br::appendBE16(out, p.height);
+    out.push_back(p.depth);
+    out.push_back(p.compression);
+    br::appendBE32(out, p.dataLength.value_or(uint32_t(data.size())));
+    if (p.palette && p.writePalette)
+        for (int i = 0; i < 768; ++i) out.push_back(uint8_t(i));
+    out.insert(out.end(), data.begin(), data.end());
+    return out;
+}
+
+std::vector<uint8_t> encodePackage(const Page& page) {
+    PackageLayout layout;
+    layout.width = uint16_t(page.width);
+    layout.height = uint16_t(page.height);
+    layout.compression = 1;
+    layout.pixels = page.rgb;
+    return packageBytes(layout);
 }
 
 bool writePackage(const std::string& path, const Page& page) {
@@ -119,10 +133,7 @@ Page loadedLook(const Page& page) {
                 eG += gg & 3;
                 eB += bb & 7;
             }
-            int r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
-            out.rgb[i] = uint8_t((r5 << 3) | (r5 >> 2));
-            out.rgb[i + 1] = uint8_t((g6 << 2) | (g6 >> 4));
-            out.rgb[i + 2] = uint8_t((b5 << 3) | (b5 >> 2));
+            br::platform::widen565(p, &out.rgb[i]);
         }
     }
     return out;

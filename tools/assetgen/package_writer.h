@@ -1,10 +1,12 @@
 // Sprite package files: a painted picture becomes a page of 24-bit pixels,
 // zlib-compressed behind the 16-byte "VTP1" header the game's loader reads.
-// Also the 16-bit conversion that loading applies, so that previews show the
-// page as the game will see it.
+// The one writer of packages: the tests also write packages of every depth
+// and damaged ones with it. Also the 16-bit conversion that loading applies,
+// so that previews show the page as the game will see it.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,24 @@ Colour maskColour(int m);
 // Writes a grey picture into a page as mask colours, top-left at (x, y).
 void putMask(Image& page, int x, int y, const Grey& mask);
 
-// Encodes the page; empty on a compression failure.
+// Every field of a package, each open to damage.
+struct PackageLayout {
+    uint8_t depth = 24;
+    uint16_t width = 0, height = 0;
+    uint8_t compression = 0;      // 0 raw, otherwise zlib
+    bool palette = false;         // write the flag
+    bool writePalette = true;     // and the 768 bytes it announces
+    std::vector<uint8_t> pixels;  // the raw pixel bytes
+    std::optional<uint32_t> dataLength;        // the header's value, when it should lie
+    std::optional<std::vector<uint8_t>> data;  // the bytes written instead of the (compressed) pixels
+};
+
+// At the best compression; empty on a failure.
+std::vector<uint8_t> zlibCompress(const std::vector<uint8_t>& raw);
+// Empty when the pixels are to be compressed and that fails.
+std::vector<uint8_t> packageBytes(const PackageLayout& layout);
+
+// Encodes the page as 24-bit zlib data; empty on a compression failure.
 std::vector<uint8_t> encodePackage(const Page& page);
 bool writePackage(const std::string& path, const Page& page);
 

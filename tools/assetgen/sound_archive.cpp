@@ -2,23 +2,15 @@
 #include "sound_archive.h"
 
 #include "adpcm_encoder.h"
+#include "base/byte_order.h"
 
 namespace assetgen {
 
 namespace {
 
-void le16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void le32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i)));
-}
-
-void be32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 3; i >= 0; --i) out.push_back(uint8_t(v >> (8 * i)));
-}
+using br::appendBE32;
+using br::appendLE16;
+using br::appendLE32;
 
 void tag(std::vector<uint8_t>& out, const char* t) {
     for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i]));
@@ -30,16 +22,16 @@ std::vector<uint8_t> riff(const std::vector<uint8_t>& fmt, const std::vector<uin
     std::vector<uint8_t> body;
     tag(body, "WAVE");
     tag(body, "fmt ");
-    le32(body, uint32_t(fmt.size()));
+    appendLE32(body, uint32_t(fmt.size()));
     body.insert(body.end(), fmt.begin(), fmt.end());
     body.insert(body.end(), extraChunks.begin(), extraChunks.end());
     tag(body, "data");
-    le32(body, uint32_t(data.size()));
+    appendLE32(body, uint32_t(data.size()));
     body.insert(body.end(), data.begin(), data.end());
     if (data.size() % 2) body.push_back(0);
     std::vector<uint8_t> out;
     tag(out, "RIFF");
-    le32(out, uint32_t(body.size()));
+    appendLE32(out, uint32_t(body.size()));
     out.insert(out.end(), body.begin(), body.end());
     return out;
 }
@@ -48,47 +40,47 @@ std::vector<uint8_t> riff(const std::vector<uint8_t>& fmt, const std::vector<uin
 
 std::vector<uint8_t> pcmWav(const std::vector<int16_t>& samples, int rate) {
     std::vector<uint8_t> fmt;
-    le16(fmt, 1);  // PCM
-    le16(fmt, 1);  // mono
-    le32(fmt, uint32_t(rate));
-    le32(fmt, uint32_t(rate * 2));
-    le16(fmt, 2);
-    le16(fmt, 16);
+    appendLE16(fmt, 1);  // PCM
+    appendLE16(fmt, 1);  // mono
+    appendLE32(fmt, uint32_t(rate));
+    appendLE32(fmt, uint32_t(rate * 2));
+    appendLE16(fmt, 2);
+    appendLE16(fmt, 16);
     std::vector<uint8_t> data;
-    for (int16_t s : samples) le16(data, uint16_t(s));
+    for (int16_t s : samples) appendLE16(data, uint16_t(s));
     return riff(fmt, {}, data);
 }
 
 std::vector<uint8_t> adpcmWav(const std::vector<int16_t>& samples, int rate, int blockAlign) {
     const int perBlock = adpcmSamplesPerBlock(blockAlign);
     std::vector<uint8_t> fmt;
-    le16(fmt, 2);  // Microsoft ADPCM
-    le16(fmt, 1);
-    le32(fmt, uint32_t(rate));
-    le32(fmt, uint32_t(rate * blockAlign / perBlock));
-    le16(fmt, uint32_t(blockAlign));
-    le16(fmt, 4);
-    le16(fmt, 32);  // extra bytes: samples per block, pair count, seven pairs
-    le16(fmt, uint32_t(perBlock));
-    le16(fmt, 7);
+    appendLE16(fmt, 2);  // Microsoft ADPCM
+    appendLE16(fmt, 1);
+    appendLE32(fmt, uint32_t(rate));
+    appendLE32(fmt, uint32_t(rate * blockAlign / perBlock));
+    appendLE16(fmt, uint16_t(blockAlign));
+    appendLE16(fmt, 4);
+    appendLE16(fmt, 32);  // extra bytes: samples per block, pair count, seven pairs
+    appendLE16(fmt, uint16_t(perBlock));
+    appendLE16(fmt, 7);
     for (const auto& pair : ADPCM_COEFFICIENTS) {
-        le16(fmt, uint16_t(int16_t(pair[0])));
-        le16(fmt, uint16_t(int16_t(pair[1])));
+        appendLE16(fmt, uint16_t(int16_t(pair[0])));
+        appendLE16(fmt, uint16_t(int16_t(pair[1])));
     }
     std::vector<uint8_t> fact;
     tag(fact, "fact");
-    le32(fact, 4);
-    le32(fact, uint32_t(samples.size()));
+    appendLE32(fact, 4);
+    appendLE32(fact, uint32_t(samples.size()));
     return riff(fmt, fact, encodeAdpcm(samples, blockAlign));
 }
 
 std::vector<uint8_t> encodeArchive(const std::vector<ArchiveEntry>& entries) {
     std::vector<uint8_t> out;
-    be32(out, uint32_t(entries.size()));
+    appendBE32(out, uint32_t(entries.size()));
     uint32_t offset = 0;
     for (const ArchiveEntry& e : entries) {
-        be32(out, uint32_t(e.data.size()));
-        be32(out, offset);
+        appendBE32(out, uint32_t(e.data.size()));
+        appendBE32(out, offset);
         out.insert(out.end(), e.name.begin(), e.name.end());
         out.push_back(0);
         offset += uint32_t(e.data.size());
