@@ -269,8 +269,10 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     randomUnit();
     setFrameRate(30);
     setSetting("Extra", "1");
-    ASSERT_TRUE(setWriteFolder(save.c_str(), false));
-    ASSERT_NE(openFile("left-open", OPEN_UNTRACKED), nullptr);
+    const std::string folder = save + "/";
+    ASSERT_TRUE(setWriteFolder(folder.c_str(), false));
+    ASSERT_TRUE(setReadFolder(folder.c_str()));
+    ASSERT_NE(openFile("left-open", OPEN_UNTRACKED), nullptr);  // a file even closeAllFiles leaves open
     uiFlags = UI_ON_SCREEN_KEYBOARD;
     registerGameHints();
     launchCount = 9;
