@@ -67,16 +67,20 @@ int keyIndexOfCode(int32_t code) {
 void onKeyDown(int32_t code) {
     const int index = keyIndexOfCode(code);
     if (index < 0) return;
+    // A Shift or Ctrl press carries the modifiers held before it went down.
+    const int16_t modifiers = currentModifiers();
     if (keyDownTime[index] == 0) keyDownTime[index] = downStamp();
-    push(keyQueue, InputEvent{index, 0, EVENT_PRESS, currentModifiers(), 0, 0});
+    push(keyQueue, InputEvent{index, 0, EVENT_PRESS, modifiers, 0, 0});
 }
 
 void onKeyUp(int32_t code) {
     const int index = keyIndexOfCode(code);
     if (index < 0 || keyDownTime[index] == 0) return;
     const int32_t held = int32_t(millisecondsSinceStart() - keyDownTime[index]);
+    // ... and its release the modifiers held while it was still down.
+    const int16_t modifiers = currentModifiers();
     keyDownTime[index] = 0;
-    push(keyQueue, InputEvent{index, held, EVENT_RELEASE, currentModifiers(), 0, 0});
+    push(keyQueue, InputEvent{index, held, EVENT_RELEASE, modifiers, 0, 0});
 }
 
 void onChar(uint8_t byte) { push(charQueue, InputEvent{byte, 0, EVENT_PRESS, 0, 0, 0}); }

@@ -67,6 +67,40 @@ TEST_F(Input, ModifiersAreRecordedWithEachEvent) {
     EXPECT_EQ(popStylusEvent().modifiers, MOD_CTRL);
 }
 
+// A modifier key's own events carry the modifiers of the moment before it
+// changes: a lone Shift press is not shifted, its release still is.
+TEST_F(Input, AModifierKeysOwnEventsCarryTheModifiersBeforeTheChange) {
+    struct Case {
+        const char* what;
+        int32_t held;  // a key already down, or 0
+        int32_t code;
+        int16_t pressModifiers;
+        int16_t releaseModifiers;
+    } cases[] = {
+        {"left Shift alone", 0, 160, 0, MOD_SHIFT},
+        {"right Ctrl alone", 0, 163, 0, MOD_CTRL},
+        {"Shift", 0, 16, 0, MOD_SHIFT},
+        {"Shift under Ctrl", 17, 161, MOD_CTRL, MOD_SHIFT | MOD_CTRL},
+        {"a letter under Shift", 16, 'A', MOD_SHIFT, MOD_SHIFT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetInput();
+        if (c.held) {
+            onKeyDown(c.held);
+            popKeyEvent();
+        }
+        onKeyDown(c.code);
+        const InputEvent press = popKeyEvent();
+        EXPECT_EQ(press.type, EVENT_PRESS);
+        EXPECT_EQ(press.modifiers, c.pressModifiers);
+        onKeyUp(c.code);
+        const InputEvent release = popKeyEvent();
+        EXPECT_EQ(release.type, EVENT_RELEASE);
+        EXPECT_EQ(release.modifiers, c.releaseModifiers);
+    }
+}
+
 TEST_F(Input, SixthTapBetweenFramesIsDropped) {
     for (int tap = 0; tap < 6; ++tap) {
         updateStylus(10 * tap, 20);
