@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstring>
 
-#include "base/platform_services.h"
 #include "base/tracked_memory.h"
 #include "gfx/display_link.h"
 #include "gfx/font.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "platform/backend.h"
 
 namespace br {
 
@@ -33,7 +33,7 @@ NamedColours named = {0xFFFF, 0x0000, 0xF800, 0x07E0, 0x001F};
 void closeActiveDisplay() {
     if (!active) return;
     active = false;
-    services().sleep(CLOSE_DELAY_MS);
+    platform::systemClock().sleep(CLOSE_DELAY_MS);
     closeDisplay();
 }
 
@@ -96,7 +96,7 @@ bool startGraphics() {
 void stopGraphics() {
     active = false;
     if (displayOpen()) {
-        services().sleep(CLOSE_DELAY_MS);
+        platform::systemClock().sleep(CLOSE_DELAY_MS);
         closeDisplay();
     }
     freeFontTable();

@@ -14,7 +14,7 @@ class Input : public test::FileFixture {
 protected:
     void SetUp() override {
         FileFixture::SetUp();
-        fake.now = 1000;
+        clock.now = 1000;
         setStartTick(0);
         resetInput();
         setStylusArea(240, 320);
@@ -38,9 +38,9 @@ TEST_F(Input, KeyTableLookups) {
 
 TEST_F(Input, HeldKeysRepeatPressesAndReportTheWholeHold) {
     onKeyDown('P');
-    fake.now += 400;
+    clock.now += 400;
     onKeyDown('P');  // auto-repeat
-    fake.now += 100;
+    clock.now += 100;
     onKeyUp('P');
     InputEvent a = popKeyEvent(), b = popKeyEvent(), c = popKeyEvent();
     EXPECT_EQ(a.type, EVENT_PRESS);
@@ -105,7 +105,7 @@ TEST_F(Input, SixthTapBetweenFramesIsDropped) {
     for (int tap = 0; tap < 6; ++tap) {
         updateStylus(10 * tap, 20);
         onPointerDown(0);
-        fake.now += 30;
+        clock.now += 30;
         onPointerUp(0);
     }
     for (int tap = 0; tap < 5; ++tap) {
@@ -132,9 +132,9 @@ TEST_F(Input, PointerPressesAndReleases) {
     onPointerDown(7);  // only buttons 0-6
     EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
     onPointerDown(1);
-    fake.now += 50;
+    clock.now += 50;
     onPointerDown(1);  // a second down keeps the first time
-    fake.now += 50;
+    clock.now += 50;
     onPointerUp(1);
     popStylusEvent();
     popStylusEvent();
