@@ -45,7 +45,9 @@ void startOnce() {
     static bool started = false;
     if (started) return;
     started = true;
-    platform::installDisplay(&display);
+    platform::Backend backend = platform::standInBackend();
+    backend.display = &display;
+    platform::installBackend(backend);
     setScreenMode(240, 320, 16, 1);
     startGraphics();
     setColourKey(128, 0, 168);

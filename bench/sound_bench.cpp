@@ -69,13 +69,17 @@ void BM_DecodeAdpcmTwoSeconds(benchmark::State& state) {
 BENCHMARK(BM_DecodeAdpcmTwoSeconds);
 
 void BM_StartSound(benchmark::State& state) {
-    br::platform::selectWaveOutput(br::platform::WAVE_BACKEND_HEADLESS);
-    br::configureSound(2, 16, 22050);
+    br::platform::HeadlessWaveOutput wave;
+    br::platform::Backend backend = br::platform::standInBackend();
+    backend.wave = &wave;
+    br::platform::installBackend(backend);
+    br::configureSound(br::SOUND_WANTED, 16, 22050);
     br::openSoundOutput();
     const std::vector<uint8_t> image = adpcmImage();
     br::loadSound(0, image.data(), uint32_t(image.size()));
     for (auto _ : state) benchmark::DoNotOptimize(br::playSound(0, br::SOUND_HIGH, 80));
     br::resetSoundEngine();
+    br::platform::installBackend(br::platform::standInBackend());
 }
 BENCHMARK(BM_StartSound);
 

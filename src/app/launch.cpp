@@ -15,40 +15,23 @@
 #include "base/version.h"
 #include "base/host_services.h"
 #include "base/run_reset.h"
+#include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/headless/headless_display.h"
+#include "platform/headless/headless_wave_output.h"
 #include "platform/headless/headless_window.h"
 #include "platform/input_script.h"
 #include "platform/instance.h"
+#include "platform/posix/posix_system.h"
 #include "platform/sdl/sdl_display.h"
+#include "platform/sdl/sdl_wave_output.h"
 #include "platform/sdl/sdl_window.h"
-#include "platform/wave_output.h"
 #include "sound/sound_playback.h"
 #include "frame/hints.h"
 
 namespace br {
 
 namespace {
-
-// The clock of a run: the host's, or a script's simulated one; every reading
-// can be recorded.
-class RunServices : public HostServices {
-public:
-    platform::ScriptPlayer* player = nullptr;
-    platform::InputRecorder* recorder = nullptr;
-
-    uint32_t tickCount() override {
-        const uint32_t now = player ? player->tickCount() : HostServices::tickCount();
-        if (recorder) recorder->tick(now);
-        return now;
-    }
-    void sleep(uint32_t ms) override {
-        if (player)
-            player->sleep(ms);
-        else
-            HostServices::sleep(ms);
-    }
-};
 
 // An absolute folder path ending in '/'.
 bool absoluteFolder(const char* given, std::string& out) {
@@ -118,41 +101,42 @@ int launchGame(const LaunchOptions& o) {
         return 2;
     }
 
-    RunServices services;
     platform::InputRecorder recorder;
     if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION)) {
         std::fprintf(stderr, "beadranks: cannot write %s\n", o.recordPath);
         return 1;
     }
 
+    // The back end of this run: every part in one record, installed once.
     std::unique_ptr<platform::WindowSystem> window;
     std::unique_ptr<platform::Display> display;
+    platform::HeadlessWaveOutput silentWave;  // the headless back end's, and a muted game's
+    platform::Backend backend{};
     if (o.headless) {
-        services.player = &player;
         window = std::make_unique<platform::HeadlessWindowSystem>(player);
-        auto headlessDisplay = std::make_unique<platform::HeadlessDisplay>(*window);
+        auto headlessDisplay = std::make_unique<platform::HeadlessDisplay>(*window, GAME_NAME);
         for (int i = 0; i < o.screenshotCount; ++i)
             headlessDisplay->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
         captureDisplay = headlessDisplay.get();
         capturePlayer = &player;
         display = std::move(headlessDisplay);
-        platform::selectWaveOutput(platform::WAVE_BACKEND_HEADLESS);
+        backend = {window.get(), display.get(), &silentWave, &player, &platform::posixFiles()};
     } else {
         auto sdlWindow = std::make_unique<platform::SdlWindowSystem>(o.scale, &instance);
         sdlWindow->setScreenshotFolder(saveDir.c_str());
-        display = std::make_unique<platform::SdlDisplay>(*sdlWindow);
+        display = std::make_unique<platform::SdlDisplay>(*sdlWindow, GAME_NAME);
         window = std::move(sdlWindow);
-        platform::selectWaveOutput(o.mute ? platform::WAVE_BACKEND_HEADLESS : platform::WAVE_BACKEND_SDL);
+        platform::WaveOutput* wave = o.mute ? &silentWave : &platform::sdlWaveOutput();
+        backend = {window.get(), display.get(), wave, &platform::posixClock(), &platform::posixFiles()};
     }
-    if (recorder.active()) {
-        services.recorder = &recorder;
-        window->setRecorder(&recorder);
-    }
+    // Every clock reading of the run goes through the recorder.
+    platform::RecordingClock clock(*backend.clock, recorder.active() ? &recorder : nullptr);
+    backend.clock = &clock;
+    if (recorder.active()) window->setRecorder(&recorder);
 
     platform::installCloseSignals();
-    PlatformServices* previousServices = installServices(&services);
-    platform::installDisplay(display.get());
-    installWindowSystem(window.get());
+    const platform::Backend previousBackend = platform::installedBackend();
+    platform::installBackend(backend);
     setSaveFolder(saveDir.c_str());
     setDataFolder(o.dataDir ? dataDir.c_str() : nullptr);
     application.quitAtMs = o.quitAtMs;
@@ -171,10 +155,8 @@ int launchGame(const LaunchOptions& o) {
 
     application.afterPresent = nullptr;
     captureDisplay = nullptr;
-    installWindowSystem(nullptr);
-    platform::installDisplay(nullptr);
-    platform::shutdownWaveOutput();
-    installServices(previousServices == &hostServices() ? nullptr : previousServices);
+    backend.wave->close();
+    platform::installBackend(previousBackend);
     capturePlayer = nullptr;
     recorder.close();
     return result;

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("BeadRanks %s\n", br::GAME_VERSION);
+        std::printf("%s %s\n", br::GAME_NAME, br::GAME_VERSION);
         return 0;
     }
     return br::launchGame(options);

@@ -13,7 +13,9 @@
 #include "base/tracked_memory.h"
 #include "gfx/display_link.h"
 #include "gfx/graphics.h"
+#include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/window.h"
 #include "sound/sound_playback.h"
 #include "base/run_reset.h"
 
@@ -23,21 +25,9 @@ Application application;
 
 namespace {
 
-platform::WindowSystem* installedWindow = nullptr;
+using platform::windowSystem;
+
 char failure[256] = "";
-
-// A window system that has no window and no messages, until one is installed.
-class NoWindowSystem : public platform::WindowSystem {
-public:
-    bool createWindow(const char*, int, int) override { return false; }
-    void destroyWindow() override {}
-
-protected:
-    bool pollOutside(platform::Message&) override { return false; }
-};
-
-// The small screens of some devices have no other way out than this key.
-constexpr uint32_t SMALL_SCREEN_EXIT_KEY = 0x5B;
 
 void closeWindow() {
     shutdownEngine();
@@ -46,13 +36,6 @@ void closeWindow() {
 }
 
 }  // namespace
-
-void installWindowSystem(platform::WindowSystem* w) { installedWindow = w; }
-
-platform::WindowSystem& windowSystem() {
-    static NoWindowSystem none;
-    return installedWindow ? *installedWindow : none;
-}
 
 void reportStartupFailure(const char* format, ...) {
     if (failure[0]) return;
@@ -76,11 +59,7 @@ int runApplication() {
 
 bool initApplication() {
     application.focused = true;
-    int w = 240, h = 320;
-    windowSystem().screenMetrics(w, h);
-    application.screenWidth = int16_t(w);
-    application.screenHeight = int16_t(h);
-    application.startTick = services().tickCount();
+    application.startTick = platform::systemClock().tickCount();
     setStartTick(application.startTick);
     configureGame();
     application.engineInitialised = true;
@@ -130,11 +109,7 @@ void windowProc(const platform::Message& m) {
         case MessageType::Close:
         case MessageType::Hibernate: closeWindow(); break;
         case MessageType::KeyDown: onKeyDown(int32_t(m.param)); break;
-        case MessageType::KeyUp:
-            if (application.screenHeight < 320 && application.screenWidth < 240 && m.param == SMALL_SCREEN_EXIT_KEY)
-                closeWindow();
-            onKeyUp(int32_t(m.param));
-            break;
+        case MessageType::KeyUp: onKeyUp(int32_t(m.param)); break;
         case MessageType::Char: onChar(uint8_t(m.param & 0xFF)); break;
         case MessageType::MouseMove:
         case MessageType::ButtonDown:

@@ -14,8 +14,6 @@ struct Application {
     bool running = true;
     bool focused = true;
     platform::Message message{};  // the last message taken; its parameter is the exit code
-    int16_t screenWidth = 240;    // the physical screen
-    int16_t screenHeight = 320;
     uint32_t startTick = 0;
     bool engineInitialised = false;
     void (*exitHook)() = nullptr;
@@ -24,11 +22,6 @@ struct Application {
 };
 
 extern Application application;
-
-// The window system messages come from and windows are made in; the program
-// installs one before initApplication.
-void installWindowSystem(platform::WindowSystem* windowSystem);
-platform::WindowSystem& windowSystem();
 
 // The entry point's work: start, run, shut down. Returns the exit code: 0
 // after a normal run, non-zero (with a line on standard error) when start-up

@@ -68,7 +68,7 @@ void configureGame() {
     setFrameRate(30);
     setSpriteCount(1100);
     setFontCount(3);
-    configureSound(2, 16, 22050);
+    configureSound(SOUND_WANTED, 16, 22050);
     setWriteFolder(saveFolderText, false);
     setExitHook(gameExitHook);
 }

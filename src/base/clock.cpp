@@ -1,8 +1,8 @@
 // The clock and the frame pacing: see clock.h.
 #include "base/clock.h"
 
-#include "base/platform_services.h"
 #include "base/run_reset.h"
+#include "platform/backend.h"
 
 namespace br {
 
@@ -24,10 +24,10 @@ int32_t period = START_PERIOD;
 }  // namespace
 
 void setStartTick(uint32_t tick) { startTick = tick; }
-uint32_t millisecondsSinceStart() { return services().tickCount() - startTick; }
+uint32_t millisecondsSinceStart() { return platform::systemClock().tickCount() - startTick; }
 
 void sleepMilliseconds(uint32_t ms) {
-    if (ms < LONGEST_SLEEP) services().sleep(ms);
+    if (ms < LONGEST_SLEEP) platform::systemClock().sleep(ms);
 }
 
 void setFrameRate(int16_t rate) {

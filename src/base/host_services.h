@@ -1,5 +1,6 @@
-// The services object for this system: a monotonic tick count, a real sleep,
-// file deletion, durable flushing, and paths completed with the program folder.
+// The services object for this system: file deletion and durable flushing by
+// the installed back end (platform/backend.h), and paths completed with the
+// program folder.
 #pragma once
 
 #include "base/platform_services.h"
@@ -15,8 +16,6 @@ public:
     // Puts the program folder in front of a relative path; absolute paths
     // (a per-user folder, a separate data folder) stay as they are.
     bool makeFullPath(char* path, size_t cap) override;
-    uint32_t tickCount() override;
-    void sleep(uint32_t ms) override;
 
     // The folder relative paths are completed with, ending in '/' (or empty).
     void setProgramFolder(const char* folder);

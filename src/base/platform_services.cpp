@@ -64,8 +64,6 @@ bool PlatformServices::makeFullPath(char*, size_t) { return true; }
 void PlatformServices::setWindowTitle(const char*) {}
 bool PlatformServices::canLock() { return true; }
 void PlatformServices::unlock() {}
-uint32_t PlatformServices::tickCount() { return 0; }
-void PlatformServices::sleep(uint32_t) {}
 void PlatformServices::shutdown() {}
 void PlatformServices::yield(const char*) {}
 

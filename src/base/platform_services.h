@@ -1,8 +1,9 @@
-// The services object: every operation the engine needs from the system
-// (memory, stream files, square root, paths, window title, clock, sleep, hooks)
-// goes through one replaceable object. The default behaviour uses only the C
-// library; HostServices (host_services.h) fills in what that cannot do, and a
-// test may install its own object, for example one with a simulated clock.
+// The services object: the engine's memory, stream files, square root, paths,
+// window title and hooks go through one replaceable object. The default
+// behaviour uses only the C library; HostServices (host_services.h) fills in
+// what that cannot do from the platform's back end, and a test may install its
+// own object, for example one whose "disk" fills up. The clock is not here: it
+// is the back end's (platform/backend.h).
 #pragma once
 
 #include <cstddef>
@@ -57,8 +58,6 @@ public:
     virtual void setWindowTitle(const char* text);
     virtual bool canLock();
     virtual void unlock();
-    virtual uint32_t tickCount();
-    virtual void sleep(uint32_t ms);
     virtual void shutdown();
     // Called at each wait point of the frame loop.
     virtual void yield(const char* waitPointName);

@@ -4,18 +4,46 @@
 #include "base/clock.h"
 #include "base/screen_size.h"
 #include "base/run_reset.h"
+#include "platform/key_codes.h"
 
 namespace br {
 
+using namespace platform;
+
+// Entries 7 and 78 are both Enter; the later one is the key index it reports.
 const int32_t KEY_TABLE[KEY_COUNT] = {
-    1,    2,    3,    4,    0xC2, 9,    12,   13,   16,   17,   18,   0xC3, 20,   27,   0xC1, 33,
-    34,   35,   36,   37,   38,   39,   40,   41,   45,   46,   0xC4, 48,   49,   50,   51,   52,
-    53,   54,   55,   56,   57,   65,   66,   67,   68,   69,   70,   71,   72,   73,   74,   75,
-    76,   77,   78,   79,   80,   81,   82,   83,   84,   85,   86,   87,   88,   89,   90,   91,
-    92,   93,   96,   97,   98,   99,   100,  101,  102,  103,  104,  105,  106,  107,  13,   109,
-    110,  111,  112,  113,  114,  115,  116,  117,  118,  119,  120,  121,  122,  123,  124,  125,
-    126,  127,  128,  129,  130,  131,  132,  133,  134,  135,  144,  145,  160,  161,  162,  163,
-    164,  165,  189,  187,  219,  221,  186,  192,  0xC5, 188,  190,  191,  222,  220,
+    KEYCODE_POINTER_1, KEYCODE_POINTER_2, KEYCODE_CANCEL, KEYCODE_POINTER_3,  // 0
+    KEYCODE_APP_BUTTON_2, KEYCODE_TAB, KEYCODE_CLEAR, KEYCODE_ENTER,
+    KEYCODE_SHIFT, KEYCODE_CTRL, KEYCODE_ALT, KEYCODE_APP_BUTTON_3,  // 8
+    KEYCODE_CAPS_LOCK, KEYCODE_ESCAPE, KEYCODE_APP_BUTTON_1, KEYCODE_PAGE_UP,
+    KEYCODE_PAGE_DOWN, KEYCODE_END, KEYCODE_HOME, KEYCODE_LEFT,  // 16
+    KEYCODE_UP, KEYCODE_RIGHT, KEYCODE_DOWN, KEYCODE_SELECT,
+    KEYCODE_INSERT, KEYCODE_DELETE, KEYCODE_APP_BUTTON_4, KEYCODE_0,  // 24
+    KEYCODE_0 + 1, KEYCODE_0 + 2, KEYCODE_0 + 3, KEYCODE_0 + 4,
+    KEYCODE_0 + 5, KEYCODE_0 + 6, KEYCODE_0 + 7, KEYCODE_0 + 8,  // 32
+    KEYCODE_0 + 9, KEYCODE_A, KEYCODE_A + 1, KEYCODE_A + 2,
+    KEYCODE_A + 3, KEYCODE_A + 4, KEYCODE_A + 5, KEYCODE_A + 6,  // 40
+    KEYCODE_A + 7, KEYCODE_A + 8, KEYCODE_A + 9, KEYCODE_A + 10,
+    KEYCODE_A + 11, KEYCODE_A + 12, KEYCODE_A + 13, KEYCODE_A + 14,  // 48
+    KEYCODE_A + 15, KEYCODE_A + 16, KEYCODE_A + 17, KEYCODE_A + 18,
+    KEYCODE_A + 19, KEYCODE_A + 20, KEYCODE_A + 21, KEYCODE_A + 22,  // 56
+    KEYCODE_A + 23, KEYCODE_A + 24, KEYCODE_A + 25, KEYCODE_LEFT_SYSTEM,
+    KEYCODE_RIGHT_SYSTEM, KEYCODE_MENU, KEYCODE_KEYPAD_0, KEYCODE_KEYPAD_0 + 1,  // 64
+    KEYCODE_KEYPAD_0 + 2, KEYCODE_KEYPAD_0 + 3, KEYCODE_KEYPAD_0 + 4, KEYCODE_KEYPAD_0 + 5,
+    KEYCODE_KEYPAD_0 + 6, KEYCODE_KEYPAD_0 + 7, KEYCODE_KEYPAD_0 + 8, KEYCODE_KEYPAD_0 + 9,  // 72
+    KEYCODE_KEYPAD_MULTIPLY, KEYCODE_KEYPAD_PLUS, KEYCODE_ENTER, KEYCODE_KEYPAD_MINUS,
+    KEYCODE_KEYPAD_PERIOD, KEYCODE_KEYPAD_DIVIDE, KEYCODE_F1, KEYCODE_F1 + 1,  // 80
+    KEYCODE_F1 + 2, KEYCODE_F1 + 3, KEYCODE_F1 + 4, KEYCODE_F1 + 5,
+    KEYCODE_F1 + 6, KEYCODE_F1 + 7, KEYCODE_F1 + 8, KEYCODE_F1 + 9,  // 88
+    KEYCODE_F1 + 10, KEYCODE_F1 + 11, KEYCODE_F1 + 12, KEYCODE_F1 + 13,
+    KEYCODE_F1 + 14, KEYCODE_F1 + 15, KEYCODE_F1 + 16, KEYCODE_F1 + 17,  // 96
+    KEYCODE_F1 + 18, KEYCODE_F1 + 19, KEYCODE_F1 + 20, KEYCODE_F1 + 21,
+    KEYCODE_F1 + 22, KEYCODE_F1 + 23, KEYCODE_NUM_LOCK, KEYCODE_SCROLL_LOCK,  // 104
+    KEYCODE_LEFT_SHIFT, KEYCODE_RIGHT_SHIFT, KEYCODE_LEFT_CTRL, KEYCODE_RIGHT_CTRL,
+    KEYCODE_LEFT_ALT, KEYCODE_RIGHT_ALT, KEYCODE_MINUS, KEYCODE_EQUALS,  // 112
+    KEYCODE_LEFT_BRACKET, KEYCODE_RIGHT_BRACKET, KEYCODE_SEMICOLON, KEYCODE_BACKQUOTE,
+    KEYCODE_APP_BUTTON_5, KEYCODE_COMMA, KEYCODE_PERIOD, KEYCODE_SLASH,  // 120
+    KEYCODE_QUOTE, KEYCODE_BACKSLASH,
 };
 
 namespace {
@@ -69,16 +97,20 @@ int keyIndexOfCode(int32_t code) {
 void onKeyDown(int32_t code) {
     const int index = keyIndexOfCode(code);
     if (index < 0) return;
+    // A Shift or Ctrl press carries the modifiers held before it went down.
+    const int16_t modifiers = currentModifiers();
     if (keyDownTime[index] == 0) keyDownTime[index] = downStamp();
-    push(keyQueue, InputEvent{index, 0, EVENT_PRESS, currentModifiers(), 0, 0});
+    push(keyQueue, InputEvent{index, 0, EVENT_PRESS, modifiers, 0, 0});
 }
 
 void onKeyUp(int32_t code) {
     const int index = keyIndexOfCode(code);
     if (index < 0 || keyDownTime[index] == 0) return;
     const int32_t held = int32_t(millisecondsSinceStart() - keyDownTime[index]);
+    // ... and its release the modifiers held while it was still down.
+    const int16_t modifiers = currentModifiers();
     keyDownTime[index] = 0;
-    push(keyQueue, InputEvent{index, held, EVENT_RELEASE, currentModifiers(), 0, 0});
+    push(keyQueue, InputEvent{index, held, EVENT_RELEASE, modifiers, 0, 0});
 }
 
 void onChar(uint8_t byte) { push(charQueue, InputEvent{byte, 0, EVENT_PRESS, 0, 0, 0}); }

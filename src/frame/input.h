@@ -35,9 +35,6 @@ enum KeyIndex : int {
     KEY_RIGHT_CTRL = 111,
 };
 
-// Platform key codes of the hardware application buttons 1 to 5.
-constexpr int32_t KEY_CODE_APP_BUTTON_1 = 0xC1;
-
 struct InputEvent {
     int32_t code;      // key index, button number or character byte
     int32_t duration;  // milliseconds held, for releases

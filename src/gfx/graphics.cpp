@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstring>
 
-#include "base/platform_services.h"
 #include "base/screen_size.h"
 #include "base/tracked_memory.h"
 #include "gfx/display_link.h"
@@ -13,6 +12,7 @@
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
 #include "base/run_reset.h"
+#include "platform/backend.h"
 
 namespace br {
 
@@ -35,7 +35,7 @@ NamedColours named = {0xFFFF, 0x0000};
 void closeActiveDisplay() {
     if (!active) return;
     active = false;
-    services().sleep(CLOSE_DELAY_MS);
+    platform::systemClock().sleep(CLOSE_DELAY_MS);
     closeDisplay();
 }
 
@@ -100,7 +100,7 @@ bool startGraphics() {
 void stopGraphics() {
     active = false;
     if (displayOpen()) {
-        services().sleep(CLOSE_DELAY_MS);
+        platform::systemClock().sleep(CLOSE_DELAY_MS);
         closeDisplay();
     }
     freeFontTable();

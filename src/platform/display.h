@@ -1,10 +1,12 @@
-// The display contract: the window the picture appears in and the frame
-// buffer the back buffer is copied into once per frame. A back end fills all
-// of it (memory/ for tests; the window and headless back ends come with the
-// application frame); the program installs one at run time.
+// The display part of the back end (backend.h): the window the picture
+// appears in and the frame buffer the back buffer is copied into once per
+// frame. The SDL and headless back ends show the frame buffer of
+// frame_buffer_display.h; tests and tools use memory/memory_display.h.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/backend.h"
 
 namespace br::platform {
 
@@ -42,10 +44,6 @@ public:
     virtual void resume() = 0;
 };
 
-// The installed display; until one is installed, a display that never opens.
-Display& display();
-// Installs a display (nullptr puts the one that never opens back); answers
-// the previous one.
-Display* installDisplay(Display* replacement);
+// The installed back end's display is platform::display() (backend.h).
 
 }  // namespace br::platform

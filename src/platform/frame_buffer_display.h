@@ -14,7 +14,8 @@ namespace br::platform {
 
 class FrameBufferDisplay : public Display {
 public:
-    explicit FrameBufferDisplay(WindowSystem& window) : window_(window) {}
+    // The window gets the title the program gives here.
+    FrameBufferDisplay(WindowSystem& window, const char* windowTitle);
 
     bool open(uint32_t width, uint32_t height) override;
     void close() override;
@@ -35,6 +36,7 @@ protected:
 
 private:
     WindowSystem& window_;
+    char title_[64] = "";
     std::vector<uint16_t> pixels_;
     bool open_ = false;
     bool drawing_ = false;

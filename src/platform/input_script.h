@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/window.h"
 
 namespace br::platform {
@@ -45,6 +46,22 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+};
+
+// A back end's clock whose every reading goes to a recorder (when it has one).
+class RecordingClock : public Clock {
+public:
+    RecordingClock(Clock& source, InputRecorder* recorder) : source_(source), recorder_(recorder) {}
+    uint32_t tickCount() override {
+        const uint32_t now = source_.tickCount();
+        if (recorder_) recorder_->tick(now);
+        return now;
+    }
+    void sleep(uint32_t ms) override { source_.sleep(ms); }
+
+private:
+    Clock& source_;
+    InputRecorder* recorder_;
 };
 
 }  // namespace br::platform

@@ -1,10 +1,12 @@
-// The window system of a back end: one window, and a queue of the messages the
-// window procedure handles (focus, paint, close, keys, typed characters and
-// the pointer), polled without waiting. Our own types; key codes carry the
-// values of the game's key table.
+// The window system part of the back end (backend.h): one window, and a queue
+// of the messages the window procedure handles (focus, paint, close, keys,
+// typed characters and the pointer), polled without waiting. Key messages
+// carry the codes of key_codes.h.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/backend.h"
 
 namespace br::platform {
 
@@ -44,8 +46,6 @@ public:
     // Closes the window; a Destroy message follows.
     virtual void destroyWindow() = 0;
     virtual void setTitle(const char*) {}
-    // Size of the physical screen.
-    virtual void screenMetrics(int& width, int& height) { width = 240; height = 320; }
 
     bool pollMessage(Message& out);
     void postMessage(const Message& message);

@@ -8,12 +8,11 @@ namespace br {
 
 namespace {
 
-using namespace platform;
+using platform::waveOutput;
 
 constexpr SoundOutputState START_STATE = {
-    false, 8,    22050,  // configuration
-    false, 0,    WAVE_DEFAULT_DEVICE,
-    false, -100, 0,
+    false, 8, 22050,  // configuration
+    false, platform::WAVE_FULL_VOLUME, -100, 0,
 };
 constexpr int32_t VOLUME_STEP = 655;  // per percent; 100 % gives 65 500
 
@@ -24,11 +23,11 @@ SoundSlot* loadedSlot(int slot) {
     return s && s->loaded ? s : nullptr;
 }
 
-bool applyVolume(int32_t percent) {
+uint16_t volumeOf(int32_t percent) {
     int64_t v = int64_t(percent) * VOLUME_STEP;
     if (v < 0) v = 0;
     if (v > 65535) v = 65535;
-    return waveSetVolume(out.handle, uint16_t(v), uint16_t(v));
+    return uint16_t(v);
 }
 
 void stopEverySlot() {
@@ -43,40 +42,16 @@ int8_t priorityOf(uint32_t flags) {
 
 }  // namespace
 
-void configureSound(int wanted, uint16_t sampleBits, uint32_t sampleRate) {
+void configureSound(SoundWish wish, uint16_t sampleBits, uint32_t sampleRate) {
     out.sampleBits = sampleBits;
     out.sampleRate = sampleRate;
-    out.soundWanted = wanted != 0;
+    out.soundWanted = wish != SOUND_NOT_WANTED;
     if (!out.soundWanted && out.soundOn) stopEverySlot();
 }
 
 bool openSoundOutput() {
-    WaveFormat format{};
-    format.formatTag = WAVE_FORMAT_PCM;
-    format.channels = 1;
-    format.samplesPerSecond = out.sampleRate;
-    format.blockAlign = uint16_t(out.sampleBits / 8);
-    format.bytesPerSecond = out.sampleRate * format.blockAlign;
-    format.bitsPerSample = out.sampleBits;
-
-    const int devices = waveDeviceCount();
-    if (devices <= 0) return false;
-    WaveHandle handle = 0;
-    uint32_t device = WAVE_DEFAULT_DEVICE;
-    if (!waveOpen(&handle, device, format)) {
-        for (device = 0; int(device) < devices; ++device)
-            if (waveOpen(&handle, device, format)) break;
-        if (int(device) == devices) return false;
-    }
-    out.handle = handle;
-    out.device = device;
-
-    // Only a device that offers exactly one kind of volume is trusted with it.
-    WaveCapabilities caps{};
-    out.volumeControl = waveCapabilities(device, &caps) &&
-                        (caps.support == WAVE_SUPPORT_VOLUME || caps.support == WAVE_SUPPORT_LR_VOLUME);
-    if (out.volumeControl) applyVolume(100);
-
+    if (!waveOutput().open(platform::WaveFormat{out.sampleRate, 1, out.sampleBits})) return false;
+    out.volume = volumeOf(100);
     out.soundOn = true;
     for (int i = 0; i < SOUND_SLOT_COUNT; ++i) unloadSound(i);
     return true;
@@ -86,19 +61,19 @@ void closeSoundOutput() {
     if (!out.soundOn) return;
     stopEverySlot();
     out.soundOn = false;
+    waveOutput().close();
 }
 
 void stopSound(int slot) {
     SoundSlot* s = loadedSlot(slot);
     if (!out.soundOn || !s) return;
-    waveReset(out.handle);
+    waveOutput().stop();
     s->endTime = 0;
     s->loop = false;
 }
 
-bool setSoundVolume(int slot, int32_t volumePercent) {
-    if (!out.soundOn || !loadedSlot(slot) || !out.volumeControl) return true;
-    return applyVolume(volumePercent);
+void setSoundVolume(int slot, int32_t volumePercent) {
+    if (out.soundOn && loadedSlot(slot)) out.volume = volumeOf(volumePercent);
 }
 
 bool playSound(int slot, uint32_t flags, int32_t volumePercent) {
@@ -112,7 +87,7 @@ bool playSound(int slot, uint32_t flags, int32_t volumePercent) {
     if (flags & SOUND_LOOP) s->loop = true;
     if (flags & SOUND_NO_LOOP) s->loop = false;
     s->priority = priorityOf(flags);
-    if (!waveWrite(out.handle, &s->header)) return false;
+    if (!waveOutput().play(s->block, out.volume)) return false;
 
     out.busyUntil = now + uint32_t(s->durationMs);
     s->endTime = int32_t(out.busyUntil);
@@ -136,12 +111,8 @@ void resetSoundEngine() {
     out = START_STATE;
 }
 
-bool prepareSoundBlock(SoundSlot& slot) { return wavePrepare(out.handle, &slot.header); }
-
 void releaseSoundBlock(SoundSlot& slot) {
-    if (!slot.loaded) return;
-    stopSound(int(slot.header.slot));
-    waveRelease(out.handle, &slot.header);
+    if (slot.loaded) stopSound(int(slot.block.slot));
 }
 
 namespace {

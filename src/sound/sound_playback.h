@@ -1,6 +1,6 @@
-// Sound playback through the one wave output: the output is opened once with
-// a fixed format, and starting a sound resets it (cutting off whatever was
-// playing) and writes the slot's ready block. A small priority rule and each
+// Sound playback through the back end's wave output: the output is opened
+// once with a fixed format, and starting a sound stops it (cutting off
+// whatever was playing) and plays the slot's ready block at the volume. A small priority rule and each
 // sound's whole-second duration decide which sound may cut off which; looping
 // sounds are restarted by updateSounds, called once per pass of the main loop.
 #pragma once
@@ -23,6 +23,9 @@ enum : uint32_t {
 constexpr int8_t SOUND_PRIORITY_HIGH = 10;
 constexpr int8_t SOUND_PRIORITY_LOW = -10;
 
+// The first argument of configureSound.
+enum SoundWish : int { SOUND_NOT_WANTED = 0, SOUND_WANTED = 2 };
+
 struct SoundOutputState {
     // Configuration, set before the output opens.
     bool soundWanted;
@@ -30,25 +33,27 @@ struct SoundOutputState {
     uint32_t sampleRate;
     // The output.
     bool soundOn;
-    platform::WaveHandle handle;
-    uint32_t device;  // the device that opened
-    bool volumeControl;
+    uint16_t volume;  // of the next start, 0 to 65 535; it belongs to the output
     int8_t currentPriority;
     uint32_t busyUntil;  // ms since start
 };
 
-void configureSound(int wanted, uint16_t sampleBits, uint32_t sampleRate);
-// Opens the output with the configured format; false when no device takes it,
-// and the game is then silent.
+void configureSound(SoundWish wish, uint16_t sampleBits, uint32_t sampleRate);
+// Opens the output with the configured format at full volume; false when no
+// device takes it, and the game is then silent.
 bool openSoundOutput();
-// Stops what is playing and turns sound off; the slots keep their data.
+// Stops what is playing, turns sound off and closes the output; the slots keep
+// their data.
 void closeSoundOutput();
 // Starts a slot at a volume in percent. True also when the slot is not started
 // (sound off, slot not loaded, or a more important sound still playing);
-// false only when the output refuses the write.
+// false only when the output refuses the block.
 bool playSound(int slot, uint32_t flags, int32_t volumePercent);
 void stopSound(int slot);
-bool setSoundVolume(int slot, int32_t volumePercent);
+// Sets the output's volume, percent × 655 limited to 0–65 535, for the next
+// start (a start sets it too); nothing happens with sound off or the slot not
+// loaded.
+void setSoundVolume(int slot, int32_t volumePercent);
 void updateSounds();
 
 const SoundOutputState& soundOutputState();
@@ -56,9 +61,8 @@ const SoundOutputState& soundOutputState();
 // the program starts (the platform's output itself stays as it is).
 void resetSoundEngine();
 
-// For the slots (sound_slots.cpp): preparing and releasing a slot's header at
-// the output. Releasing stops the output first.
-bool prepareSoundBlock(SoundSlot& slot);
+// For the slots (sound_slots.cpp): a slot's block is about to go; the output
+// stops first so that it plays nothing freed.
 void releaseSoundBlock(SoundSlot& slot);
 
 }  // namespace br

@@ -70,19 +70,15 @@ bool loadSound(int slot, const void* image, uint32_t imageSize) {
     if (!soundOutputState().soundOn) return true;
     unloadSound(slot);
     SoundSlot s{};
-    if (!decodeImage(static_cast<const uint8_t*>(image), imageSize, s)) {
+    // The output takes no empty block.
+    if (!decodeImage(static_cast<const uint8_t*>(image), imageSize, s) || !s.samples || s.dataBytes == 0) {
         freeMemory(s.samples);
         return false;
     }
     s.durationMs = soundDurationMs(s.dataBytes, s.bytesPerSecond, s.bitsPerSample, s.sampleRate);
-    s.header = platform::WaveHeader{s.samples, s.dataBytes, 0, uint32_t(slot)};
+    s.block = platform::WaveBlock{s.samples, s.dataBytes, uint32_t(slot)};
+    s.loaded = true;
     slots[slot] = s;
-    if (!prepareSoundBlock(slots[slot])) {
-        freeMemory(slots[slot].samples);
-        slots[slot] = SoundSlot{};
-        return false;
-    }
-    slots[slot].loaded = true;
     return true;
 }
 

@@ -1,6 +1,5 @@
 // The sound slots: each holds one sound decoded at load time into a block of
-// 16-bit samples with its prepared output header, ready to be started with a
-// single write (sound_playback.h). Loading parses a WAV image in memory, PCM
+// 16-bit samples, ready to be started with a single play (sound_playback.h). Loading parses a WAV image in memory, PCM
 // or Microsoft ADPCM, and works out the sound's whole-second duration.
 #pragma once
 
@@ -27,12 +26,12 @@ struct SoundSlot {
     int32_t endTime;          // when the last start ends, in ms since start
     bool loop;
     int16_t* samples;             // owned while loaded
-    platform::WaveHeader header;  // prepared at the output while loaded
+    platform::WaveBlock block;  // the samples as the output plays them
 };
 
 // Loads a WAV image of imageSize bytes into a slot (the image stays the
-// caller's). False for a slot out of range, an image the loader refuses, or a
-// failed allocation or output preparation; the slot is then not loaded. With
+// caller's). False for a slot out of range, an image the loader refuses or
+// one without samples, or a failed allocation; the slot is then not loaded. With
 // the sound output off, nothing is loaded and the answer is true.
 bool loadSound(int slot, const void* image, uint32_t imageSize);
 void unloadSound(int slot);
@@ -40,7 +39,7 @@ bool isSoundLoaded(int slot);
 // The slot's record; nullptr for a slot out of range.
 SoundSlot* soundSlot(int slot);
 
-// Frees every slot's samples, releasing their headers while the output is on,
+// Frees every slot's samples, stopping the output first while it is on,
 // whatever the output's state: the engine's way back to how it started.
 void clearSoundSlots();
 

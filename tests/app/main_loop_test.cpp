@@ -4,6 +4,7 @@
 
 #include "base/clock.h"
 #include "frame/input.h"
+#include "platform/key_codes.h"
 #include "support/test_services.h"
 
 namespace br {
@@ -13,7 +14,7 @@ class WindowProcedure : public test::FileFixture {
 protected:
     void SetUp() override {
         FileFixture::SetUp();
-        fake.now = 100;
+        clock.now = 100;
         setStartTick(0);
         resetApplication();
         resetInput();
@@ -29,24 +30,6 @@ protected:
     }
 };
 
-TEST_F(WindowProcedure, TheSmallScreenKeyClosesOnlySmallScreens) {
-    using platform::MessageType;
-    struct Case {
-        int16_t width, height;
-        bool closes;
-    } cases[] = {{240, 320, false}, {176, 220, true}, {176, 320, false}, {239, 319, true}};
-    for (const Case& c : cases) {
-        resetApplication();
-        application.screenWidth = c.width;
-        application.screenHeight = c.height;
-        send(MessageType::KeyDown, 0x5B);
-        send(MessageType::KeyUp, 0x5B);
-        EXPECT_EQ(!application.running, c.closes) << c.width << "x" << c.height;
-        popKeyEvent();
-        EXPECT_EQ(popKeyEvent().type, EVENT_RELEASE) << "the key-up is queued all the same";
-    }
-}
-
 TEST_F(WindowProcedure, MessagesBecomeInput) {
     using platform::MessageType;
     send(MessageType::ButtonDown, 0, 300, 65535);  // y travels unsigned: clamped to the bottom
@@ -58,6 +41,11 @@ TEST_F(WindowProcedure, MessagesBecomeInput) {
     EXPECT_EQ(stylusX(), 12);
     send(MessageType::ButtonUp, 0, 20, 30);
     EXPECT_EQ(popStylusEvent().y, 30);
+    send(MessageType::KeyDown, platform::KEYCODE_LEFT_SYSTEM);
+    send(MessageType::KeyUp, platform::KEYCODE_LEFT_SYSTEM);
+    EXPECT_EQ(popKeyEvent().type, EVENT_PRESS);
+    EXPECT_EQ(popKeyEvent().type, EVENT_RELEASE);
+    EXPECT_TRUE(application.running) << "a key never closes the window";
     send(MessageType::Char, 0x141);
     EXPECT_EQ(popCharEvent().code, 0x41);  // the low byte
     send(MessageType::KillFocus);

@@ -96,15 +96,15 @@ TEST(FramePacing, PeriodFromRate) {
 class Clock : public test::FileFixture {};
 
 TEST_F(Clock, CountsFromTheStartTickAcrossTheWrap) {
-    fake.now = 0xFFFFFF00u;
-    setStartTick(fake.now);
+    clock.now = 0xFFFFFF00u;
+    setStartTick(clock.now);
     EXPECT_EQ(millisecondsSinceStart(), 0u);
-    fake.now += 0x200;  // the platform's tick count wraps
+    clock.now += 0x200;  // the platform's tick count wraps
     EXPECT_EQ(millisecondsSinceStart(), 0x200u);
 }
 
 TEST_F(Clock, SleepGoesThroughTheServicesAndIgnoresLongRequests) {
-    setStartTick(fake.now);
+    setStartTick(clock.now);
     sleepMilliseconds(31);
     EXPECT_EQ(millisecondsSinceStart(), 31u);
     sleepMilliseconds(299999);

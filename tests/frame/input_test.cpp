@@ -14,7 +14,7 @@ class Input : public test::FileFixture {
 protected:
     void SetUp() override {
         FileFixture::SetUp();
-        fake.now = 1000;
+        clock.now = 1000;
         setStartTick(0);
         resetInput();
         setStylusArea(240, 320);
@@ -38,9 +38,9 @@ TEST_F(Input, KeyTableLookups) {
 
 TEST_F(Input, HeldKeysRepeatPressesAndReportTheWholeHold) {
     onKeyDown('P');
-    fake.now += 400;
+    clock.now += 400;
     onKeyDown('P');  // auto-repeat
-    fake.now += 100;
+    clock.now += 100;
     onKeyUp('P');
     InputEvent a = popKeyEvent(), b = popKeyEvent(), c = popKeyEvent();
     EXPECT_EQ(a.type, EVENT_PRESS);
@@ -67,11 +67,45 @@ TEST_F(Input, ModifiersAreRecordedWithEachEvent) {
     EXPECT_EQ(popStylusEvent().modifiers, MOD_CTRL);
 }
 
+// A modifier key's own events carry the modifiers of the moment before it
+// changes: a lone Shift press is not shifted, its release still is.
+TEST_F(Input, AModifierKeysOwnEventsCarryTheModifiersBeforeTheChange) {
+    struct Case {
+        const char* what;
+        int32_t held;  // a key already down, or 0
+        int32_t code;
+        int16_t pressModifiers;
+        int16_t releaseModifiers;
+    } cases[] = {
+        {"left Shift alone", 0, 160, 0, MOD_SHIFT},
+        {"right Ctrl alone", 0, 163, 0, MOD_CTRL},
+        {"Shift", 0, 16, 0, MOD_SHIFT},
+        {"Shift under Ctrl", 17, 161, MOD_CTRL, MOD_SHIFT | MOD_CTRL},
+        {"a letter under Shift", 16, 'A', MOD_SHIFT, MOD_SHIFT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetInput();
+        if (c.held) {
+            onKeyDown(c.held);
+            popKeyEvent();
+        }
+        onKeyDown(c.code);
+        const InputEvent press = popKeyEvent();
+        EXPECT_EQ(press.type, EVENT_PRESS);
+        EXPECT_EQ(press.modifiers, c.pressModifiers);
+        onKeyUp(c.code);
+        const InputEvent release = popKeyEvent();
+        EXPECT_EQ(release.type, EVENT_RELEASE);
+        EXPECT_EQ(release.modifiers, c.releaseModifiers);
+    }
+}
+
 TEST_F(Input, SixthTapBetweenFramesIsDropped) {
     for (int tap = 0; tap < 6; ++tap) {
         updateStylus(10 * tap, 20);
         onPointerDown(0);
-        fake.now += 30;
+        clock.now += 30;
         onPointerUp(0);
     }
     for (int tap = 0; tap < 5; ++tap) {
@@ -98,9 +132,9 @@ TEST_F(Input, PointerPressesAndReleases) {
     onPointerDown(7);  // only buttons 0-6
     EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
     onPointerDown(1);
-    fake.now += 50;
+    clock.now += 50;
     onPointerDown(1);  // a second down keeps the first time
-    fake.now += 50;
+    clock.now += 50;
     onPointerUp(1);
     popStylusEvent();
     popStylusEvent();

@@ -31,7 +31,9 @@ std::string prepare() {
     const std::string root = std::string(pattern) + "/";
     fuzzServices.setProgramFolder(root.c_str());
     installServices(&fuzzServices);
-    platform::installDisplay(&fuzzDisplay);
+    platform::Backend backend = platform::standInBackend();
+    backend.display = &fuzzDisplay;
+    platform::installBackend(backend);
     setScreenMode(240, 320, 16, 1);
     if (!startGraphics()) std::abort();
     setColourKey(128, 0, 168);

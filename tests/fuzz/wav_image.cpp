@@ -12,8 +12,11 @@
 namespace {
 
 bool startSound() {
-    br::platform::selectWaveOutput(br::platform::WAVE_BACKEND_HEADLESS);
-    br::configureSound(2, 16, 22050);
+    static br::platform::HeadlessWaveOutput wave;
+    br::platform::Backend backend = br::platform::standInBackend();
+    backend.wave = &wave;
+    br::platform::installBackend(backend);
+    br::configureSound(br::SOUND_WANTED, 16, 22050);
     if (!br::openSoundOutput()) std::abort();
     return true;
 }

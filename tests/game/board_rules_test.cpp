@@ -257,7 +257,7 @@ TEST_F(Rules, FillingTheLastFreeCellEndsTheGame) {
     const int8_t second = game.nextBalls[1].colour;
     game.pendingPoints = 40;
     game.score = 100;
-    services().sleep(1234);
+    clock.sleep(1234);
     spawnBalls(3);
     EXPECT_TRUE(game.gameEnded);
     EXPECT_STREQ(game.endMessage, "Game Over");

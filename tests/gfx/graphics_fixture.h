@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         FileFixture::SetUp();
         blocksBefore = liveBlockCount();
-        platform::installDisplay(&display);
+        useDisplay(&display);
         setSpriteCount(1100);
         setFontCount(3);
         setScreenMode(240, 320, 16, 1);
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         stopGraphics();
         EXPECT_EQ(liveBlockCount(), blocksBefore) << "graphics left blocks behind";
-        platform::installDisplay(nullptr);
+        useDisplay(nullptr);
         resetPixelFormat();
         rows::limitSimdLevel(rows::SIMD_AVX512);
         FileFixture::TearDown();

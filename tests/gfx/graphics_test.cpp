@@ -30,7 +30,7 @@ protected:
     void TearDown() override {
         stopGraphics();
         EXPECT_EQ(liveBlockCount(), blocksBefore);
-        platform::installDisplay(nullptr);
+        useDisplay(nullptr);
         resetPixelFormat();
         FileFixture::TearDown();
     }
@@ -39,7 +39,7 @@ protected:
 TEST_F(GraphicsStart, StartOpensTheDisplayMakesTheBackBufferAndPresentsItCleared) {
     MemoryDisplay display(test::plainDisplay565());
     display.fill(0xEE);
-    platform::installDisplay(&display);
+    useDisplay(&display);
     ASSERT_TRUE(startGraphics());
     EXPECT_TRUE(display.isOpen);
     EXPECT_EQ(display.openedWidth, 240u);
@@ -53,11 +53,11 @@ TEST_F(GraphicsStart, StartOpensTheDisplayMakesTheBackBufferAndPresentsItCleared
     EXPECT_EQ(display.pixel(239, 319), 0);
     EXPECT_EQ(display.beginCount, display.endCount);
 
-    const uint32_t before = fake.now;
+    const uint32_t before = clock.now;
     stopGraphics();
     EXPECT_FALSE(display.isOpen);
     EXPECT_FALSE(displayActive());
-    EXPECT_GE(fake.now - before, 200u) << "the display is given time before it closes";
+    EXPECT_GE(clock.now - before, 200u) << "the display is given time before it closes";
     EXPECT_FALSE(spriteTableExists());
 }
 
@@ -77,7 +77,7 @@ TEST_F(GraphicsStart, TheDisplayFormatChoosesThePixelFormat) {
     };
     for (const Case& c : cases) {
         MemoryDisplay display({240, 320, 2, 480, c.bits, c.flags});
-        platform::installDisplay(&display);
+        useDisplay(&display);
         resetPixelFormat();
         EXPECT_EQ(startGraphics(), c.starts) << c.flags << "/" << c.bits;
         if (c.starts) {
@@ -91,7 +91,7 @@ TEST_F(GraphicsStart, TheDisplayFormatChoosesThePixelFormat) {
 
 TEST_F(GraphicsStart, DisplaysThatCannotShowTheScreenAreRefused) {
     MemoryDisplay twelveBits({240, 320, 2, 480, 12, DISPLAY_FORMAT_565});
-    platform::installDisplay(&twelveBits);
+    useDisplay(&twelveBits);
     EXPECT_FALSE(startGraphics());
     EXPECT_EQ(twelveBits.openCount, 1);
     EXPECT_EQ(twelveBits.closeCount, 1) << "refused at opening and closed again";
@@ -99,31 +99,31 @@ TEST_F(GraphicsStart, DisplaysThatCannotShowTheScreenAreRefused) {
     stopGraphics();
 
     MemoryDisplay small({176, 220, 2, 352, 16, DISPLAY_FORMAT_565});
-    platform::installDisplay(&small);
+    useDisplay(&small);
     EXPECT_FALSE(startGraphics()) << "the copy would write past a smaller frame buffer";
     stopGraphics();
 
     MemoryDisplay noFrame(test::plainDisplay565());
     noFrame.noFrameBuffer = true;
-    platform::installDisplay(&noFrame);
+    useDisplay(&noFrame);
     EXPECT_FALSE(startGraphics()) << "the trial draw fails";
     EXPECT_EQ(noFrame.beginCount, noFrame.endCount);
     stopGraphics();
 
     MemoryDisplay refusing(test::plainDisplay565());
     refusing.refuseOpen = true;
-    platform::installDisplay(&refusing);
+    useDisplay(&refusing);
     EXPECT_FALSE(startGraphics());
     stopGraphics();
     EXPECT_EQ(refusing.closeCount, 0);
 
-    platform::installDisplay(nullptr);
-    EXPECT_FALSE(startGraphics()) << "no back end installed";
+    useDisplay(nullptr);
+    EXPECT_FALSE(startGraphics()) << "the stand-in display never opens";
 }
 
 TEST_F(GraphicsStart, TheFontCountShrinksToWhatTheSlotsHold) {
     MemoryDisplay display(test::plainDisplay565());
-    platform::installDisplay(&display);
+    useDisplay(&display);
     setSpriteCount(600);
     setFontCount(3);
     ASSERT_TRUE(startGraphics());

@@ -1,6 +1,6 @@
-// The SDL back end of the wave output, on SDL's dummy audio driver (no sound
-// card here): a write is queued, a reset empties the queue at once, the volume
-// scales the samples, and a driver that does not start leaves a silent game.
+// The SDL back end's wave output, on SDL's dummy audio driver (no sound card
+// here): a play is queued, a stop empties the queue at once, the volume scales
+// the samples, and a driver that does not start leaves a silent game.
 #include "platform/sdl/sdl_wave_output.h"
 
 #include <gtest/gtest.h>
@@ -29,12 +29,11 @@ protected:
             hadDriver = true;
             previousDriver = d;
         }
-        platform::selectWaveOutput(platform::WAVE_BACKEND_SDL);
+        useWaveOutput(&platform::sdlWaveOutput());
     }
     void TearDown() override {
         resetSoundEngine();
-        platform::shutdownWaveOutput();
-        platform::selectWaveOutput(platform::WAVE_BACKEND_HEADLESS);
+        platform::sdlWaveOutput().close();
         if (hadDriver)
             setenv("SDL_AUDIODRIVER", previousDriver.c_str(), 1);
         else
@@ -44,15 +43,14 @@ protected:
         SoundFixture::TearDown();
     }
     void useDriver(const char* name) {
-        platform::shutdownWaveOutput();
+        platform::sdlWaveOutput().close();
         setenv("SDL_AUDIODRIVER", name, 1);
     }
 };
 
-TEST_F(SdlWaveOutput, WritesAreQueuedAndAResetDropsThem) {
+TEST_F(SdlWaveOutput, PlaysAreQueuedAndAStopDropsThem) {
     useDriver("dummy");
     ASSERT_TRUE(openSoundOutput());
-    EXPECT_TRUE(soundOutputState().volumeControl);
     ASSERT_TRUE(load(0, test::pcmSoundOfMs(3000)));
     EXPECT_EQ(platform::sdlQueuedBytes(), 0u);
     EXPECT_TRUE(playSound(0, 0, 100));
@@ -66,7 +64,7 @@ TEST_F(SdlWaveOutput, WritesAreQueuedAndAResetDropsThem) {
     EXPECT_GT(platform::sdlQueuedBytes(), 44100u) << "a scaled block is queued whole";
 }
 
-// SDL's disk driver plays into a file, quickly: what the game writes must come
+// SDL's disk driver plays into a file, quickly: what the game plays must come
 // out as written, scaled by the volume, in the format it asked for.
 TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     const std::string file = (root / "played.raw").string();
@@ -80,7 +78,7 @@ TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit)
         std::this_thread::yield();
     ASSERT_EQ(platform::sdlQueuedBytes(), 0u) << "the disk driver took the block";
-    platform::shutdownWaveOutput();  // closing lets the driver write its last buffer
+    platform::sdlWaveOutput().close();  // closing lets the driver write its last buffer
 
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> raw((std::istreambuf_iterator<char>(in)), {});
@@ -113,11 +111,11 @@ TEST_F(SdlWaveOutput, ADriverThatDoesNotStartLeavesTheGameSilent) {
 
 TEST_F(SdlWaveOutput, OnlyTheGamesFormatOpens) {
     useDriver("dummy");
-    configureSound(1, 8, 22050);
+    configureSound(SOUND_WANTED, 8, 22050);
     EXPECT_FALSE(openSoundOutput());
-    configureSound(1, 16, 0);
+    configureSound(SOUND_WANTED, 16, 0);
     EXPECT_FALSE(openSoundOutput());
-    configureSound(1, 16, 22050);
+    configureSound(SOUND_WANTED, 16, 22050);
     EXPECT_TRUE(openSoundOutput());
 }
 

@@ -11,7 +11,6 @@
 namespace br {
 namespace {
 
-using platform::recentWaveWrite;
 
 class SoundPlayback : public test::SoundFixture {
 protected:
@@ -32,11 +31,12 @@ protected:
             ++slot;
         }
     }
-    // The slot of the latest write, or -1 when nothing was written.
-    int lastWrittenSlot() {
-        const platform::HeadlessWaveWrite* w = recentWaveWrite(0);
-        return w ? int(w->slot) : -1;
+    // The slot of the latest play, or -1 when nothing was played.
+    int lastPlayedSlot() {
+        const platform::HeadlessWavePlay* p = device().recentPlay(0);
+        return p ? int(p->slot) : -1;
     }
+    const platform::HeadlessWavePlay* latestPlay() { return device().recentPlay(0); }
     bool playAt(uint32_t ms, int slot, uint32_t flags = 0, int32_t volume = 100) {
         at(ms);
         return playSound(slot, flags, volume);
@@ -46,30 +46,26 @@ protected:
 TEST_F(SoundPlayback, OpeningAsksForTheConfiguredFormatAndFullVolume) {
     openOutput();
     const platform::WaveFormat& f = device().format;
-    EXPECT_EQ(f.formatTag, platform::WAVE_FORMAT_PCM);
     EXPECT_EQ(f.channels, 1);
     EXPECT_EQ(f.samplesPerSecond, 22050u);
     EXPECT_EQ(f.bitsPerSample, 16);
-    EXPECT_EQ(f.blockAlign, 2);
-    EXPECT_EQ(f.bytesPerSecond, 44100u);
-    EXPECT_EQ(device().openedDevice, platform::WAVE_DEFAULT_DEVICE);
+    EXPECT_EQ(device().opens, 1);
     EXPECT_TRUE(soundOutputState().soundOn);
-    EXPECT_TRUE(soundOutputState().volumeControl);
-    EXPECT_EQ(device().volumeLeft, 65500);
-    EXPECT_EQ(device().volumeRight, 65500);
+    EXPECT_EQ(soundOutputState().volume, 65500);
 }
 
-TEST_F(SoundPlayback, WritesTheSlotsBlockAfterAReset) {
+TEST_F(SoundPlayback, PlaysTheSlotsBlockAfterAStop) {
     openWithSounds({800});
     const SoundSlot* s = soundSlot(0);
     EXPECT_TRUE(playAt(40, 0));
-    const platform::HeadlessWaveWrite* w = recentWaveWrite(0);
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->slot, 0u);
-    EXPECT_EQ(w->samples, s->samples);
-    EXPECT_EQ(w->sampleCount, s->dataBytes / 2);
-    EXPECT_EQ(w->time, 40u);
-    EXPECT_EQ(device().resets, 1);
+    const platform::HeadlessWavePlay* p = latestPlay();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->slot, 0u);
+    EXPECT_EQ(p->samples, s->samples);
+    EXPECT_EQ(p->sampleCount, s->dataBytes / 2);
+    EXPECT_EQ(p->time, 40u);
+    EXPECT_EQ(p->volume, 65500);
+    EXPECT_EQ(device().stops, 1);
 }
 
 TEST_F(SoundPlayback, PlayEffectTurnsTheSoundOptionIntoAVolume) {
@@ -81,17 +77,16 @@ TEST_F(SoundPlayback, PlayEffectTurnsTheSoundOptionIntoAVolume) {
     for (const Case& c : cases) {
         optionValue[OPTION_SOUND] = c.option;
         playEffect(2, 16);
-        ASSERT_NE(recentWaveWrite(0), nullptr);
-        EXPECT_EQ(recentWaveWrite(0)->volumeLeft, c.volume) << c.option;
-        EXPECT_EQ(recentWaveWrite(0)->volumeRight, c.volume) << c.option;
+        ASSERT_NE(latestPlay(), nullptr);
+        EXPECT_EQ(latestPlay()->volume, c.volume) << c.option;
         EXPECT_EQ(soundSlot(2)->priority, SOUND_PRIORITY_LOW);
         EXPECT_EQ(soundOutputState().currentPriority, SOUND_PRIORITY_LOW);
     }
-    const int writes = device().writes, resets = device().resets;
+    const int plays = device().plays, stops = device().stops;
     optionValue[OPTION_SOUND] = SOUND_OFF;
     playEffect(1, 0);
-    EXPECT_EQ(device().writes, writes);
-    EXPECT_EQ(device().resets, resets) << "with the option Off the sound playing goes on";
+    EXPECT_EQ(device().plays, plays);
+    EXPECT_EQ(device().stops, stops) << "with the option Off the sound playing goes on";
 }
 
 TEST_F(SoundPlayback, ASoundShorterThanASecondNeverBlocks) {
@@ -100,8 +95,8 @@ TEST_F(SoundPlayback, ASoundShorterThanASecondNeverBlocks) {
     EXPECT_EQ(soundOutputState().busyUntil, 5000u);
     EXPECT_EQ(soundSlot(0)->durationMs, 0);
     EXPECT_TRUE(playAt(5100, 1));
-    EXPECT_EQ(lastWrittenSlot(), 1);
-    EXPECT_EQ(device().writes, 2);
+    EXPECT_EQ(lastPlayedSlot(), 1);
+    EXPECT_EQ(device().plays, 2);
 }
 
 TEST_F(SoundPlayback, ALongSoundBlocksEqualPriorityUntilItEnds) {
@@ -109,12 +104,12 @@ TEST_F(SoundPlayback, ALongSoundBlocksEqualPriorityUntilItEnds) {
     EXPECT_TRUE(playAt(5000, 0));
     EXPECT_EQ(soundOutputState().busyUntil, 7000u);
     EXPECT_EQ(soundSlot(0)->endTime, 7000);
-    const int resets = device().resets;
+    const int stops = device().stops;
     EXPECT_TRUE(playAt(6999, 1)) << "a sound that may not start still answers true";
-    EXPECT_EQ(lastWrittenSlot(), 0);
-    EXPECT_EQ(device().resets, resets) << "the long sound was not cut off";
+    EXPECT_EQ(lastPlayedSlot(), 0);
+    EXPECT_EQ(device().stops, stops) << "the long sound was not cut off";
     EXPECT_TRUE(playAt(7000, 1));
-    EXPECT_EQ(lastWrittenSlot(), 1);
+    EXPECT_EQ(lastPlayedSlot(), 1);
 }
 
 TEST_F(SoundPlayback, AStoredHighPriorityCutsIn) {
@@ -122,7 +117,7 @@ TEST_F(SoundPlayback, AStoredHighPriorityCutsIn) {
     EXPECT_TRUE(playAt(1000, 1, SOUND_HIGH));  // slot 1 now stores priority 10
     EXPECT_TRUE(playAt(5000, 0));
     EXPECT_TRUE(playAt(6000, 1, 0));
-    EXPECT_EQ(lastWrittenSlot(), 1);
+    EXPECT_EQ(lastPlayedSlot(), 1);
     EXPECT_EQ(soundSlot(1)->priority, 0) << "the flags of this start are stored for the next";
     EXPECT_EQ(soundOutputState().currentPriority, 0);
 }
@@ -133,11 +128,11 @@ TEST_F(SoundPlayback, ThePriorityTestedIsTheOneStoredAtThePreviousStart) {
     EXPECT_EQ(soundSlot(0)->priority, -10);
     EXPECT_TRUE(playAt(100, 1, SOUND_LOW));  // busy until 2100 at priority −10
     EXPECT_TRUE(playAt(200, 0, 0));
-    EXPECT_EQ(lastWrittenSlot(), 1) << "slot 0 is tested with its stored −10, not the 0 of this call";
+    EXPECT_EQ(lastPlayedSlot(), 1) << "slot 0 is tested with its stored −10, not the 0 of this call";
     EXPECT_TRUE(playAt(300, 2, 0));
-    EXPECT_EQ(lastWrittenSlot(), 2) << "a slot never started stores 0, above −10";
+    EXPECT_EQ(lastPlayedSlot(), 2) << "a slot never started stores 0, above −10";
     EXPECT_TRUE(playAt(400, 0, 0));
-    EXPECT_EQ(lastWrittenSlot(), 0);
+    EXPECT_EQ(lastPlayedSlot(), 0);
     EXPECT_EQ(soundSlot(0)->priority, 0);
 }
 
@@ -145,17 +140,17 @@ TEST_F(SoundPlayback, LoopingSoundsRestartAtFullVolumeOnceEnded) {
     openWithSounds({2000, 2000});
     EXPECT_TRUE(playAt(1000, 0, SOUND_LOOP, 60));
     EXPECT_TRUE(soundSlot(0)->loop);
-    EXPECT_EQ(recentWaveWrite(0)->volumeLeft, 39300);
+    EXPECT_EQ(latestPlay()->volume, 39300);
     for (uint32_t t : {2999u, 3000u}) {
         at(t);
         updateSounds();
-        EXPECT_EQ(device().writes, 1) << t;
+        EXPECT_EQ(device().plays, 1) << t;
     }
     at(3001);
     updateSounds();
-    ASSERT_EQ(device().writes, 2);
-    EXPECT_EQ(lastWrittenSlot(), 0);
-    EXPECT_EQ(recentWaveWrite(0)->volumeLeft, 65500);
+    ASSERT_EQ(device().plays, 2);
+    EXPECT_EQ(lastPlayedSlot(), 0);
+    EXPECT_EQ(latestPlay()->volume, 65500);
     EXPECT_TRUE(soundSlot(0)->loop);
     EXPECT_EQ(soundSlot(0)->endTime, 5001);
 
@@ -166,89 +161,62 @@ TEST_F(SoundPlayback, LoopingSoundsRestartAtFullVolumeOnceEnded) {
     stopSound(0);
     EXPECT_FALSE(soundSlot(0)->loop);
     EXPECT_EQ(soundSlot(0)->endTime, 0);
-    const int writes = device().writes;
+    const int plays = device().plays;
     at(20000);
     updateSounds();
-    EXPECT_EQ(device().writes, writes);
+    EXPECT_EQ(device().plays, plays);
 }
 
-TEST_F(SoundPlayback, VolumeControlOnlyWithExactlyOneKindOfVolume) {
-    struct Case {
-        uint32_t support;
-        bool control;
-    } cases[] = {{0, false},
-                 {platform::WAVE_SUPPORT_VOLUME, true},
-                 {platform::WAVE_SUPPORT_LR_VOLUME, true},
-                 {platform::WAVE_SUPPORT_VOLUME | platform::WAVE_SUPPORT_LR_VOLUME, false},
-                 {platform::WAVE_SUPPORT_VOLUME | 0x10, false}};
-    for (const Case& c : cases) {
-        resetSoundEngine();
-        platform::resetHeadlessWave();
-        device().support = c.support;
-        configureSound(2, 16, 22050);
-        openOutput();
-        ASSERT_TRUE(load(0, test::pcmSoundOfMs(100)));
-        EXPECT_EQ(soundOutputState().volumeControl, c.control) << c.support;
-        EXPECT_TRUE(setSoundVolume(0, 50));
-        EXPECT_TRUE(playSound(0, 0, 30)) << "plays start with or without volume control";
-        EXPECT_EQ(device().writes, 1);
-        EXPECT_EQ(device().volumeLeft, c.control ? 19650 : 65535) << c.support;
-    }
-}
-
-TEST_F(SoundPlayback, VolumePercentIsLimitedAndARefusalKeepsThePreviousVolume) {
+TEST_F(SoundPlayback, VolumePercentIsLimitedAndEachStartSetsItsOwn) {
     openWithSounds({100});
     struct Case {
         int32_t percent;
         uint16_t volume;
     } cases[] = {{0, 0}, {1, 655}, {100, 65500}, {101, 65535}, {-5, 0}, {INT32_MAX, 65535}};
     for (const Case& c : cases) {
-        EXPECT_TRUE(setSoundVolume(0, c.percent));
-        EXPECT_EQ(device().volumeLeft, c.volume) << c.percent;
+        setSoundVolume(0, c.percent);
+        EXPECT_EQ(soundOutputState().volume, c.volume) << c.percent;
+        EXPECT_TRUE(playSound(0, 0, c.percent));
+        ASSERT_NE(latestPlay(), nullptr);
+        EXPECT_EQ(latestPlay()->volume, c.volume) << c.percent;
     }
-    device().refuseVolume = true;
-    EXPECT_FALSE(setSoundVolume(0, 10));
-    EXPECT_TRUE(playSound(0, 0, 10)) << "the sound still starts";
-    EXPECT_EQ(recentWaveWrite(0)->volumeLeft, 65535);
-    EXPECT_TRUE(setSoundVolume(5, 10)) << "an empty slot does nothing";
+    setSoundVolume(0, 50);
+    EXPECT_TRUE(playSound(0, 0, 30));
+    EXPECT_EQ(latestPlay()->volume, 19650) << "the start's own volume wins over one set before";
+    setSoundVolume(5, 10);
+    EXPECT_EQ(soundOutputState().volume, 19650) << "an empty slot does nothing";
 }
 
-TEST_F(SoundPlayback, ARefusedWriteReportsFalseAndLeavesTheTimesAlone) {
+TEST_F(SoundPlayback, ARefusedPlayReportsFalseAndLeavesTheTimesAlone) {
     openWithSounds({3000, 100});
     EXPECT_TRUE(playAt(100, 1));
-    device().refuseWrites = true;
+    device().refusePlays = true;
     EXPECT_FALSE(playAt(200, 0));
     EXPECT_EQ(soundOutputState().busyUntil, 100u);
     EXPECT_EQ(soundSlot(0)->endTime, 0);
-    device().refuseWrites = false;
-    EXPECT_TRUE(playAt(300, 1)) << "nothing blocks after the refused write";
-    EXPECT_EQ(device().writes, 2);
+    device().refusePlays = false;
+    EXPECT_TRUE(playAt(300, 1)) << "nothing blocks after the refused play";
+    EXPECT_EQ(device().plays, 2);
 }
 
 TEST_F(SoundPlayback, OutputThatDoesNotOpenLeavesASilentGame) {
     struct Case {
         const char* what;
-        int devices;
-        bool refuseDefault, refuseFormat;
-        uint32_t refused;
+        bool refuseOpen;
+        uint16_t sampleBits;
         bool opens;
-        uint32_t device;
     } cases[] = {
-        {"no device", 0, false, false, 0, false, 0},
-        {"every device refuses", 3, false, true, 0, false, 0},
-        {"default and first two refuse", 3, true, false, 0x3, true, 2},
-        {"default and all refuse", 2, true, false, 0x3, false, 0},
+        {"no device", true, 16, false},
+        {"a format the device cannot play", false, 12, false},
+        {"a working device", false, 16, true},
     };
     const test::Bytes image = test::pcmSoundOfMs(100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         resetSoundEngine();
-        platform::resetHeadlessWave();
-        device().devices = c.devices;
-        device().refuseDefault = c.refuseDefault;
-        device().refuseFormat = c.refuseFormat;
-        device().refusedDevices = c.refused;
-        configureSound(2, 16, 22050);
+        replaceDevice();
+        device().refuseOpen = c.refuseOpen;
+        configureSound(SOUND_WANTED, c.sampleBits, 22050);
         EXPECT_EQ(openSoundOutput(), c.opens);
         EXPECT_EQ(soundOutputState().soundOn, c.opens);
         EXPECT_TRUE(load(0, image));
@@ -256,50 +224,51 @@ TEST_F(SoundPlayback, OutputThatDoesNotOpenLeavesASilentGame) {
         EXPECT_TRUE(playSound(0, 0, 100));
         updateSounds();
         stopSound(0);
-        EXPECT_EQ(device().writes, c.opens ? 1 : 0);
-        if (c.opens) {
-            EXPECT_EQ(device().openedDevice, c.device);
-        }
+        EXPECT_EQ(device().plays, c.opens ? 1 : 0);
+        EXPECT_EQ(device().stops, c.opens ? 2 : 0);
     }
 }
 
 TEST_F(SoundPlayback, AnEightBitOutputIsAskedForWhenConfiguredSo) {
-    configureSound(1, 8, 11025);
+    configureSound(SOUND_WANTED, 8, 11025);
     openOutput();
-    EXPECT_EQ(device().format.blockAlign, 1);
-    EXPECT_EQ(device().format.bytesPerSecond, 11025u);
+    EXPECT_EQ(device().format.bitsPerSample, 8);
+    EXPECT_EQ(device().format.samplesPerSecond, 11025u);
     EXPECT_TRUE(soundOutputState().soundWanted);
 }
 
 TEST_F(SoundPlayback, OpeningAgainUnloadsEverySlot) {
     openWithSounds({100, 100});
-    EXPECT_EQ(device().preparedHeaders, 2);
+    const auto blocks = liveBlockCount();
     openOutput();
     EXPECT_FALSE(isSoundLoaded(0));
     EXPECT_FALSE(isSoundLoaded(1));
-    EXPECT_EQ(device().preparedHeaders, 0);
+    EXPECT_EQ(liveBlockCount(), blocks - 2) << "both sample blocks are freed";
+    EXPECT_GE(device().stops, 2) << "the output stops before a block goes";
 }
 
 TEST_F(SoundPlayback, TurningSoundOffStopsWhatPlays) {
     openWithSounds({2000, 100});
     EXPECT_TRUE(playAt(10, 0, SOUND_LOOP));
-    int resets = device().resets;
-    configureSound(0, 16, 22050);
+    int stops = device().stops;
+    configureSound(SOUND_NOT_WANTED, 16, 22050);
     EXPECT_FALSE(soundOutputState().soundWanted);
-    EXPECT_GT(device().resets, resets);
+    EXPECT_GT(device().stops, stops);
     EXPECT_FALSE(soundSlot(0)->loop);
 
     EXPECT_TRUE(playAt(3000, 0, SOUND_LOOP));
-    resets = device().resets;
+    stops = device().stops;
     closeSoundOutput();
-    EXPECT_GT(device().resets, resets);
+    EXPECT_GT(device().stops, stops);
+    EXPECT_FALSE(device().isOpen) << "the output is closed after it stopped";
+    EXPECT_EQ(device().closes, 1);
     EXPECT_FALSE(soundOutputState().soundOn);
     EXPECT_TRUE(isSoundLoaded(0)) << "the slots keep their data";
-    const int writes = device().writes;
+    const int plays = device().plays;
     EXPECT_TRUE(playAt(9000, 1));
     at(9000);
     updateSounds();
-    EXPECT_EQ(device().writes, writes);
+    EXPECT_EQ(device().plays, plays);
 }
 
 }  // namespace

@@ -98,33 +98,37 @@ inline Bytes archiveImage(const std::vector<ArchiveEntry>& entries) { return ass
 
 inline uint32_t simulatedClock() { return millisecondsSinceStart(); }
 
-// The engine configured as the game does, on a working headless device, with
-// the clock at 0. The output is opened by openOutput, so that a test can set
-// the device's switches first.
+// The engine configured as the game does, on a working headless wave output
+// in the back end, with the clock at 0. The output is opened by openOutput, so
+// that a test can set the device's switches first.
 class SoundFixture : public FileFixture {
 protected:
     uint32_t blocksBefore = 0;
+    platform::HeadlessWaveOutput wave;
 
     void SetUp() override {
         FileFixture::SetUp();
         setStartTick(0);
-        platform::selectWaveOutput(platform::WAVE_BACKEND_HEADLESS);
-        platform::resetHeadlessWave();
-        platform::headlessWave().clock = simulatedClock;
+        useWaveOutput(&wave);
+        wave.timeSource = simulatedClock;
         resetSoundEngine();
         blocksBefore = liveBlockCount();
-        configureSound(2, 16, 22050);
+        configureSound(SOUND_WANTED, 16, 22050);
     }
     void TearDown() override {
         resetSoundEngine();
         EXPECT_EQ(liveBlockCount(), blocksBefore) << "every tracked block is given back";
-        platform::resetHeadlessWave();
         FileFixture::TearDown();
     }
 
-    platform::HeadlessWave& device() { return platform::headlessWave(); }
+    // A fresh working device in place of the fixture's.
+    void replaceDevice() {
+        wave = platform::HeadlessWaveOutput{};
+        wave.timeSource = simulatedClock;
+    }
+    platform::HeadlessWaveOutput& device() { return wave; }
     void openOutput() { ASSERT_TRUE(openSoundOutput()); }
-    void at(uint32_t ms) { fake.now = ms; }
+    void at(uint32_t ms) { clock.now = ms; }
     bool load(int slot, const Bytes& image) { return loadSound(slot, image.data(), uint32_t(image.size())); }
     // Samples of a loaded slot, for comparison.
     std::vector<int16_t> slotSamples(int slot) {

@@ -38,9 +38,9 @@ TEST_F(WavLoading, PcmAfterAnotherChunkKeepsFormatAndCopiesSamples) {
     EXPECT_EQ(s->priority, 0);
     EXPECT_FALSE(s->loop);
     EXPECT_EQ(slotSamples(3), samples);
-    EXPECT_EQ(s->header.data, s->samples);
-    EXPECT_EQ(s->header.bytes, 12u);
-    EXPECT_EQ(device().preparedHeaders, 1);
+    EXPECT_EQ(s->block.data, s->samples);
+    EXPECT_EQ(s->block.bytes, 12u);
+    EXPECT_EQ(s->block.slot, 3u);
 }
 
 TEST_F(WavLoading, DurationsAreWholeSeconds) {
@@ -128,13 +128,11 @@ TEST_F(WavLoading, RefusedLoadsLeaveTheSlotEmpty) {
     ASSERT_TRUE(load(4, good));
     EXPECT_FALSE(load(4, otherTag)) << "a reload unloads the slot first";
     EXPECT_FALSE(isSoundLoaded(4));
-    EXPECT_EQ(device().preparedHeaders, 0);
 
-    device().refusePrepare = true;
-    const uint32_t blocks = liveBlockCount();
-    EXPECT_FALSE(load(5, good));
+    const auto blocks = liveBlockCount();
+    EXPECT_FALSE(load(5, test::pcmImage(0))) << "the output takes no empty block";
     EXPECT_FALSE(isSoundLoaded(5));
-    EXPECT_EQ(liveBlockCount(), blocks) << "the samples of a refused header are freed";
+    EXPECT_EQ(liveBlockCount(), blocks) << "nothing of a refused load is kept";
 }
 
 TEST_F(WavLoading, ReloadingReplacesTheSound) {
@@ -142,7 +140,7 @@ TEST_F(WavLoading, ReloadingReplacesTheSound) {
     const uint32_t blocks = liveBlockCount();
     ASSERT_TRUE(load(6, test::pcmImage(40, 500)));
     EXPECT_EQ(liveBlockCount(), blocks);
-    EXPECT_EQ(device().preparedHeaders, 1);
+    EXPECT_EQ(soundSlot(6)->block.data, soundSlot(6)->samples);
     EXPECT_EQ(slotSamples(6).front(), 500);
     EXPECT_EQ(slotSamples(6).size(), 20u);
 }

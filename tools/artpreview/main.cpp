@@ -76,7 +76,9 @@ int main(int argc, char** argv) {
     br::hostServices().setProgramFolder((root + "/").c_str());
 
     br::platform::MemoryDisplay display({240, 320, 2, 480, 16, br::platform::DISPLAY_FORMAT_565});
-    br::platform::installDisplay(&display);
+    br::platform::Backend backend = br::platform::standInBackend();
+    backend.display = &display;
+    br::platform::installBackend(backend);
     br::setSpriteCount(1100);
     br::setFontCount(3);
     br::setScreenMode(240, 320, 16, 1);
@@ -97,7 +99,7 @@ int main(int argc, char** argv) {
         ok = ok && saveBackBuffer(out + "/board-shapes.png");
     }
     br::stopGraphics();
-    br::platform::installDisplay(nullptr);
+    br::platform::installBackend(br::platform::standInBackend());
     if (!ok) {
         std::fprintf(stderr, "artpreview: could not load the packages under %s/data or write %s\n", root.c_str(),
                      out.c_str());

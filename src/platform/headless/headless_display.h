@@ -11,7 +11,7 @@ namespace br::platform {
 
 class HeadlessDisplay : public FrameBufferDisplay {
 public:
-    explicit HeadlessDisplay(WindowSystem& window) : FrameBufferDisplay(window) {}
+    HeadlessDisplay(WindowSystem& window, const char* windowTitle) : FrameBufferDisplay(window, windowTitle) {}
 
     // Writes the next frame shown at or after atMs to path.
     void requestCapture(uint32_t atMs, const char* path);

@@ -1,7 +1,8 @@
-// The headless back end of the wave output (see platform/wave_output.h): no
-// sound is heard; every write is recorded with its slot, samples, volume and
-// time, and switches make the "device" missing or refusing, so that tests and
-// tools can see what the sound engine played and how it copes with failure.
+// The headless back end's wave output: no sound is heard; every block played
+// is recorded with its slot, samples, volume and time, and switches make the
+// "device" missing or refusing, so that tests and tools can see what the
+// sound engine played and how it copes with failure. The SDL back end uses it
+// too when the game runs muted.
 #pragma once
 
 #include <cstdint>
@@ -10,48 +11,44 @@
 
 namespace br::platform {
 
-struct HeadlessWaveWrite {
-    uint32_t slot;           // from the header written
-    const int16_t* samples;  // the block written (owned by the caller)
+struct HeadlessWavePlay {
+    uint32_t slot;           // from the block played
+    const int16_t* samples;  // the block played (owned by the caller)
     uint32_t sampleCount;
-    uint16_t volumeLeft;  // output volume when written
-    uint16_t volumeRight;
-    uint32_t time;  // from the clock below; 0 without one
+    uint16_t volume;
+    uint32_t time;  // from timeSource; 0 without one
 };
 
 constexpr int HEADLESS_WAVE_RECORDS = 64;
 
-struct HeadlessWave {
-    // Switches; resetHeadlessWave puts them back to a working device.
-    int devices = 1;
-    bool refuseFormat = false;    // every device refuses every format
-    bool refuseDefault = false;   // the default device refuses
-    uint32_t refusedDevices = 0;  // bit d set: device d refuses
-    bool refusePrepare = false;
-    bool refuseWrites = false;
-    bool refuseVolume = false;
-    uint32_t support = WAVE_SUPPORT_VOLUME;  // capabilities answered
-    uint32_t (*clock)() = nullptr;           // stamps the recorded writes
+class HeadlessWaveOutput final : public WaveOutput {
+public:
+    // Switches.
+    bool refuseOpen = false;   // no device: open fails
+    bool refusePlays = false;  // play fails
+    // Stamps the recorded plays. It is not the back end's clock: reading that
+    // would put readings into recordings that a replay does not take.
+    uint32_t (*timeSource)() = nullptr;
 
     // What happened.
-    bool open = false;
-    uint32_t openedDevice = 0;
+    bool isOpen = false;
     WaveFormat format{};
-    WaveHandle handle = 0;
-    uint16_t volumeLeft = 65535;
-    uint16_t volumeRight = 65535;
-    int volumeChanges = 0;
-    int preparedHeaders = 0;  // prepared and not yet released
-    int resets = 0;
-    int writes = 0;  // every write taken; the latest HEADLESS_WAVE_RECORDS are kept
-    HeadlessWaveWrite recorded[HEADLESS_WAVE_RECORDS]{};
-};
+    int opens = 0;
+    int plays = 0;  // every play taken; the latest HEADLESS_WAVE_RECORDS are kept
+    int stops = 0;
+    int closes = 0;
 
-HeadlessWave& headlessWave();
-// A working device with nothing recorded and no output open.
-void resetHeadlessWave();
-// A recorded write: 0 is the latest, 1 the one before; nullptr when there is
-// no such record.
-const HeadlessWaveWrite* recentWaveWrite(int back);
+    bool open(const WaveFormat& format) override;
+    bool play(const WaveBlock& block, uint16_t volume) override;
+    void stop() override;
+    void close() override;
+
+    // A recorded play: 0 is the latest, 1 the one before; nullptr when there
+    // is no such record.
+    const HeadlessWavePlay* recentPlay(int back) const;
+
+private:
+    HeadlessWavePlay recorded_[HEADLESS_WAVE_RECORDS]{};
+};
 
 }  // namespace br::platform

@@ -8,18 +8,20 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/backend.h"
 #include "platform/input_script.h"
 #include "platform/window.h"
 
 namespace br::platform {
 
-class ScriptPlayer {
+// The headless back end's clock.
+class ScriptPlayer : public Clock {
 public:
     void load(const InputScript* script) { script_ = script; cursor_ = 0; now_ = 0; diverged_ = false; }
-    uint32_t tickCount();
+    uint32_t tickCount() override;
     // The clock as last read or slept, without taking a reading.
     uint32_t now() const { return now_; }
-    void sleep(uint32_t ms);
+    void sleep(uint32_t ms) override;
     // The next message due: a timed entry whose time has come, or in a
     // recording the next taken message (none while a clock reading is next).
     bool nextMessage(Message& out);

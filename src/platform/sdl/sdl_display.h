@@ -9,7 +9,8 @@ namespace br::platform {
 
 class SdlDisplay : public FrameBufferDisplay {
 public:
-    explicit SdlDisplay(SdlWindowSystem& window) : FrameBufferDisplay(window), sdlWindow_(window) {}
+    SdlDisplay(SdlWindowSystem& window, const char* windowTitle)
+        : FrameBufferDisplay(window, windowTitle), sdlWindow_(window) {}
 
 protected:
     void frameDrawn() override { sdlWindow_.present(frame(), framePitch()); }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "platform/key_codes.h"
 #include "platform/png_writer.h"
 
 namespace br::platform {
@@ -19,21 +20,52 @@ struct KeyMap {
     uint32_t code;
 };
 
-constexpr uint32_t APP_BUTTON_2 = 0xC2;  // the game's undo button
-
 constexpr KeyMap KEYS[] = {
-    {SDLK_TAB, 9},          {SDLK_CLEAR, 12},        {SDLK_RETURN, 13},       {SDLK_KP_ENTER, 13},
-    {SDLK_LSHIFT, 16},      {SDLK_RSHIFT, 16},       {SDLK_LCTRL, 17},        {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},        {SDLK_RALT, 18},         {SDLK_CAPSLOCK, 20},     {SDLK_ESCAPE, 27},
-    {SDLK_PAGEUP, 33},      {SDLK_PAGEDOWN, 34},     {SDLK_END, 35},          {SDLK_HOME, 36},
-    {SDLK_LEFT, 37},        {SDLK_UP, 38},           {SDLK_RIGHT, 39},        {SDLK_DOWN, 40},
-    {SDLK_SELECT, 41},      {SDLK_INSERT, 45},       {SDLK_DELETE, 46},       {SDLK_LGUI, 91},
-    {SDLK_RGUI, 92},        {SDLK_APPLICATION, 93},  {SDLK_KP_MULTIPLY, 106}, {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},   {SDLK_KP_PERIOD, 110},   {SDLK_KP_DIVIDE, 111},   {SDLK_NUMLOCKCLEAR, 144},
-    {SDLK_SCROLLLOCK, 145}, {SDLK_MINUS, 189},       {SDLK_EQUALS, 187},      {SDLK_LEFTBRACKET, 219},
-    {SDLK_RIGHTBRACKET, 221}, {SDLK_SEMICOLON, 186}, {SDLK_BACKQUOTE, 192},   {SDLK_COMMA, 188},
-    {SDLK_PERIOD, 190},     {SDLK_SLASH, 191},       {SDLK_QUOTE, 222},       {SDLK_BACKSLASH, 220},
-    {SDLK_BACKSPACE, APP_BUTTON_2},
+    {SDLK_TAB, KEYCODE_TAB},
+    {SDLK_CLEAR, KEYCODE_CLEAR},
+    {SDLK_RETURN, KEYCODE_ENTER},
+    {SDLK_KP_ENTER, KEYCODE_ENTER},
+    {SDLK_LSHIFT, KEYCODE_SHIFT},
+    {SDLK_RSHIFT, KEYCODE_SHIFT},
+    {SDLK_LCTRL, KEYCODE_CTRL},
+    {SDLK_RCTRL, KEYCODE_CTRL},
+    {SDLK_LALT, KEYCODE_ALT},
+    {SDLK_RALT, KEYCODE_ALT},
+    {SDLK_CAPSLOCK, KEYCODE_CAPS_LOCK},
+    {SDLK_ESCAPE, KEYCODE_ESCAPE},
+    {SDLK_PAGEUP, KEYCODE_PAGE_UP},
+    {SDLK_PAGEDOWN, KEYCODE_PAGE_DOWN},
+    {SDLK_END, KEYCODE_END},
+    {SDLK_HOME, KEYCODE_HOME},
+    {SDLK_LEFT, KEYCODE_LEFT},
+    {SDLK_UP, KEYCODE_UP},
+    {SDLK_RIGHT, KEYCODE_RIGHT},
+    {SDLK_DOWN, KEYCODE_DOWN},
+    {SDLK_SELECT, KEYCODE_SELECT},
+    {SDLK_INSERT, KEYCODE_INSERT},
+    {SDLK_DELETE, KEYCODE_DELETE},
+    {SDLK_LGUI, KEYCODE_LEFT_SYSTEM},
+    {SDLK_RGUI, KEYCODE_RIGHT_SYSTEM},
+    {SDLK_APPLICATION, KEYCODE_MENU},
+    {SDLK_KP_MULTIPLY, KEYCODE_KEYPAD_MULTIPLY},
+    {SDLK_KP_PLUS, KEYCODE_KEYPAD_PLUS},
+    {SDLK_KP_MINUS, KEYCODE_KEYPAD_MINUS},
+    {SDLK_KP_PERIOD, KEYCODE_KEYPAD_PERIOD},
+    {SDLK_KP_DIVIDE, KEYCODE_KEYPAD_DIVIDE},
+    {SDLK_NUMLOCKCLEAR, KEYCODE_NUM_LOCK},
+    {SDLK_SCROLLLOCK, KEYCODE_SCROLL_LOCK},
+    {SDLK_MINUS, KEYCODE_MINUS},
+    {SDLK_EQUALS, KEYCODE_EQUALS},
+    {SDLK_LEFTBRACKET, KEYCODE_LEFT_BRACKET},
+    {SDLK_RIGHTBRACKET, KEYCODE_RIGHT_BRACKET},
+    {SDLK_SEMICOLON, KEYCODE_SEMICOLON},
+    {SDLK_BACKQUOTE, KEYCODE_BACKQUOTE},
+    {SDLK_COMMA, KEYCODE_COMMA},
+    {SDLK_PERIOD, KEYCODE_PERIOD},
+    {SDLK_SLASH, KEYCODE_SLASH},
+    {SDLK_QUOTE, KEYCODE_QUOTE},
+    {SDLK_BACKSLASH, KEYCODE_BACKSLASH},
+    {SDLK_BACKSPACE, KEYCODE_APP_BUTTON_2},  // the game's undo
 };
 
 int clampTo(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
@@ -41,12 +73,12 @@ int clampTo(int v, int low, int high) { return v < low ? low : v > high ? high :
 }  // namespace
 
 uint32_t keyCodeOfSdlKey(int32_t key) {
-    if (key >= SDLK_a && key <= SDLK_z) return uint32_t('A' + (key - SDLK_a));
-    if (key >= SDLK_0 && key <= SDLK_9) return uint32_t('0' + (key - SDLK_0));
-    if (key >= SDLK_F1 && key <= SDLK_F12) return uint32_t(112 + (key - SDLK_F1));
-    if (key >= SDLK_F13 && key <= SDLK_F24) return uint32_t(124 + (key - SDLK_F13));
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return uint32_t(97 + (key - SDLK_KP_1));
-    if (key == SDLK_KP_0) return 96;
+    if (key >= SDLK_a && key <= SDLK_z) return KEYCODE_A + uint32_t(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return KEYCODE_0 + uint32_t(key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KEYCODE_F1 + uint32_t(key - SDLK_F1);
+    if (key >= SDLK_F13 && key <= SDLK_F24) return KEYCODE_F13 + uint32_t(key - SDLK_F13);
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return KEYCODE_KEYPAD_0 + 1 + uint32_t(key - SDLK_KP_1);
+    if (key == SDLK_KP_0) return KEYCODE_KEYPAD_0;
     for (const KeyMap& k : KEYS)
         if (k.sdl == key) return k.code;
     return 0;

@@ -1,4 +1,4 @@
-// The real back end's window: a resizable SDL2 window that shows the 240 x 320
+// The SDL back end's window: a resizable SDL2 window that shows the program's
 // picture scaled by a whole factor, nearest-neighbour and letterboxed; mouse
 // and keyboard become the messages the window procedure expects.
 #pragma once
@@ -51,7 +51,7 @@ private:
     int pendingCount_ = 0;
 };
 
-// Maps an SDL key code to the platform key code of the game's key table; 0 when none.
+// Maps an SDL key code to its platform key code (key_codes.h); 0 when none.
 uint32_t keyCodeOfSdlKey(int32_t sdlKey);
 
 }  // namespace br::platform

@@ -1,0 +1,72 @@
+// The installed back end and the stand-in parts: see backend.h.
+#include "platform/backend.h"
+
+#include "platform/display.h"
+#include "platform/posix/posix_system.h"
+#include "platform/wave_output.h"
+#include "platform/window.h"
+
+namespace br::platform {
+
+namespace {
+
+// Without a back end there is no window, nothing to show the picture on and
+// nothing to play sound on.
+class NoWindowSystem : public WindowSystem {
+public:
+    bool createWindow(const char*, int, int) override { return false; }
+    void destroyWindow() override {}
+
+protected:
+    bool pollOutside(Message&) override { return false; }
+};
+
+class NoDisplay : public Display {
+public:
+    bool open(uint32_t, uint32_t) override { return false; }
+    void close() override {}
+    DisplayProperties properties() override { return {}; }
+    uint8_t* beginDraw() override { return nullptr; }
+    void endDraw() override {}
+    void suspend() override {}
+    void resume() override {}
+};
+
+class NoWaveOutput : public WaveOutput {
+public:
+    bool open(const WaveFormat&) override { return false; }
+    bool play(const WaveBlock&, uint16_t) override { return false; }
+    void stop() override {}
+    void close() override {}
+};
+
+NoWindowSystem noWindow;
+NoDisplay noDisplay;
+NoWaveOutput noWave;
+
+// Built on first use, so that a reading taken while other files are being
+// initialised finds the stand-ins.
+Backend& installed() {
+    static Backend backend = standInBackend();
+    return backend;
+}
+
+}  // namespace
+
+Backend standInBackend() { return {&noWindow, &noDisplay, &noWave, &posixClock(), &posixFiles()}; }
+
+bool installBackend(const Backend& backend) {
+    if (!backend.window || !backend.display || !backend.wave || !backend.clock || !backend.files) return false;
+    installed() = backend;
+    return true;
+}
+
+const Backend& installedBackend() { return installed(); }
+
+WindowSystem& windowSystem() { return *installed().window; }
+Display& display() { return *installed().display; }
+WaveOutput& waveOutput() { return *installed().wave; }
+Clock& systemClock() { return *installed().clock; }
+SystemFiles& systemFiles() { return *installed().files; }
+
+}  // namespace br::platform

@@ -1,0 +1,110 @@
+// The back end record: installed only whole, its parts reached through the
+// accessors, and a recording clock whose readings replay in order.
+#include "platform/backend.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/headless/headless_wave_output.h"
+#include "platform/headless/headless_window.h"
+#include "platform/input_script.h"
+#include "platform/memory/memory_display.h"
+#include "support/test_services.h"
+
+namespace br::platform {
+namespace {
+
+class BackendRecord : public testing::Test {
+protected:
+    Backend previous{};
+    void SetUp() override { previous = installedBackend(); }
+    void TearDown() override { installBackend(previous); }
+};
+
+TEST_F(BackendRecord, ARecordWithAPartMissingIsRefusedAndChangesNothing) {
+    MemoryDisplay display({240, 320, 2, 480, 16, DISPLAY_FORMAT_565});
+    HeadlessWaveOutput wave;
+    test::SimulatedClock clock;
+    Backend whole = standInBackend();
+    whole.display = &display;
+    whole.wave = &wave;
+    whole.clock = &clock;
+    ASSERT_TRUE(installBackend(whole));
+
+    Backend missing[5] = {whole, whole, whole, whole, whole};
+    missing[0].window = nullptr;
+    missing[1].display = nullptr;
+    missing[2].wave = nullptr;
+    missing[3].clock = nullptr;
+    missing[4].files = nullptr;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(installBackend(missing[i])) << "part " << i;
+        EXPECT_EQ(&platform::display(), &display) << "part " << i;
+        EXPECT_EQ(&waveOutput(), &wave) << "part " << i;
+        EXPECT_EQ(&systemClock(), &clock) << "part " << i;
+        EXPECT_EQ(&windowSystem(), whole.window) << "part " << i;
+        EXPECT_EQ(&systemFiles(), whole.files) << "part " << i;
+    }
+    clock.now = 1234;
+    EXPECT_EQ(systemClock().tickCount(), 1234u);
+}
+
+TEST_F(BackendRecord, TheStandInsNeitherOpenNorPlay) {
+    ASSERT_TRUE(installBackend(standInBackend()));
+    EXPECT_FALSE(windowSystem().createWindow("t", 240, 320));
+    EXPECT_FALSE(platform::display().open(240, 320));
+    EXPECT_EQ(platform::display().beginDraw(), nullptr);
+    EXPECT_FALSE(waveOutput().open({22050, 1, 16}));
+    const int16_t samples[4] = {};
+    EXPECT_FALSE(waveOutput().play({samples, sizeof samples, 0}, WAVE_FULL_VOLUME));
+    char folder[512];
+    EXPECT_TRUE(systemFiles().programFolder(folder, sizeof folder));
+    EXPECT_EQ(folder[0], '/') << "the stand-in files are the system's";
+}
+
+// Every reading of a recording clock is written, and a replay of the file
+// gives the same readings back in the same order, sleeps included.
+TEST(RecordingClock, ReadingsReplayInOrder) {
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("beadranks-clock-" + std::to_string(getpid()) + ".txt");
+    test::SimulatedClock source;
+    source.now = 500;
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.open(path.c_str(), "test"));
+    RecordingClock clock(source, &recorder);
+    std::vector<uint32_t> read;
+    read.push_back(clock.tickCount());
+    clock.sleep(33);
+    EXPECT_EQ(source.now, 533u) << "a sleep reaches the source";
+    read.push_back(clock.tickCount());
+    read.push_back(clock.tickCount());
+    source.now = 0xFFFFFFF0u;
+    read.push_back(clock.tickCount());
+    recorder.close();
+
+    InputScript script;
+    char error[160] = "";
+    ASSERT_TRUE(loadInputScript(path.c_str(), script, error, sizeof error)) << error;
+    std::filesystem::remove(path);
+    ASSERT_TRUE(script.recorded);
+    ScriptPlayer player;
+    player.load(&script);
+    std::vector<uint32_t> replayed;
+    for (size_t i = 0; i < read.size(); ++i) replayed.push_back(player.tickCount());
+    EXPECT_EQ(replayed, (std::vector<uint32_t>{500, 533, 533, 0xFFFFFFF0u}));
+    EXPECT_EQ(replayed, read);
+    EXPECT_FALSE(player.diverged());
+    EXPECT_TRUE(player.finished());
+
+    RecordingClock unrecorded(source, nullptr);
+    source.now = 7;
+    EXPECT_EQ(unrecorded.tickCount(), 7u) << "without a recorder the clock reads through";
+}
+
+}  // namespace
+}  // namespace br::platform
