@@ -127,7 +127,6 @@ void windowProc(const platform::Message& m) {
 void runFrame() {
     if (!application.running) return;
     const uint32_t t0 = millisecondsSinceStart();
-    services().yield("!MainThread");
     if (application.quitAtMs >= 0 && int64_t(t0) >= application.quitAtMs) {
         application.quitAtMs = -1;
         requestQuit();
@@ -142,7 +141,6 @@ void runFrame() {
     }
     while (int64_t(millisecondsSinceStart() - t0) < period) {
         sleepMilliseconds(1);
-        services().yield("!MainThreadSync");
     }
 }
 
@@ -167,7 +165,6 @@ void releaseApplication() {
     if (application.exitHook) application.exitHook();
     closeAllFiles();
     freeTransientMemory();
-    services().shutdown();
 }
 
 void resetApplication() {

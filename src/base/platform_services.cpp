@@ -2,7 +2,6 @@
 #include "base/platform_services.h"
 
 #include <climits>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,14 +57,8 @@ int32_t PlatformServices::fileLength(FileHandle file) {
     return length > INT32_MAX ? INT32_MAX : int32_t(length);
 }
 
-double PlatformServices::squareRoot(double value) { return std::sqrt(value); }
 bool PlatformServices::canSetFolder() { return false; }
 bool PlatformServices::makeFullPath(char*, size_t) { return true; }
-void PlatformServices::setWindowTitle(const char*) {}
-bool PlatformServices::canLock() { return true; }
-void PlatformServices::unlock() {}
-void PlatformServices::shutdown() {}
-void PlatformServices::yield(const char*) {}
 
 namespace {
 PlatformServices* installed = nullptr;

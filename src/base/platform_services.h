@@ -1,9 +1,9 @@
-// The services object: the engine's memory, stream files, square root, paths,
-// window title and hooks go through one replaceable object. The default
-// behaviour uses only the C library; HostServices (host_services.h) fills in
-// what that cannot do from the platform's back end, and a test may install its
-// own object, for example one whose "disk" fills up. The clock is not here: it
-// is the back end's (platform/backend.h).
+// The services object: the engine's memory, stream files and paths go through
+// one replaceable object. The default behaviour uses only the C library;
+// HostServices (host_services.h) fills in what that cannot do from the
+// platform's back end, and a test may install its own object, for example one
+// whose "disk" fills up. The clock is not here: it is the back end's
+// (platform/backend.h).
 #pragma once
 
 #include <cstddef>
@@ -50,17 +50,10 @@ public:
     virtual bool fileFlush(FileHandle file);
     virtual void fileRewind(FileHandle file);
     virtual int32_t fileLength(FileHandle file);
-    virtual double squareRoot(double value);
 
     virtual bool canSetFolder();
     // Completes a relative path in place; false when the result would not fit.
     virtual bool makeFullPath(char* path, size_t cap);
-    virtual void setWindowTitle(const char* text);
-    virtual bool canLock();
-    virtual void unlock();
-    virtual void shutdown();
-    // Called at each wait point of the frame loop.
-    virtual void yield(const char* waitPointName);
 };
 
 // The installed services object; the host's until another is installed.

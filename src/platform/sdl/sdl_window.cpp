@@ -193,7 +193,7 @@ void SdlWindowSystem::translate(const void* raw) {
             }
             const uint32_t code = keyCodeOfSdlKey(e.key.keysym.sym);
             if (code) queue({e.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp, code, 0, 0});
-            // Backspace and Enter also type their characters, as on the handheld.
+            // Backspace and Enter also type their characters: name entry reads them as text.
             if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_BACKSPACE) queue({MessageType::Char, 8, 0, 0});
             if (e.type == SDL_KEYDOWN && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER))
                 queue({MessageType::Char, 13, 0, 0});
