@@ -68,9 +68,14 @@ struct Case {
 };
 
 constexpr Case CASES[] = {
-    {"opaque_copy", 0, -1, false},  {"keyed_copy", 0, -1, true},    {"solid", DRAW_SOLID, -1, true},
-    {"tint_30", DRAW_TINT, 30, true}, {"blend_30", DRAW_BLEND, 30, true}, {"blend_50", DRAW_BLEND, 50, true},
-    {"tinted_copy_30", DRAW_TINTED_COPY, 30, true}, {"mask_colour", DRAW_MASK | DRAW_SOLID, -1, true},
+    {"opaque_copy", 0, -1, false},
+    {"keyed_copy", 0, -1, true},
+    {"solid", DRAW_SOLID, -1, true},
+    {"tint_30", DRAW_TINT, 30, true},
+    {"blend_30", DRAW_BLEND, 30, true},
+    {"blend_50", DRAW_BLEND, 50, true},
+    {"tinted_copy_30", DRAW_TINTED_COPY, 30, true},
+    {"mask_colour", DRAW_MASK | DRAW_SOLID, -1, true},
     {"mask_copy", DRAW_MASK, -1, true},
 };
 

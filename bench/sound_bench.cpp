@@ -18,8 +18,7 @@ using br::appendLE32;
 // Two seconds of mono 22 050 Hz ADPCM in blocks of 512 bytes (1012 samples),
 // with noise for nibbles.
 std::vector<uint8_t> adpcmImage() {
-    const int16_t coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0},     {192, 64},
-                                        {240, 0}, {460, -208}, {392, -232}};
+    const int16_t coefficients[7][2] = {{256, 0}, {512, -256}, {0, 0}, {192, 64}, {240, 0}, {460, -208}, {392, -232}};
     std::vector<uint8_t> fmt;
     appendLE16(fmt, 2);
     appendLE16(fmt, 1);

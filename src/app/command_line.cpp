@@ -39,8 +39,8 @@ bool parseLaunchOptions(int argc, char** argv, LaunchOptions& o, char* error, si
         } else if (!std::strcmp(a, "--script") || !std::strcmp(a, "--record") || !std::strcmp(a, "--data-dir") ||
                    !std::strcmp(a, "--save-dir")) {
             if (!next || !*next) return fail("missing file or folder after", a);
-            const char** slot = !std::strcmp(a, "--script")   ? &o.scriptPath
-                                : !std::strcmp(a, "--record") ? &o.recordPath
+            const char** slot = !std::strcmp(a, "--script")     ? &o.scriptPath
+                                : !std::strcmp(a, "--record")   ? &o.recordPath
                                 : !std::strcmp(a, "--data-dir") ? &o.dataDir
                                                                 : &o.saveDir;
             *slot = next;

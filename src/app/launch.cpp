@@ -7,14 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "frame/input.h"
 #include "app/main_loop.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "app/startup.h"
-#include "base/version.h"
 #include "base/host_services.h"
 #include "base/run_reset.h"
+#include "base/version.h"
+#include "frame/hints.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/headless/headless_display.h"
@@ -27,7 +28,6 @@
 #include "platform/sdl/sdl_wave_output.h"
 #include "platform/sdl/sdl_window.h"
 #include "sound/sound_playback.h"
-#include "frame/hints.h"
 
 namespace br {
 

@@ -4,20 +4,20 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "base/clock.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "app/startup.h"
+#include "base/clock.h"
 #include "base/file_layer.h"
 #include "base/platform_services.h"
+#include "base/run_reset.h"
 #include "base/tracked_memory.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
 #include "gfx/display_link.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
 #include "platform/display.h"
 #include "platform/window.h"
 #include "sound/sound_playback.h"
-#include "base/run_reset.h"
 
 namespace br {
 

@@ -17,7 +17,7 @@ struct Application {
     uint32_t startTick = 0;
     bool engineInitialised = false;
     void (*exitHook)() = nullptr;
-    int64_t quitAtMs = -1;           // close the program at this time (scripted runs)
+    int64_t quitAtMs = -1;             // close the program at this time (scripted runs)
     void (*afterPresent)() = nullptr;  // after each frame reached the display (captures)
 };
 

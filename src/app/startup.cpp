@@ -1,17 +1,18 @@
 // Start-up configuration and loading: see startup.h.
 #include "app/startup.h"
 
-#include "base/clock.h"
-#include "base/random.h"
-#include "frame/input.h"
 #include "app/main_loop.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "app/startup_cuts.h"
+#include "base/clock.h"
 #include "base/file_layer.h"
+#include "base/random.h"
 #include "base/run_reset.h"
 #include "base/screen_size.h"
 #include "base/strings.h"
+#include "frame/hints.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "gfx/font.h"
@@ -22,7 +23,6 @@
 #include "gfx/sprites.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
-#include "frame/hints.h"
 
 namespace br {
 

@@ -12,11 +12,11 @@ namespace br {
 // Sprite slots with a fixed role.
 enum : uint32_t {
     SPRITE_BACK_BUFFER = 0,
-    SPRITE_PAGE = 2,       // the page being cut (graphics, logo, font)
-    SPRITE_FADE = 3,       // the cross-fade picture
+    SPRITE_PAGE = 2,  // the page being cut (graphics, logo, font)
+    SPRITE_FADE = 3,  // the cross-fade picture
     SPRITE_HAND = 4,
     SPRITE_LOGO = 22,
-    SPRITE_DESKTOP = 50,   // the playing screen's background, kept for the ball cuts
+    SPRITE_DESKTOP = 50,  // the playing screen's background, kept for the ball cuts
     SPRITE_FIRST_BALL = 54,
 };
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "base/byte_order.h"
-#include "base/strings.h"
 #include "base/run_reset.h"
+#include "base/strings.h"
 
 namespace br {
 
@@ -37,9 +37,7 @@ FileEntry* findEntry(FileHandle file) {
     return nullptr;
 }
 
-bool writesThroughTempFile(uint32_t flags) {
-    return (flags & OPEN_WRITE) && !(flags & (OPEN_UPDATE | OPEN_APPEND));
-}
+bool writesThroughTempFile(uint32_t flags) { return (flags & OPEN_WRITE) && !(flags & (OPEN_UPDATE | OPEN_APPEND)); }
 
 bool tempPathOf(const char* path, char* out) {
     if (strLength(path) + sizeof TEMP_SUFFIX > PATH_CAPACITY) return false;
@@ -50,8 +48,7 @@ bool tempPathOf(const char* path, char* out) {
 }  // namespace
 
 bool resolvePath(char* path, uint32_t flags) {
-    const char* folder =
-        (flags & (OPEN_IN_WRITE_FOLDER | OPEN_UPDATE | OPEN_APPEND)) ? writeFolderText : readFolder;
+    const char* folder = (flags & (OPEN_IN_WRITE_FOLDER | OPEN_UPDATE | OPEN_APPEND)) ? writeFolderText : readFolder;
     if (!strPrepend(path, PATH_CAPACITY, folder)) return false;
     strReplaceAll(path, PATH_CAPACITY, "\\", "/");
     return services().makeFullPath(path, PATH_CAPACITY);
@@ -244,12 +241,14 @@ void closeAllFiles() {
 int openFileCount() { return tableCount; }
 
 namespace {
-const ResetHook moduleReset([] {
-    // Every file, untracked ones included, and the folders as at start.
-    while (tableCount > 0) closeFile(table[tableCount - 1].handle);
-    readFolder[0] = 0;
-    writeFolderText[0] = 0;
-}, RESET_STORAGE);
+const ResetHook moduleReset(
+    [] {
+        // Every file, untracked ones included, and the folders as at start.
+        while (tableCount > 0) closeFile(table[tableCount - 1].handle);
+        readFolder[0] = 0;
+        writeFolderText[0] = 0;
+    },
+    RESET_STORAGE);
 }  // namespace
 
 }  // namespace br

@@ -2,8 +2,8 @@
 #include "base/guarded_file.h"
 
 #include "base/file_layer.h"
-#include "base/tracked_memory.h"
 #include "base/md5.h"
+#include "base/tracked_memory.h"
 
 namespace br {
 
@@ -40,8 +40,7 @@ uint8_t* loadWhole(const char* name, int32_t maxLength, int32_t* length) {
 void makeIntegrityTrailer(const uint8_t* body, int32_t bodyLength, uint8_t trailer[TRAILER_SIZE]) {
     char hex[MD5_HEX_SIZE];
     md5Hex(body, size_t(bodyLength), hex);
-    for (int i = 0; i < TRAILER_SIZE; ++i)
-        trailer[i] = uint8_t(TRAILER_BYTE - uint8_t(hex[TRAILER_SIZE - 1 - i]));
+    for (int i = 0; i < TRAILER_SIZE; ++i) trailer[i] = uint8_t(TRAILER_BYTE - uint8_t(hex[TRAILER_SIZE - 1 - i]));
 }
 
 bool trailerMatches(const uint8_t* image, int32_t length) {

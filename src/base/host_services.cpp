@@ -18,10 +18,7 @@ bool HostServices::makeFullPath(char* path, size_t cap) {
     return strPrepend(path, cap, folder_);
 }
 
-
-void HostServices::setProgramFolder(const char* folder) {
-    strCopy(folder_, sizeof folder_, folder);
-}
+void HostServices::setProgramFolder(const char* folder) { strCopy(folder_, sizeof folder_, folder); }
 
 HostServices& hostServices() {
     static HostServices host;

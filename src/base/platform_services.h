@@ -24,7 +24,6 @@ enum : uint32_t {
     OPEN_IN_WRITE_FOLDER = 32  // resolve the name in the write folder even when reading
 };
 
-
 class PlatformServices {
 public:
     virtual ~PlatformServices() = default;

@@ -2,8 +2,8 @@
 #include "base/settings_store.h"
 
 #include "base/file_layer.h"
-#include "base/strings.h"
 #include "base/run_reset.h"
+#include "base/strings.h"
 
 namespace br {
 
@@ -14,8 +14,7 @@ SettingsStore store;
 SettingsEntry* findEntry(const char* name) {
     if (!name) return nullptr;
     for (int i = 0; i < store.count; ++i)
-        if (store.entries[i].used && strEqual(store.entries[i].name.c_str(), name, false))
-            return &store.entries[i];
+        if (store.entries[i].used && strEqual(store.entries[i].name.c_str(), name, false)) return &store.entries[i];
     return nullptr;
 }
 

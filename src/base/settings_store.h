@@ -17,7 +17,7 @@ constexpr int SETTINGS_CAPACITY = 1000;
 constexpr int SETTINGS_TEXT_LIMIT = 255;
 
 struct SettingsEntry {
-    std::string name;   // the key as last set
+    std::string name;  // the key as last set
     std::string value;
     bool used = false;
 };

@@ -31,8 +31,7 @@ char toLowerAscii(char c);
 void strUpper(char* s);
 void strLower(char* s);
 // printf into buf, cut to cap - 1 characters. Answers the length written.
-size_t formatText(char* buf, size_t cap, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+size_t formatText(char* buf, size_t cap, const char* format, ...) __attribute__((format(printf, 3, 4)));
 void intToText(char* buf, size_t cap, int32_t value);
 int32_t parseInt(const char* s);
 // Copies each byte into a 16-bit character, terminator included, cut to cap.

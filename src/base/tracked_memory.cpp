@@ -25,8 +25,7 @@ AllocationRecord* findRecord(const void* block) {
 bool makeRoom() {
     if (live < capacity) return true;
     uint32_t grown = capacity ? uint32_t(float(capacity) * 1.2f) : MEMORY_TABLE_START_CAPACITY;
-    auto* bigger = static_cast<AllocationRecord*>(
-        services().allocate(size_t(grown) * sizeof(AllocationRecord), 0));
+    auto* bigger = static_cast<AllocationRecord*>(services().allocate(size_t(grown) * sizeof(AllocationRecord), 0));
     if (!bigger) return false;
     services().fillBytes(bigger, 0, size_t(grown) * sizeof(AllocationRecord));
     if (records) {
@@ -86,8 +85,7 @@ void* loadFile(const char* path, void* block, uint32_t openFlags) {
                 readFile(file, block, fits ? length : int32_t(room));
                 if (fits) result = block;
             }
-        } else if ((result = allocMemory(uint32_t(length), 0)) != nullptr &&
-                   readFile(file, result, length) != length) {
+        } else if ((result = allocMemory(uint32_t(length), 0)) != nullptr && readFile(file, result, length) != length) {
             freeMemory(result);  // the file changed under us: no half-filled block
             result = nullptr;
         }
@@ -112,13 +110,15 @@ uint32_t liveBlockCount() { return live; }
 uint32_t memoryTableCapacity() { return capacity; }
 
 namespace {
-const ResetHook moduleReset([] {
-    // Kept blocks too: their owners have forgotten them in the stage before.
-    while (live > 0) freeMemory(records[live - 1].address);
-    if (records) services().release(records, size_t(capacity) * sizeof(AllocationRecord));
-    records = nullptr;
-    capacity = 0;
-}, RESET_STORAGE);
+const ResetHook moduleReset(
+    [] {
+        // Kept blocks too: their owners have forgotten them in the stage before.
+        while (live > 0) freeMemory(records[live - 1].address);
+        if (records) services().release(records, size_t(capacity) * sizeof(AllocationRecord));
+        records = nullptr;
+        capacity = 0;
+    },
+    RESET_STORAGE);
 }  // namespace
 
 }  // namespace br

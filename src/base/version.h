@@ -7,4 +7,4 @@
 namespace br {
 constexpr char GAME_NAME[] = "BeadRanks";
 constexpr char GAME_VERSION[] = "1.1.9";
-}
+}  // namespace br

@@ -1,9 +1,9 @@
 // The hint registry: see hints.h.
 #include "frame/hints.h"
 
+#include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/strings.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -68,9 +68,7 @@ void exhaustHintCounts() {
 int32_t applyHintMode(int32_t mode) {
     switch (mode) {
         case HINTS_SHOW_ALL: resetHintCounts(); break;
-        case HINTS_RESET:
-            resetHintCounts();
-            return HINTS_AUTO;  // acts once
+        case HINTS_RESET: resetHintCounts(); return HINTS_AUTO;  // acts once
         case HINTS_OFF: exhaustHintCounts(); break;
         default: break;
     }

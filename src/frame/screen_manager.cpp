@@ -1,20 +1,20 @@
 // The screen manager and its cross-fade: see screen_manager.h.
 #include "frame/screen_manager.h"
 
+#include "base/run_reset.h"
 #include "frame/input.h"
 #include "gfx/draw_flags.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
-#include "base/run_reset.h"
 
 namespace br {
 
 AppContext appContext;
 
 const char* const SCREEN_NAMES[SCREEN_COUNT] = {
-    "In Game", "Paused Mode", "In-Game Menu", "Choose Level", "Title", "", "Game Intro",
-    "Hi-Scores", "GameOver", "Instructions", "",
+    "In Game",    "Paused Mode", "In-Game Menu", "Choose Level", "Title", "",
+    "Game Intro", "Hi-Scores",   "GameOver",     "Instructions", "",
 };
 
 void (*clearWidgetsHook)() = nullptr;
@@ -51,9 +51,7 @@ bool switchScreen(int index, uint8_t argument, bool conditional) {
     return true;
 }
 
-bool returnToPreviousScreen() {
-    return switchScreen(appContext.previousScreen, appContext.lastArgument, false);
-}
+bool returnToPreviousScreen() { return switchScreen(appContext.previousScreen, appContext.lastArgument, false); }
 
 void beginTransition() {
     ensureFadeSurface();

@@ -2,10 +2,10 @@
 #include "frame/settings.h"
 
 #include "base/file_layer.h"
+#include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/strings.h"
 #include "sound/sound_playback.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -17,8 +17,7 @@ const char OPTION_NAMES[OPTION_COUNT][OPTION_VALUE_SLOTS][OPTION_NAME_SIZE] = {
     {"Show All", "Auto Hints", "Reset Hints", "Off", ""},
 };
 
-const char* const OPTION_KEYS[OPTION_COUNT] = {"ScreenMode", "SoundVolume", "EffectsLevel", "BallsType",
-                                               "ShowHints"};
+const char* const OPTION_KEYS[OPTION_COUNT] = {"ScreenMode", "SoundVolume", "EffectsLevel", "BallsType", "ShowHints"};
 
 namespace {
 constexpr int32_t OPTION_START_VALUES[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};

@@ -122,9 +122,9 @@ void runAutoplay(const AutoplayOptions& options, std::FILE* out) {
         const AutoplayResult r = playAutoGame(seed, options.difficulty, options.maxMoves);
         totalMoves += r.moves;
         totalDecisions += r.decisions;
-        std::fprintf(out, "game=%d seed=%d difficulty=%d moves=%d score=%d lines=%d level=%d end=%s\n", g,
-                     seed, options.difficulty, r.moves, game.score + game.pendingPoints, game.lines,
-                     game.level, endName(r.end));
+        std::fprintf(out, "game=%d seed=%d difficulty=%d moves=%d score=%d lines=%d level=%d end=%s\n", g, seed,
+                     options.difficulty, r.moves, game.score + game.pendingPoints, game.lines, game.level,
+                     endName(r.end));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double rate = seconds > 0 ? double(totalDecisions) / seconds : 0.0;

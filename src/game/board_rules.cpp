@@ -3,11 +3,11 @@
 
 #include "base/clock.h"
 #include "base/random.h"
+#include "base/run_reset.h"
 #include "base/strings.h"
 #include "game/game_state.h"
 #include "game/pop_particles.h"
 #include "game/saved_game.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -99,10 +99,8 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
 
 bool isPickable(int col, int row) {
     if (!onBoard(col, row) || cellAt(col, row).colour < 0) return false;
-    return (row > 0 && cellAt(col, row - 1).colour < 0) ||
-           (row < BOARD_SIZE - 1 && cellAt(col, row + 1).colour < 0) ||
-           (col > 0 && cellAt(col - 1, row).colour < 0) ||
-           (col < BOARD_SIZE - 1 && cellAt(col + 1, row).colour < 0);
+    return (row > 0 && cellAt(col, row - 1).colour < 0) || (row < BOARD_SIZE - 1 && cellAt(col, row + 1).colour < 0) ||
+           (col > 0 && cellAt(col - 1, row).colour < 0) || (col < BOARD_SIZE - 1 && cellAt(col + 1, row).colour < 0);
 }
 
 void startWobble(int col, int row, int amplitude) {
@@ -115,8 +113,7 @@ void startWobble(int col, int row, int amplitude) {
     if (amplitude <= 4) return;
     const int around[4][2] = {{col - 1, row}, {col + 1, row}, {col, row - 1}, {col, row + 1}};
     for (const auto& n : around)
-        if (onBoard(n[0], n[1]) && cellAt(n[0], n[1]).colour >= 0)
-            startWobble(n[0], n[1], amplitude - 4);
+        if (onBoard(n[0], n[1]) && cellAt(n[0], n[1]).colour >= 0) startWobble(n[0], n[1], amplitude - 4);
 }
 
 void pickBall(int col, int row) {

@@ -6,7 +6,6 @@
 
 namespace br {
 
-
 namespace {
 
 // A walk is the evaluation's look from one start cell in one of eight
@@ -16,8 +15,7 @@ constexpr int DIRECTIONS = 8;
 constexpr int WALK_STEPS = 8;
 constexpr int WALK_COUNT = CELL_COUNT * DIRECTIONS;
 constexpr int WALKS_THROUGH_CELL = DIRECTIONS * WALK_STEPS;
-constexpr int DIRECTION_STEPS[DIRECTIONS][2] = {{1, 0},   {1, 1},   {0, 1},  {-1, 1},
-                                                {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+constexpr int DIRECTION_STEPS[DIRECTIONS][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
 
 struct WalkTables {
     uint8_t cells[WALK_COUNT][WALK_STEPS];  // the cells each walk visits, in order
@@ -198,7 +196,7 @@ int32_t chooseBestMove() {
             if (value > best) {
                 best = value;
                 game.examplePlan = ExamplePlan{int16_t(from / BOARD_SIZE), int16_t(from % BOARD_SIZE),
-                                                 int16_t(to / BOARD_SIZE), int16_t(to % BOARD_SIZE)};
+                                               int16_t(to / BOARD_SIZE), int16_t(to % BOARD_SIZE)};
             }
         }
         for (int i = 0; i < walks.throughCount[from]; ++i) {

@@ -1,8 +1,8 @@
 // The game record and the rules' hooks: see game_state.h.
 #include "game/game_state.h"
 
-#include "game/saved_game.h"
 #include "base/run_reset.h"
+#include "game/saved_game.h"
 
 namespace br {
 

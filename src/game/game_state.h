@@ -100,9 +100,7 @@ extern GameState game;
 // The record as it is at program start.
 void resetGameState();
 
-inline bool onBoard(int col, int row) {
-    return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE;
-}
+inline bool onBoard(int col, int row) { return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE; }
 inline BoardCell& cellAt(int col, int row) { return game.cells[col * BOARD_SIZE + row]; }
 inline bool hasSelection() { return game.selectedCol >= 0 && game.selectedRow >= 0; }
 

@@ -2,20 +2,20 @@
 #include "game/high_scores.h"
 
 #include "base/byte_order.h"
+#include "base/guarded_file.h"
 #include "base/random.h"
+#include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
-#include "base/guarded_file.h"
-#include "base/run_reset.h"
 
 namespace br {
 
 HighScoreTable highScores = {HIGH_SCORE_CAPACITY, {}};
 
 const char DEFAULT_NAMES[DEFAULT_NAME_COUNT][DEFAULT_NAME_SIZE] = {
-    "Tilda Brook",  "Osric Vane",   "Juniper Holt",    "Mabel Quarry", "Fenwick Loam", "Petra Glass",
-    "Corwin Ashby", "Nell Tamsin",  "Rufus Penrose",   "Ada Kettleby", "Bram Olliver", "Ione Marsh",
-    "Hugo Brightwell", "Wren Caddick", "Sable Ferris", "Quill Harrow", "Dorrit Vale",  "Lark Emberly"};
+    "Tilda Brook",     "Osric Vane",   "Juniper Holt",  "Mabel Quarry", "Fenwick Loam", "Petra Glass",
+    "Corwin Ashby",    "Nell Tamsin",  "Rufus Penrose", "Ada Kettleby", "Bram Olliver", "Ione Marsh",
+    "Hugo Brightwell", "Wren Caddick", "Sable Ferris",  "Quill Harrow", "Dorrit Vale",  "Lark Emberly"};
 
 namespace {
 
@@ -159,8 +159,7 @@ void beginEntry() {
 
 void setEntryStrings(const char* s0, const char* s1, const char* s2, const char* s3, const char* s4) {
     const char* given[ENTRY_STRINGS] = {s0, s1, s2, s3, s4};
-    for (int i = 0; i < ENTRY_STRINGS; ++i)
-        strCopy(scratch().strings[i], ENTRY_TEXT_SIZE, given[i] ? given[i] : "");
+    for (int i = 0; i < ENTRY_STRINGS; ++i) strCopy(scratch().strings[i], ENTRY_TEXT_SIZE, given[i] ? given[i] : "");
 }
 
 void setEntryValues(int32_t v0, int32_t v1, int32_t v2, int32_t v3, int32_t v4) {

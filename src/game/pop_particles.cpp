@@ -2,8 +2,8 @@
 #include "game/pop_particles.h"
 
 #include "base/random.h"
-#include "game/game_state.h"
 #include "base/run_reset.h"
+#include "game/game_state.h"
 
 namespace br {
 

@@ -2,25 +2,22 @@
 #include "game/saved_game.h"
 
 #include "base/byte_order.h"
+#include "base/guarded_file.h"
 #include "base/tracked_memory.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
-#include "base/guarded_file.h"
 
 namespace br {
 
 namespace {
 
 // Layout of the buffer; integers are little-endian, cells row by row.
-constexpr int AT_VALID = 0, AT_FORMAT = 1, AT_CELLS = 2, AT_QUEUE = 164, AT_LINES = 174,
-              AT_SCORE = 178, AT_PENDING = 182, AT_DIFFICULTY = 186, AT_LEVEL = 190,
-              AT_PROGRESS = 192, AT_PLAY_TICKS = 194;
+constexpr int AT_VALID = 0, AT_FORMAT = 1, AT_CELLS = 2, AT_QUEUE = 164, AT_LINES = 174, AT_SCORE = 178,
+              AT_PENDING = 182, AT_DIFFICULTY = 186, AT_LEVEL = 190, AT_PROGRESS = 192, AT_PLAY_TICKS = 194;
 constexpr uint8_t FRESH_FILLER = 32;
 constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
 
-uint8_t* cellEntry(uint8_t* buffer, int col, int row) {
-    return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col);
-}
+uint8_t* cellEntry(uint8_t* buffer, int col, int row) { return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col); }
 
 bool snapshotValid() {
     return game.snapshot && game.snapshot[AT_VALID] != 0 && game.snapshot[AT_FORMAT] == SNAPSHOT_FORMAT;

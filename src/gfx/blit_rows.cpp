@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/run_reset.h"
 #include "gfx/pixel_format.h"
 #include "gfx/row_vectors.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -67,8 +67,8 @@ void tintedCopyKeyedRowGeneral(uint16_t* dst, const uint16_t* src, int32_t count
         if (src[i] != key) dst[i] = tintPixel(src[i]);
 }
 
-const BlendRows GENERAL_ROWS = {blendRowGeneral,      blendKeyedRowGeneral,       tintRowGeneral, tintKeyedRowGeneral,
-                                tintedCopyRowGeneral, tintedCopyKeyedRowGeneral};
+const BlendRows GENERAL_ROWS = {blendRowGeneral,     blendKeyedRowGeneral, tintRowGeneral,
+                                tintKeyedRowGeneral, tintedCopyRowGeneral, tintedCopyKeyedRowGeneral};
 BlendRows installed = GENERAL_ROWS;
 
 // ---- per-format versions: blocks of M pixels on the 16-bit fields
@@ -130,8 +130,10 @@ struct TintBlock {
         V dv, sv, r, g, b, out;
         loadVector(dv, d);
         if constexpr (KEYED || COPY) loadVector(sv, s);
-        if constexpr (COPY) L::fields(sv, r, g, b);
-        else L::fields(dv, r, g, b);
+        if constexpr (COPY)
+            L::fields(sv, r, g, b);
+        else
+            L::fields(dv, r, g, b);
         L::join(r * k.r + tintR, g * k.g + tintG, b * k.b + tintB, out);
         if constexpr (KEYED) out = sv != key ? out : dv;
         storeVector(d, out);
@@ -148,8 +150,10 @@ struct HalfTintBlock {
         V dv, sv, out;
         loadVector(dv, d);
         if constexpr (KEYED || COPY) loadVector(sv, s);
-        if constexpr (COPY) out = ((sv >> 1) & half) + halfColour;
-        else out = ((dv >> 1) & half) + halfColour;
+        if constexpr (COPY)
+            out = ((sv >> 1) & half) + halfColour;
+        else
+            out = ((dv >> 1) & half) + halfColour;
         if constexpr (KEYED) out = sv != key ? out : dv;
         storeVector(d, out);
     }
@@ -319,12 +323,17 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
     const bool opaque = flags & DRAW_OPAQUE;
     uint8_t mode = flags & ~(DRAW_OPAQUE | DRAW_MASK);
     if (mode == DRAW_TINT || mode == DRAW_BLEND) {
-        if (alpha < 2) mode = mode == DRAW_TINT ? DRAW_SOLID : 0;
-        else if (alpha > 98) return;
+        if (alpha < 2)
+            mode = mode == DRAW_TINT ? DRAW_SOLID : 0;
+        else if (alpha > 98)
+            return;
     }
-    if (mode == DRAW_TINT || mode == DRAW_TINTED_COPY) setBlendLevel(colour, alpha);
-    else if (mode == DRAW_BLEND) setBlendLevel(0, alpha);
-    else if (mode != 0 && mode != DRAW_SOLID) return;
+    if (mode == DRAW_TINT || mode == DRAW_TINTED_COPY)
+        setBlendLevel(colour, alpha);
+    else if (mode == DRAW_BLEND)
+        setBlendLevel(0, alpha);
+    else if (mode != 0 && mode != DRAW_SOLID)
+        return;
 
     const bool readsSource = !(opaque && (mode == DRAW_SOLID || mode == DRAW_TINT));
     const int32_t n = clip.width();
@@ -346,21 +355,29 @@ void drawRows(const uint16_t* src, int32_t srcWidth, uint16_t* target, int32_t t
         const uint16_t* s = src ? src + ptrdiff_t(row) * srcWidth + clip.left : nullptr;
         switch (mode) {
             case 0:
-                if (opaque) std::memmove(d, s, size_t(n) * 2);
-                else copyKeyed(d, s, n, key);
+                if (opaque)
+                    std::memmove(d, s, size_t(n) * 2);
+                else
+                    copyKeyed(d, s, n, key);
                 break;
             case DRAW_SOLID: solid(d, opaque ? nullptr : s, n, colour, key); break;
             case DRAW_TINT:
-                if (opaque) r.tintRow(d, n);
-                else r.tintKeyedRow(d, s, n, key);
+                if (opaque)
+                    r.tintRow(d, n);
+                else
+                    r.tintKeyedRow(d, s, n, key);
                 break;
             case DRAW_BLEND:
-                if (opaque) r.blendRow(d, s, n);
-                else r.blendKeyedRow(d, s, n, key);
+                if (opaque)
+                    r.blendRow(d, s, n);
+                else
+                    r.blendKeyedRow(d, s, n, key);
                 break;
             case DRAW_TINTED_COPY:
-                if (opaque) r.tintedCopyRow(d, s, n);
-                else r.tintedCopyKeyedRow(d, s, n, key);
+                if (opaque)
+                    r.tintedCopyRow(d, s, n);
+                else
+                    r.tintedCopyKeyedRow(d, s, n, key);
                 break;
         }
     }

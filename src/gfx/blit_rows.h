@@ -14,8 +14,8 @@
 namespace br {
 
 struct BlendState {
-    int32_t k;      // destination weight 0-255: the whole part of alpha x 2.55
-    int32_t kInv;   // 255 - k: the weight of the source or of the colour
+    int32_t k;                    // destination weight 0-255: the whole part of alpha x 2.55
+    int32_t kInv;                 // 255 - k: the weight of the source or of the colour
     int32_t tintR, tintG, tintB;  // kInv x the colour's unpacked channels
     uint16_t halfColour;          // (colour >> 1) & half mask
     bool fast;                    // the 50 % shortcut is on

@@ -1,9 +1,9 @@
 // The engine's side of the display: see display_link.h.
 #include "gfx/display_link.h"
 
+#include "base/run_reset.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -41,13 +41,16 @@ bool checkDisplayFormat() {
     platform::Display& d = platform::display();
     properties = d.properties();
     uint8_t code;
-    if (properties.formatFlags & platform::DISPLAY_FORMAT_565) code = FORMAT_565;
-    else if (properties.formatFlags & platform::DISPLAY_FORMAT_555) code = FORMAT_555;
+    if (properties.formatFlags & platform::DISPLAY_FORMAT_565)
+        code = FORMAT_565;
+    else if (properties.formatFlags & platform::DISPLAY_FORMAT_555)
+        code = FORMAT_555;
     else if ((properties.formatFlags & platform::DISPLAY_FORMAT_888) && properties.bitsPerPixel == 24)
         code = FORMAT_888_24;
     else if ((properties.formatFlags & platform::DISPLAY_FORMAT_888) && properties.bitsPerPixel == 32)
         code = FORMAT_888_32;
-    else return false;
+    else
+        return false;
     // The copy writes the whole screen mode into the frame buffer.
     if (properties.width < screenWidth() || properties.height < screenHeight()) return false;
     setPixelFormat(code);

@@ -1,12 +1,12 @@
 // Bitmap fonts and text: see font.h.
 #include "gfx/font.h"
 
+#include "base/run_reset.h"
 #include "base/tracked_memory.h"
 #include "gfx/draw_flags.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_draw.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -76,8 +76,8 @@ void freeFontTable() {
 
 Font* fontRecord(uint32_t index) { return fonts && index < count ? &fonts[index] : nullptr; }
 
-void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint16_t cellHeight,
-                uint16_t cellsPerRow, uint8_t firstChar, uint8_t lastChar, uint8_t cutFlags) {
+void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint16_t cellHeight, uint16_t cellsPerRow,
+                uint8_t firstChar, uint8_t lastChar, uint8_t cutFlags) {
     Font* f = currentFont();
     if (!f || !isSpriteValid(src)) return;
     f->defined = false;
@@ -92,8 +92,8 @@ void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint
     uint16_t col = 0, row = 0;
     for (uint16_t g = 0; g < f->glyphCount; ++g) {
         const SpriteId slot = SpriteId(f->firstSlot) + g;
-        defineSprite(slot, src, uint16_t(x0 + col * cellWidth), uint16_t(y0 + row * cellHeight), cellWidth,
-                     cellHeight, cutFlags);
+        defineSprite(slot, src, uint16_t(x0 + col * cellWidth), uint16_t(y0 + row * cellHeight), cellWidth, cellHeight,
+                     cutFlags);
         f->advance[g] = uint16_t(spriteWidth(slot) + 1);
         if (++col == cellsPerRow) col = 0, ++row;
     }

@@ -13,14 +13,14 @@ namespace br {
 
 // Text flags; callers pass them as numbers, so the values are fixed.
 enum : uint8_t {
-    TEXT_CENTRE = 0x01,   // x is the centre of the line (of the box, when wrapping)
-    TEXT_FIXED = 0x02,    // every character advances by the font's fixed advance
-    TEXT_SHADOW = 0x04,   // a black drop shadow under each glyph
-    TEXT_BLEND = 0x08,    // glyphs drawn with DRAW_BLEND
-    TEXT_TINTED = 0x10,   // glyphs drawn with DRAW_TINTED_COPY
-    TEXT_SOLID = 0x20,    // glyphs drawn with DRAW_SOLID
-    TEXT_TINT = 0x40,     // glyphs drawn with DRAW_TINT (wins over the others)
-    TEXT_MEASURE = 0x80   // drawWrappedText only measures
+    TEXT_CENTRE = 0x01,  // x is the centre of the line (of the box, when wrapping)
+    TEXT_FIXED = 0x02,   // every character advances by the font's fixed advance
+    TEXT_SHADOW = 0x04,  // a black drop shadow under each glyph
+    TEXT_BLEND = 0x08,   // glyphs drawn with DRAW_BLEND
+    TEXT_TINTED = 0x10,  // glyphs drawn with DRAW_TINTED_COPY
+    TEXT_SOLID = 0x20,   // glyphs drawn with DRAW_SOLID
+    TEXT_TINT = 0x40,    // glyphs drawn with DRAW_TINT (wins over the others)
+    TEXT_MEASURE = 0x80  // drawWrappedText only measures
 };
 
 constexpr uint32_t DEFAULT_FONT_COUNT = 1;
@@ -29,14 +29,14 @@ constexpr uint32_t FONT_SLOTS = 256;
 constexpr uint32_t TEXT_LINE_CAPACITY = 1024;
 
 struct Font {
-    int32_t firstSlot;       // sprite slot of glyph 0
-    uint16_t glyphCount;     // at most 256
-    uint8_t firstChar;       // character of glyph 0
+    int32_t firstSlot;             // sprite slot of glyph 0
+    uint16_t glyphCount;           // at most 256
+    uint8_t firstChar;             // character of glyph 0
     uint16_t advance[FONT_SLOTS];  // trimmed glyph width + 1
-    uint16_t fixedAdvance;   // cell width - 2, for TEXT_FIXED
-    uint16_t lineHeight;     // the cell height
+    uint16_t fixedAdvance;         // cell width - 2, for TEXT_FIXED
+    uint16_t lineHeight;           // the cell height
     bool defined;
-    uint8_t defaultMode;     // draw flags of glyphs when no text flag picks a mode
+    uint8_t defaultMode;  // draw flags of glyphs when no text flag picks a mode
 };
 
 // The font count used when the table is made (reduced to what the sprite
@@ -48,8 +48,8 @@ void freeFontTable();
 // The record of font index, or nullptr.
 Font* fontRecord(uint32_t index);
 
-void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint16_t cellHeight,
-                uint16_t cellsPerRow, uint8_t firstChar, uint8_t lastChar, uint8_t cutFlags);
+void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint16_t cellHeight, uint16_t cellsPerRow,
+                uint8_t firstChar, uint8_t lastChar, uint8_t cutFlags);
 void selectFont(uint32_t index);
 uint16_t textWidth(const char* text, uint8_t flags);
 uint16_t lineHeight();

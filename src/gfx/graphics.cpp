@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "base/run_reset.h"
 #include "base/screen_size.h"
 #include "base/tracked_memory.h"
 #include "gfx/display_link.h"
@@ -11,7 +12,6 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
-#include "base/run_reset.h"
 #include "platform/backend.h"
 
 namespace br {
@@ -45,8 +45,8 @@ bool setUpDisplay() {
     started = true;
     named = {makeColour(255, 255, 255), makeColour(0, 0, 0)};
     const Sprite* back = validSprite(0);
-    const bool keep = back && back->width == width && back->height == height &&
-                      back->bytesPerPixel == uint8_t((depth + 1) / 8);
+    const bool keep =
+        back && back->width == width && back->height == height && back->bytesPerPixel == uint8_t((depth + 1) / 8);
     if (!keep && !createSprite(0, width, height, depth)) return false;
     active = true;
     selectTarget(0);
@@ -58,8 +58,7 @@ bool setUpDisplay() {
 }  // namespace
 
 bool setScreenMode(uint16_t w, uint16_t h, uint8_t d, uint8_t o) {
-    if (started && w == width && h == height && d == depth && (o == ORIENTATION_KEEP || o == orientation))
-        return true;
+    if (started && w == width && h == height && d == depth && (o == ORIENTATION_KEEP || o == orientation)) return true;
     // The picture survives a change that keeps the back buffer's size.
     uint8_t* saved = nullptr;
     int32_t savedSize = 0;

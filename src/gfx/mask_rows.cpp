@@ -3,8 +3,8 @@
 
 #include <cstddef>
 
-#include "gfx/row_vectors.h"
 #include "base/run_reset.h"
+#include "gfx/row_vectors.h"
 
 namespace br {
 
@@ -30,13 +30,14 @@ uint16_t mixPixel(uint16_t d, Rgb c, int32_t h) {
                   uint8_t((b.b * (255 - h) + c.b * h) >> 8));
 }
 
-void maskColourRowGeneral(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb rgb,
-                          int16_t offset) {
+void maskColourRowGeneral(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb rgb, int16_t offset) {
     for (int32_t i = 0; i < count; ++i) {
         if (dst[i] == colour) continue;
         const int32_t h = mask[i] - offset;
-        if (h > H_STORE) dst[i] = colour;
-        else if (h > H_INVISIBLE) dst[i] = mixPixel(dst[i], rgb, h);
+        if (h > H_STORE)
+            dst[i] = colour;
+        else if (h > H_INVISIBLE)
+            dst[i] = mixPixel(dst[i], rgb, h);
     }
 }
 
@@ -44,8 +45,10 @@ void maskCopyRowGeneral(uint16_t* dst, const uint16_t* src, const uint8_t* mask,
     for (int32_t i = 0; i < count; ++i) {
         if (dst[i] == src[i]) continue;
         const int32_t h = mask[i] - offset;
-        if (h > H_STORE) dst[i] = src[i];
-        else if (h > H_INVISIBLE) dst[i] = mixPixel(dst[i], pixelFormat().unpack(src[i]), h);
+        if (h > H_STORE)
+            dst[i] = src[i];
+        else if (h > H_INVISIBLE)
+            dst[i] = mixPixel(dst[i], pixelFormat().unpack(src[i]), h);
     }
 }
 
@@ -73,8 +76,10 @@ struct MaskBlock {
         V dv, sv, sr, sg, sb, dr, dg, db, mixed;
         loadVector(dv, d);
         loadVector(mv, m);
-        if constexpr (COPY) loadVector(sv, s);
-        else sv = V{} + colour;
+        if constexpr (COPY)
+            loadVector(sv, s);
+        else
+            sv = V{} + colour;
         L::fields(sv, sr, sg, sb);
         V wide;
         rows::widenBytes<M>(mv, wide);
@@ -93,16 +98,14 @@ struct MaskBlock {
 // the block takes them from the colour itself.
 struct MaskColourKind {
     template <class L, int N>
-    BR_INLINE static void row(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb,
-                              int16_t offset) {
+    BR_INLINE static void row(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb, int16_t offset) {
         runRow<N>(MaskBlock<L, false>{colour, laneOffset(offset)}, dst, nullptr, mask, count);
     }
 };
 
 struct MaskCopyKind {
     template <class L, int N>
-    BR_INLINE static void row(uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count,
-                              int16_t offset) {
+    BR_INLINE static void row(uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count, int16_t offset) {
         runRow<N>(MaskBlock<L, true>{0, laneOffset(offset)}, dst, src, mask, count);
     }
 };
@@ -125,8 +128,8 @@ const MaskRows& generalMaskRows() { return GENERAL_MASK_ROWS; }
 MaskRows maskRows565() { return maskRowsFor<Layout565>(); }
 MaskRows maskRows555() { return maskRowsFor<Layout555>(); }
 
-void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, int32_t x, int32_t y,
-                  const Rect& clip, uint8_t flags, uint16_t colour, int16_t alpha) {
+void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, int32_t x, int32_t y, const Rect& clip,
+                  uint8_t flags, uint16_t colour, int16_t alpha) {
     const bool solid = flags & DRAW_SOLID;
     const int32_t n = clip.width();
     if (!sprite.mask || n <= 0 || (!solid && sprite.bytesPerPixel != 2)) return;
@@ -140,8 +143,10 @@ void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, i
     for (int32_t row = clip.top; row < clip.bottom; ++row) {
         uint16_t* d = target + (ptrdiff_t(y) + row) * targetWidth + x + clip.left;
         const ptrdiff_t at = ptrdiff_t(row) * sprite.width + clip.left;
-        if (solid) installed.maskColourRow(d, sprite.mask + at, n, colour, rgb, offset);
-        else installed.maskCopyRow(d, src + at, sprite.mask + at, n, offset);
+        if (solid)
+            installed.maskColourRow(d, sprite.mask + at, n, colour, rgb, offset);
+        else
+            installed.maskCopyRow(d, src + at, sprite.mask + at, n, offset);
     }
 }
 

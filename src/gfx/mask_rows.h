@@ -18,8 +18,7 @@ int16_t maskOffset(int16_t alpha);
 
 using MaskColourRowFn = void (*)(uint16_t* dst, const uint8_t* mask, int32_t count, uint16_t colour, Rgb rgb,
                                  int16_t offset);
-using MaskCopyRowFn = void (*)(uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count,
-                               int16_t offset);
+using MaskCopyRowFn = void (*)(uint16_t* dst, const uint16_t* src, const uint8_t* mask, int32_t count, int16_t offset);
 
 struct MaskRows {
     MaskColourRowFn maskColourRow;  // the colour (unpacked in rgb) laid through the mask
@@ -35,7 +34,7 @@ MaskRows maskRows555();
 // The mask path: sprite has a mask; (x, y) is where its pixel (0, 0) lands in
 // the target; clip is in sprite coordinates and inside both. With DRAW_SOLID
 // the colour goes through the mask, otherwise the sprite's 16-bit pixels.
-void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, int32_t x, int32_t y,
-                  const Rect& clip, uint8_t flags, uint16_t colour, int16_t alpha);
+void drawMaskRows(const Sprite& sprite, uint16_t* target, int32_t targetWidth, int32_t x, int32_t y, const Rect& clip,
+                  uint8_t flags, uint16_t colour, int16_t alpha);
 
 }  // namespace br

@@ -33,15 +33,20 @@ void setPixelFormat(uint8_t code) {
     // Codes 14-255 keep the channel widths and the depth.
     Layout layout = {format.redBits, format.greenBits, format.blueBits, format.bitsPerPixel};
     bool swapped = false;
-    if (code == 0) layout = {3, 3, 2, 8};
-    else if (code <= 4) layout = {5, 5, 5, 16}, swapped = code == 3 || code == 4;
-    else if (code <= 8) layout = {5, 6, 5, 16}, swapped = code == 7 || code == 8;
-    else if (code <= 10) layout = {8, 8, 8, 24};
-    else if (code <= 13) layout = {8, 8, 8, 32};
+    if (code == 0)
+        layout = {3, 3, 2, 8};
+    else if (code <= 4)
+        layout = {5, 5, 5, 16}, swapped = code == 3 || code == 4;
+    else if (code <= 8)
+        layout = {5, 6, 5, 16}, swapped = code == 7 || code == 8;
+    else if (code <= 10)
+        layout = {8, 8, 8, 24};
+    else if (code <= 13)
+        layout = {8, 8, 8, 32};
 
     // Only codes 1, 3 and 7 leave the 5-6-5 rule and its fast row functions.
-    format = {layout.r, layout.g, layout.b, layout.bits, uint8_t(layout.bits / 8), swapped,
-              DRAW_CODE_565, 0x7BEF, pack565, unpack565};
+    format = {layout.r, layout.g,      layout.b, layout.bits, uint8_t(layout.bits / 8),
+              swapped,  DRAW_CODE_565, 0x7BEF,   pack565,     unpack565};
     if (code == 1) {
         format.drawCode = DRAW_CODE_555, format.halfMask = 0x3DEF;
         format.pack = pack555, format.unpack = unpack555;

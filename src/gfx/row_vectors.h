@@ -137,8 +137,7 @@ struct ChannelWeights {
 // handles M pixels, and constants SOURCE and MASK saying whether it reads
 // src and mask (the pointers it does not read may be null).
 template <int M, class Block>
-BR_INLINE void runSteps(const Block& block, uint16_t*& dst, const uint16_t*& src, const uint8_t*& mask,
-                        int32_t count) {
+BR_INLINE void runSteps(const Block& block, uint16_t*& dst, const uint16_t*& src, const uint8_t*& mask, int32_t count) {
     if (count >= M) {
         block.template run<M>(dst, src, mask);
         dst += M, count -= M;

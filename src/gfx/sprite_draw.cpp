@@ -17,8 +17,10 @@ namespace {
 void applyTintedCopyAlpha(uint8_t& flags, int16_t& alpha) {
     if (!(flags & DRAW_TINTED_COPY)) return;
     alpha = int16_t(100 - alpha);
-    if (alpha > 97) flags = 0;
-    else if (alpha < 3) flags = DRAW_SOLID;
+    if (alpha > 97)
+        flags = 0;
+    else if (alpha < 3)
+        flags = DRAW_SOLID;
 }
 
 // Hands a clipped draw to the mask path or the row path. (x, y) is where the
@@ -83,8 +85,8 @@ void drawSprite(SpriteId id, int32_t x, int32_t y, uint8_t flags, uint16_t colou
     drawClipped(*s, *target, int32_t(px), int32_t(py), clip, flags, colour, alpha);
 }
 
-void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
-                    uint8_t flags, uint16_t colour, int16_t alpha) {
+void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, uint8_t flags,
+                    uint16_t colour, int16_t alpha) {
     const Sprite* s;
     Sprite* target;
     if (!findDraw(id, s, target)) return;

@@ -15,7 +15,7 @@ namespace br {
 void drawSprite(SpriteId id, int32_t x, int32_t y, uint8_t flags, uint16_t colour, int16_t alpha);
 // Draws the rectangle (sx, sy, w, h) of the sprite, clipped to it, with its
 // corner at (dx, dy); the hot spot is not applied.
-void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy,
-                    uint8_t flags, uint16_t colour, int16_t alpha);
+void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, uint8_t flags,
+                    uint16_t colour, int16_t alpha);
 
 }  // namespace br

@@ -8,11 +8,11 @@
 
 #include "base/byte_order.h"
 #include "base/file_layer.h"
+#include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
-#include "base/run_reset.h"
 
 namespace br {
 
@@ -59,8 +59,8 @@ bool expand(FileHandle file, uint32_t length, uint8_t* dst, uint32_t size) {
         scratchSize = grown;
     }
     uLongf expanded = size;
-    const bool ok = readExactly(file, scratch, length) && uncompress(dst, &expanded, scratch, length) == Z_OK &&
-                    expanded == size;
+    const bool ok =
+        readExactly(file, scratch, length) && uncompress(dst, &expanded, scratch, length) == Z_OK && expanded == size;
     if (scratchSize > SCRATCH_KEEP_LIMIT) releasePackageScratch();
     return ok;
 }

@@ -3,10 +3,10 @@
 
 #include <cstring>
 
+#include "base/run_reset.h"
 #include "base/tracked_memory.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_cuts.h"
-#include "base/run_reset.h"
 
 namespace br {
 

@@ -10,14 +10,14 @@ namespace br {
 using SpriteId = uint32_t;
 
 struct Sprite {
-    int16_t originX, originY;   // drawing at (x, y) puts the top-left pixel at (x - originX, y - originY)
+    int16_t originX, originY;  // drawing at (x, y) puts the top-left pixel at (x - originX, y - originY)
     uint16_t width, height;
     uint8_t bytesPerPixel;
-    int32_t byteSize;           // width x height x bytesPerPixel
-    uint8_t* pixels;            // rows top to bottom, no padding
-    uint8_t* mask;              // one opacity byte per pixel, or nullptr
+    int32_t byteSize;  // width x height x bytesPerPixel
+    uint8_t* pixels;   // rows top to bottom, no padding
+    uint8_t* mask;     // one opacity byte per pixel, or nullptr
     int32_t maskSize;
-    bool hasKeyPixels;          // some pixel equals the colour key
+    bool hasKeyPixels;  // some pixel equals the colour key
 };
 
 constexpr uint32_t DEFAULT_SPRITE_COUNT = 500;

@@ -12,16 +12,16 @@ namespace br::platform {
 
 // Layout bits of DisplayProperties::formatFlags.
 enum : uint32_t {
-    DISPLAY_FORMAT_555 = 0x40,   // direct 16-bit pixels, 5-5-5
-    DISPLAY_FORMAT_565 = 0x80,   // direct 16-bit pixels, 5-6-5
-    DISPLAY_FORMAT_888 = 0x100   // direct 8-8-8 pixels in 24 or 32 bits
+    DISPLAY_FORMAT_555 = 0x40,  // direct 16-bit pixels, 5-5-5
+    DISPLAY_FORMAT_565 = 0x80,  // direct 16-bit pixels, 5-6-5
+    DISPLAY_FORMAT_888 = 0x100  // direct 8-8-8 pixels in 24 or 32 bits
 };
 
 struct DisplayProperties {
-    uint32_t width = 0;   // pixels of the portrait picture
+    uint32_t width = 0;  // pixels of the portrait picture
     uint32_t height = 0;
-    int32_t xPitch = 0;   // bytes from a pixel to the next one in its row (may be negative)
-    int32_t yPitch = 0;   // bytes from a row to the next one (may be negative)
+    int32_t xPitch = 0;  // bytes from a pixel to the next one in its row (may be negative)
+    int32_t yPitch = 0;  // bytes from a row to the next one (may be negative)
     int32_t bitsPerPixel = 0;
     uint32_t formatFlags = 0;
 };

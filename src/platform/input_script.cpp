@@ -19,11 +19,11 @@ struct Name {
 
 // Messages by their script word. press/release carry x, y and an optional button.
 constexpr Name NAMES[] = {
-    {"close", MessageType::Close, 0},       {"hibernate", MessageType::Hibernate, 0},
+    {"close", MessageType::Close, 0},           {"hibernate", MessageType::Hibernate, 0},
     {"focus-gained", MessageType::SetFocus, 0}, {"focus-lost", MessageType::KillFocus, 0},
-    {"paint", MessageType::Paint, 0},       {"keydown", MessageType::KeyDown, 1},
-    {"keyup", MessageType::KeyUp, 1},       {"char", MessageType::Char, 1},
-    {"move", MessageType::MouseMove, 2},    {"press", MessageType::ButtonDown, 2},
+    {"paint", MessageType::Paint, 0},           {"keydown", MessageType::KeyDown, 1},
+    {"keyup", MessageType::KeyUp, 1},           {"char", MessageType::Char, 1},
+    {"move", MessageType::MouseMove, 2},        {"press", MessageType::ButtonDown, 2},
     {"release", MessageType::ButtonUp, 2},
 };
 

@@ -13,8 +13,7 @@ constexpr uint32_t FMT_SAMPLES_PER_BLOCK = 18;
 constexpr uint32_t FMT_COEFFICIENT_COUNT = 20;
 constexpr uint32_t FMT_COEFFICIENTS = 22;
 
-constexpr int32_t ADAPTATION[16] = {230, 230, 230, 230, 307, 409, 512, 614,
-                                    768, 614, 512, 409, 307, 230, 230, 230};
+constexpr int32_t ADAPTATION[16] = {230, 230, 230, 230, 307, 409, 512, 614, 768, 614, 512, 409, 307, 230, 230, 230};
 constexpr int32_t MIN_DELTA = 16;
 // Keeps n × delta and the next adaptation inside 32 bits whatever a file says;
 // the deltas of real files stay far below it.
@@ -30,8 +29,7 @@ int16_t readS16(const uint8_t* p) { return int16_t(loadLE16(p)); }
 
 int16_t nextSample(ChannelState& s, int nibble) {
     const int32_t signedNibble = nibble >= 8 ? nibble - 16 : nibble;
-    const int64_t predictor =
-        (int64_t(s.sample1) * s.coefficient1 + int64_t(s.sample2) * s.coefficient2) >> 8;
+    const int64_t predictor = (int64_t(s.sample1) * s.coefficient1 + int64_t(s.sample2) * s.coefficient2) >> 8;
     int64_t sample = predictor + int64_t(signedNibble) * s.delta;
     if (sample > 32767) sample = 32767;
     if (sample < -32768) sample = -32768;
@@ -46,8 +44,7 @@ int16_t nextSample(ChannelState& s, int nibble) {
 
 // Decodes count samples per channel from one block (count is at most what its
 // bytes hold).
-void decodeBlock(const uint8_t* block, uint32_t channels, uint32_t count, const AdpcmFormat& f,
-                 int16_t* out) {
+void decodeBlock(const uint8_t* block, uint32_t channels, uint32_t count, const AdpcmFormat& f, int16_t* out) {
     if (count == 0) return;  // a last block too short for its header holds nothing
     const uint8_t* nibbles = block + 7 * channels;
     for (uint32_t ch = 0; ch < channels; ++ch) {

@@ -11,8 +11,10 @@ namespace {
 using platform::waveOutput;
 
 constexpr SoundOutputState START_STATE = {
-    false, 8, 22050,  // configuration
-    false, platform::WAVE_FULL_VOLUME, -100, 0,
+    false, 8,
+    22050,  // configuration
+    false, platform::WAVE_FULL_VOLUME,
+    -100,  0,
 };
 constexpr int32_t VOLUME_STEP = 655;  // per percent; 100 % gives 65 500
 
@@ -99,8 +101,7 @@ void updateSounds() {
     if (!out.soundOn) return;
     for (int i = 0; i < SOUND_SLOT_COUNT; ++i) {
         SoundSlot* s = loadedSlot(i);
-        if (s && s->loop && int32_t(uint32_t(s->endTime) - millisecondsSinceStart()) < 0)
-            playSound(i, SOUND_LOOP, 100);
+        if (s && s->loop && int32_t(uint32_t(s->endTime) - millisecondsSinceStart()) < 0) playSound(i, SOUND_LOOP, 100);
     }
 }
 

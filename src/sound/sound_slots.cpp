@@ -54,8 +54,7 @@ bool decodeImage(const uint8_t* image, uint32_t size, SoundSlot& s) {
 
 }  // namespace
 
-int32_t soundDurationMs(uint32_t dataBytes, uint32_t bytesPerSecond, uint16_t bitsPerSample,
-                        uint32_t sampleRate) {
+int32_t soundDurationMs(uint32_t dataBytes, uint32_t bytesPerSecond, uint16_t bitsPerSample, uint32_t sampleRate) {
     uint64_t seconds = 0;
     if (bytesPerSecond != 0)
         seconds = dataBytes / bytesPerSecond;

@@ -25,7 +25,7 @@ struct SoundSlot {
     int32_t durationMs;       // whole seconds only
     int32_t endTime;          // when the last start ends, in ms since start
     bool loop;
-    int16_t* samples;             // owned while loaded
+    int16_t* samples;           // owned while loaded
     platform::WaveBlock block;  // the samples as the output plays them
 };
 
@@ -44,7 +44,6 @@ SoundSlot* soundSlot(int slot);
 void clearSoundSlots();
 
 // Duration in whole seconds, as milliseconds, of dataBytes of sound.
-int32_t soundDurationMs(uint32_t dataBytes, uint32_t bytesPerSecond, uint16_t bitsPerSample,
-                        uint32_t sampleRate);
+int32_t soundDurationMs(uint32_t dataBytes, uint32_t bytesPerSecond, uint16_t bitsPerSample, uint32_t sampleRate);
 
 }  // namespace br

@@ -8,8 +8,7 @@ namespace br {
 namespace {
 
 bool isChunk(const uint8_t* p, const char* id) {
-    return p[0] == uint8_t(id[0]) && p[1] == uint8_t(id[1]) && p[2] == uint8_t(id[2]) &&
-           p[3] == uint8_t(id[3]);
+    return p[0] == uint8_t(id[0]) && p[1] == uint8_t(id[1]) && p[2] == uint8_t(id[2]) && p[3] == uint8_t(id[3]);
 }
 
 bool fitsImage(uint64_t offset, uint64_t length, uint32_t size) { return offset + length <= size; }
@@ -44,8 +43,7 @@ bool readWavLayout(const uint8_t* image, uint32_t size, WavLayout* layout) {
     return false;
 }
 
-bool findRiffChunk(const uint8_t* image, uint32_t size, const char* id, uint32_t* bodyOffset,
-                   uint32_t* bodySize) {
+bool findRiffChunk(const uint8_t* image, uint32_t size, const char* id, uint32_t* bodyOffset, uint32_t* bodySize) {
     if (!image || size < 12) return false;
     uint64_t end = 8 + uint64_t(loadLE32(image + 4));
     if (end > size) end = size;

@@ -35,7 +35,6 @@ bool readWavLayout(const uint8_t* image, uint32_t size, WavLayout* layout);
 // Searches the RIFF chunk list from offset 12 up to the RIFF size for a chunk
 // named id (4 characters). False when it is missing or its body reaches past
 // the image.
-bool findRiffChunk(const uint8_t* image, uint32_t size, const char* id, uint32_t* bodyOffset,
-                   uint32_t* bodySize);
+bool findRiffChunk(const uint8_t* image, uint32_t size, const char* id, uint32_t* bodyOffset, uint32_t* bodySize);
 
 }  // namespace br

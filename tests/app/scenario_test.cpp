@@ -9,27 +9,27 @@
 #include <string>
 #include <vector>
 
-#include "base/clock.h"
-#include "base/random.h"
 #include "app/command_line.h"
-#include "frame/input.h"
 #include "app/launch.h"
-#include "frame/screen_manager.h"
 #include "app/startup.h"
+#include "base/clock.h"
 #include "base/file_layer.h"
+#include "base/random.h"
 #include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/tracked_memory.h"
 #include "frame/hints.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
-#include "sound/sound_slots.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
 #include "platform/instance.h"
+#include "sound/sound_slots.h"
 
 namespace br {
 namespace {
@@ -227,8 +227,8 @@ TEST_F(Scenario, RecordingReplaysToTheSameFrames) {
     const std::string first = (dir / "first.png").string(), replay = (dir / "replay.png").string();
     const std::string middle = (dir / "mid1.png").string(), middle2 = (dir / "mid2.png").string();
     const std::string recording = (dir / "rec.txt").string();
-    ASSERT_EQ(run({"--script", script, "--record", recording, "--screenshot-at", "450", middle,
-                   "--screenshot-at", "1100", first, "--quit-at", "1100"}),
+    ASSERT_EQ(run({"--script", script, "--record", recording, "--screenshot-at", "450", middle, "--screenshot-at",
+                   "1100", first, "--quit-at", "1100"}),
               0);
     const int framesFirst = seen.titleFrames;
     seen = Observed{};

@@ -20,7 +20,6 @@
 namespace br {
 namespace {
 
-
 constexpr uint8_t LOAD_FLAGS = 16;  // as start-up passes it: the screen's depth
 
 class GeneratedPackages : public test::GraphicsFixture {

@@ -1,9 +1,9 @@
 // MD5 against RFC 1321's test suite, and the digest trailer of the game's files.
 #include <cstring>
 
-#include "base/tracked_memory.h"
 #include "base/guarded_file.h"
 #include "base/md5.h"
+#include "base/tracked_memory.h"
 #include "support/test_services.h"
 
 namespace br::test {

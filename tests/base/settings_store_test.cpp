@@ -152,7 +152,11 @@ TEST_F(SettingsStoreTest, DamagedFiles) {
         {"no tags at all", "just some words", "Plays", nullptr},
         {"10000-character tag", "<" + std::string(10000, 'k') + ">v</k><Plays>4</Plays>", "Plays", "4"},
         {"huge file", std::string(3 << 20, 'x') + "<Plays>5</Plays>", "Plays", "5"},
-        {"nul bytes", std::string("<Plays>1\0\0" "2</Plays>", 19), "Plays", "1  2"},
+        {"nul bytes",
+         std::string("<Plays>1\0\0"
+                     "2</Plays>",
+                     19),
+         "Plays", "1  2"},
     };
     for (const Case& c : cases) {
         clearSettings();

@@ -24,8 +24,8 @@ TEST(Strings, FindCases) {
         int exact;
         long expected;  // offset, or -1 for none
     } cases[] = {
-        {"", 1, 0},  {"Normal", 1, 7}, {"normal", 1, -1}, {"normal", 0, 7},
-        {"normal", 2, 7}, {"Sound: Normal!", 1, -1}, {"al", 1, 11}, {"x", 0, -1},
+        {"", 1, 0},       {"Normal", 1, 7},          {"normal", 1, -1}, {"normal", 0, 7},
+        {"normal", 2, 7}, {"Sound: Normal!", 1, -1}, {"al", 1, 11},     {"x", 0, -1},
     };
     for (const Case& c : cases) {
         const char* found = strFind(text, c.pattern, c.exact);

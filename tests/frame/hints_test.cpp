@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/settings.h"
 #include "base/settings_store.h"
+#include "frame/settings.h"
 
 namespace br {
 namespace {
@@ -26,9 +26,9 @@ protected:
 
 TEST_F(Hints, CountsPersistUnderInfoTipKeys) {
     setSetting("InfoTip1", "7");
-    setSetting("InfoTip2", "-3");      // negative reads as 0
-    setSetting("InfoTip3", "98304");   // low 16 bits: 0x8000, negative: 0
-    setSetting("InfoTip4", "65537");   // low 16 bits: 1
+    setSetting("InfoTip2", "-3");     // negative reads as 0
+    setSetting("InfoTip3", "98304");  // low 16 bits: 0x8000, negative: 0
+    setSetting("InfoTip4", "65537");  // low 16 bits: 1
     loadHintCounts();
     EXPECT_EQ(hints[0].shownCount, 7);
     EXPECT_EQ(hints[1].shownCount, 0);

@@ -169,8 +169,8 @@ TEST_F(Input, TypedTextEditing) {
     EXPECT_STREQ(name, "abdz");
     EXPECT_TRUE(readTypedText(name, 7));
 
-    for (uint8_t c : {uint8_t('='), uint8_t('\\'), uint8_t(9), uint8_t(0xE9), uint8_t('q'), uint8_t('r'),
-                      uint8_t('s'), uint8_t('t')})
+    for (uint8_t c : {uint8_t('='), uint8_t('\\'), uint8_t(9), uint8_t(0xE9), uint8_t('q'), uint8_t('r'), uint8_t('s'),
+                      uint8_t('t')})
         onChar(c);
     EXPECT_TRUE(readTypedText(name, 7));
     EXPECT_STREQ(name, "ab\xE9qrst");  // two deletions, tab ignored, cut at seven

@@ -22,8 +22,8 @@ protected:
         FileFixture::TearDown();
     }
     void loadFrom(const std::string& body) {
-        writeText("data/config.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML>\n" + body +
-                                         "</VantorXML>\n");
+        writeText("data/config.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML>\n" + body + "</VantorXML>\n");
         loadSettings();
     }
     std::string file() const { return readText("data/config.xml"); }
@@ -49,8 +49,9 @@ TEST_F(GameSettings, MissingFileGivesDefaultsAndTheSaveCreatesIt) {
 }
 
 TEST_F(GameSettings, ValuesAreReadByNameIgnoringCase) {
-    loadFrom("\t<SoundVolume>QUIET</SoundVolume>\n\t<BallsType>Round</BallsType>\n"
-             "\t<ScreenMode>fullscreen</ScreenMode>\n\t<ShowHints>Reset Hints</ShowHints>\n");
+    loadFrom(
+        "\t<SoundVolume>QUIET</SoundVolume>\n\t<BallsType>Round</BallsType>\n"
+        "\t<ScreenMode>fullscreen</ScreenMode>\n\t<ShowHints>Reset Hints</ShowHints>\n");
     EXPECT_EQ(optionValue[OPTION_SOUND], SOUND_QUIET);
     EXPECT_EQ(optionValue[OPTION_BALLS], BALLS_SHAPES);  // "Round" names no value
     EXPECT_EQ(optionValue[OPTION_DISPLAY], 1);

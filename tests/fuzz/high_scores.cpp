@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "base/strings.h"
 #include "base/guarded_file.h"
+#include "base/strings.h"
 #include "game/high_scores.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/guarded_file.h"
 #include "base/random.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
-#include "base/guarded_file.h"
 #include "game/pop_particles.h"
 #include "game/saved_game.h"
 

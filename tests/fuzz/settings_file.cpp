@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "frame/settings.h"
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/settings_store.h"
+#include "frame/settings.h"
 
 namespace {
 

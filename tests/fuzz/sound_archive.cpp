@@ -43,10 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static br::SoundBank bank;
     br::openSoundBank(&bank, "sounds.vra");
     if (bank.count < 0 || bank.count > br::SOUND_BANK_CAPACITY || br::openFileCount() != 0) std::abort();
-    for (int i = 0; i < bank.count; ++i)
-        br::loadSoundFromBank(&bank, i % br::SOUND_SLOT_COUNT, bank.entries[i].name);
-    for (int i = 0; i < br::EFFECT_SOUND_COUNT; ++i)
-        br::loadSoundFromBank(&bank, i, br::EFFECT_SOUND_NAMES[i]);
+    for (int i = 0; i < bank.count; ++i) br::loadSoundFromBank(&bank, i % br::SOUND_SLOT_COUNT, bank.entries[i].name);
+    for (int i = 0; i < br::EFFECT_SOUND_COUNT; ++i) br::loadSoundFromBank(&bank, i, br::EFFECT_SOUND_NAMES[i]);
     for (int i = 0; i < br::SOUND_SLOT_COUNT; ++i) br::unloadSound(i);
     br::closeSoundBank(&bank);
     if (br::liveBlockCount() != blocks) std::abort();

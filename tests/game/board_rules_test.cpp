@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "game_fixture.h"
 #include "base/clock.h"
+#include "game_fixture.h"
 
 namespace br::test {
 namespace {
@@ -62,8 +62,8 @@ TEST_F(Rules, PathSearchTakesTheFirstNeighbourOnEqualSteps) {
 }
 
 TEST_F(Rules, PathSearchLeavesThePathAloneWithoutAWay) {
-    setBoard({"0.1......", "11.......", ".........", ".........", ".........", ".........",
-              ".........", ".........", "........."});
+    setBoard({"0.1......", "11.......", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........."});
     movePath[0] = PathStep{-7, -7};
     EXPECT_EQ(findPath(0, 0, 5, 5), 0);
     EXPECT_EQ(findPath(0, 0, 1, 0), 1);
@@ -75,8 +75,8 @@ TEST_F(Rules, PathSearchLeavesThePathAloneWithoutAWay) {
 
 TEST_F(Rules, PathSearchFollowsALongMaze) {
     // A maze whose only shortest way from the ball at (6, 2) to (2, 6) is 50 steps long.
-    setBoard({"...0.....", ".0...000.", "..00000..", "0.0...000", "..0.0....", ".0..0000.",
-              ".0.0...0.", "..0..0.0.", ".....0..."});
+    setBoard({"...0.....", ".0...000.", "..00000..", "0.0...000", "..0.0....", ".0..0000.", ".0.0...0.", "..0..0.0.",
+              ".....0..."});
     const uint16_t length = findPath(6, 2, 2, 6);
     ASSERT_EQ(length, 50);
     int col = 6, row = 2;
@@ -133,8 +133,8 @@ TEST_F(Rules, RunsAreFoundOnTheBoardAsItWasAndScoredFromEachStart) {
 }
 
 TEST_F(Rules, CrossingRunsAreEachScoredInFull) {
-    setBoard({"..0......", "..0......", "..0......", "..0......", "00000....", ".........",
-              ".........", ".........", "........."});
+    setBoard({"..0......", "..0......", "..0......", "..0......", "00000....", ".........", ".........", ".........",
+              "........."});
     EXPECT_TRUE(checkLines());
     EXPECT_EQ(game.lines, 2);
     EXPECT_EQ(game.pendingPoints, 2 * 26);
@@ -153,12 +153,11 @@ TEST_F(Rules, LevelThresholdsRaiseTheLevelBeforeTheRunIsScored) {
         bool levelUp;
     };
     const Case cases[] = {
-        {1, 1, 37, 1, 42, false},  // needs 43
-        {1, 1, 38, 2, 0, true},
-        {1, 3, 43, 1, 48, false},  // needs 49
-        {3, 3, 54, 4, 0, true},    // needs 59
-        {9, 1, 78, 10, 0, true},   // needs 83
-        {10, 1, 85, 10, 0, false}, // only the progress resets
+        {1, 1, 37, 1, 42, false},                             // needs 43
+        {1, 1, 38, 2, 0, true},    {1, 3, 43, 1, 48, false},  // needs 49
+        {3, 3, 54, 4, 0, true},                               // needs 59
+        {9, 1, 78, 10, 0, true},                              // needs 83
+        {10, 1, 85, 10, 0, false},                            // only the progress resets
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " difficulty " << c.difficulty);
@@ -173,8 +172,8 @@ TEST_F(Rules, LevelThresholdsRaiseTheLevelBeforeTheRunIsScored) {
         EXPECT_EQ(game.levelProgress, c.progressAfter);
         EXPECT_EQ(game.pendingPoints, 25 + c.levelAfter);
         EXPECT_EQ(hookLog.crossFades, c.levelUp ? 1 : 0);
-        const std::vector<int32_t> sounds =
-            c.levelUp ? std::vector<int32_t>{GAME_SOUND_LEVEL_UP, GAME_SOUND_POPS} : std::vector<int32_t>{GAME_SOUND_POPS};
+        const std::vector<int32_t> sounds = c.levelUp ? std::vector<int32_t>{GAME_SOUND_LEVEL_UP, GAME_SOUND_POPS}
+                                                      : std::vector<int32_t>{GAME_SOUND_POPS};
         EXPECT_EQ(hookLog.sounds, sounds);
     }
 }
@@ -283,8 +282,8 @@ TEST_F(Rules, ARunMadeByTheLastFreeCellKeepsTheGameGoing) {
 }
 
 TEST_F(Rules, PickingSelectsAMovableBallAndShakesAStuckOne) {
-    setBoard({".0.0.....", "0001.....", ".0.......", ".........", ".........", ".........",
-              ".........", ".........", "....2...."});
+    setBoard({".0.0.....", "0001.....", ".0.......", ".........", ".........", ".........", ".........", ".........",
+              "....2...."});
     pickBall(4, 8);
     EXPECT_EQ(game.selectedCol, 4);
     EXPECT_EQ(game.selectedRow, 8);
@@ -307,8 +306,8 @@ TEST_F(Rules, PickingSelectsAMovableBallAndShakesAStuckOne) {
 }
 
 TEST_F(Rules, AMoveShakesTheBallsAroundItAndBringsNewBalls) {
-    setBoard({".........", ".........", ".........", ".........", "1234.3214", ".........",
-              ".........", ".........", "....5...."});
+    setBoard({".........", ".........", ".........", ".........", "1234.3214", ".........", ".........", ".........",
+              "....5...."});
     select(4, 8);
     actOnCell(4, 4);
     EXPECT_EQ(cellAt(4, 4).colour, 5);
@@ -324,8 +323,8 @@ TEST_F(Rules, AMoveShakesTheBallsAroundItAndBringsNewBalls) {
 }
 
 TEST_F(Rules, AMoveThatMakesARunBringsNoNewBalls) {
-    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "....0...."});
+    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "....0...."});
     select(4, 8);
     actOnCell(4, 0);
     EXPECT_EQ(countEmptyCells(), 81);

@@ -89,16 +89,16 @@ TEST_F(ExamplePlayerTest, EvaluationScoresRunsAndOpenRoom) {
     // After the move the two reds stand at (0, 0) and (1, 0). From (0, 0): to the
     // right a pair (10) with eight open cells (+4), down-right and down four each;
     // from (1, 0): to the left a pair (10), and four each right, down-right, down.
-    setBoard({"0.0......", ".........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "........."});
+    setBoard({"0.0......", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........."});
     EXPECT_EQ(evaluateMove(2, 0, 1, 0), 22 + 22);
     // A completed run of five outweighs everything: 385 from each end alone.
-    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "....0...."});
+    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "....0...."});
     EXPECT_GT(evaluateMove(4, 8, 4, 0), 2 * 385);
     // No way there, no value.
-    setBoard({"01.......", "1........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "........."});
+    setBoard({"01.......", "1........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........."});
     EXPECT_EQ(evaluateMove(0, 0, 5, 5), 0);
 }
 
@@ -129,8 +129,8 @@ TEST_F(ExamplePlayerTest, TheBestMoveIsTheFirstWithTheHighestEvaluation) {
 }
 
 TEST_F(ExamplePlayerTest, ThePlayerCompletesAWaitingRun) {
-    setBoard({".........", ".........", ".........", ".2222....", ".........", "..1..3...",
-              ".........", ".......2.", "........."});
+    setBoard({".........", ".........", ".........", ".2222....", ".........", "..1..3...", ".........", ".......2.",
+              "........."});
     planExampleAction();
     EXPECT_EQ(game.pendingAction, ACTION_PICK);
     EXPECT_EQ(game.actionCol, 7);
@@ -151,8 +151,8 @@ TEST_F(ExamplePlayerTest, WithoutAScoringMoveThePlanStaysAsItWas) {
     EXPECT_EQ(game.examplePlan.fromCol, 1);
     EXPECT_EQ(game.examplePlan.toRow, 4);
 
-    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "....0...."});
+    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "....0...."});
     game.gameEnded = true;  // a game that has ended is not planned
     EXPECT_EQ(chooseBestMove(), 0);
     EXPECT_EQ(game.examplePlan.fromCol, 1);

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "base/byte_order.h"
-#include "base/random.h"
 #include "base/guarded_file.h"
+#include "base/random.h"
 #include "game/high_scores.h"
 #include "support/test_services.h"
 
@@ -126,8 +126,8 @@ TEST_F(HighScores, TiesRankBelowTheOlderEntryAndDuplicatesAreKeptOnce) {
     addResult("Ann", 500, 4);  // same name and score, another id
     const std::vector<std::string> all = ranking();
     const std::vector<std::string> top(all.begin(), all.begin() + 5);
-    EXPECT_EQ(top, (std::vector<std::string>{"Bob:700:2", "Ann:500:1", "Cyd:500:3", "Ann:500:4", ":0:" +
-                                                                                                 std::to_string(NO_VALUE)}));
+    EXPECT_EQ(top, (std::vector<std::string>{"Bob:700:2", "Ann:500:1", "Cyd:500:3", "Ann:500:4",
+                                             ":0:" + std::to_string(NO_VALUE)}));
     EXPECT_EQ(entryValue(0, 1), 3);
     EXPECT_EQ(entryValue(0, 3), 0);  // no value
     EXPECT_EQ(entryValue(15, 0), 0);
@@ -165,8 +165,8 @@ TEST_F(HighScores, TheFileHoldsTheWholeTableAndReadsBack) {
     EXPECT_EQ(file.substr(0, 4), "VGRS");
     EXPECT_EQ(file[8], 1);
     char identifier[ENTRY_TEXT_SIZE];
-    const size_t a = decodeFileString(reinterpret_cast<const uint8_t*>(file.data()) + 9, file.size() - 9,
-                                      identifier, sizeof identifier);
+    const size_t a = decodeFileString(reinterpret_cast<const uint8_t*>(file.data()) + 9, file.size() - 9, identifier,
+                                      sizeof identifier);
     EXPECT_STREQ(identifier, "BEADRANKS1");
     EXPECT_EQ(file.substr(10 + a, 4), "VHSB");
     EXPECT_EQ(uint8_t(file[a + 15]), 15);
@@ -233,7 +233,7 @@ TEST_F(HighScores, ADamagedFileIsRejectedAsAWhole) {
         size_t cutTo;  // 0: the whole body
     };
     const Case cases[] = {
-        {"six strings", sixStrings, 0},   {"six values", sixValues, 0},        {"256 characters", longName, 0},
+        {"six strings", sixStrings, 0},   {"six values", sixValues, 0},       {"256 characters", longName, 0},
         {"blob beyond", blobBeyond, 0},   {"negative blob", negativeBlob, 0}, {"extra block beyond", extraBeyond, 0},
         {"entry cut short", Entry{}, 30},
     };

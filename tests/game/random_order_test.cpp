@@ -66,16 +66,16 @@ TEST_F(RandomOrder, TheQueueDrawsEachColourBeforeItsPlace) {
 TEST_F(RandomOrder, SpawningDrawsColumnThenRowAndRetriesTakenCells) {
     // A crowded board, so that some draws land on balls and are drawn again;
     // no three of a colour stand together, so nothing is removed.
-    setBoard({"01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.",
-              "2.32.32.3", ".45.45.45"});
+    setBoard({"01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3",
+              ".45.45.45"});
     game.coloursInPlay = 6;
     refillQueue();
     seedRandom(5);
     spawnBalls(3);
     const std::vector<std::string> after = board();
 
-    setBoard({"01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.",
-              "2.32.32.3", ".45.45.45"});
+    setBoard({"01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3", ".45.45.45", "01.01.01.", "2.32.32.3",
+              ".45.45.45"});
     seedRandom(5);
     int retries = 0;
     for (int placed = 0; placed < 3;) {

@@ -1,7 +1,7 @@
 // The snapshot: undo of the last move, and the saved game in "back.dat" as
 // written, continued, deleted, changed and damaged.
-#include "base/guarded_file.h"
 #include "game/saved_game.h"
+#include "base/guarded_file.h"
 #include "game_fixture.h"
 
 namespace br::test {
@@ -70,8 +70,8 @@ TEST_F(SavedGame, UndoTakesBackExactlyOneMove) {
 }
 
 TEST_F(SavedGame, UndoAfterALevelUpReturnsToTheOldLevelAndItsRules) {
-    setBoard({"1111.....", ".........", ".........", ".........", ".........", ".........",
-              ".........", ".........", "....1...."});
+    setBoard({"1111.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "....1...."});
     refillQueue();
     game.level = 2;
     game.levelProgress = 45;  // level 2 is left at 48

@@ -152,8 +152,8 @@ void compareVersions(uint8_t format, BlendRows (*fast)(), uint16_t half) {
                 {"blendKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.blendKeyedRow(d, src, count, KEY); },
                  halfBlend, true, true},
                 {"tintRow", [&](const BlendRows& r, uint16_t* d) { r.tintRow(d, count); }, halfTint, false, false},
-                {"tintKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.tintKeyedRow(d, src, count, KEY); },
-                 halfTint, true, false},
+                {"tintKeyedRow", [&](const BlendRows& r, uint16_t* d) { r.tintKeyedRow(d, src, count, KEY); }, halfTint,
+                 true, false},
                 {"tintedCopyRow", [&](const BlendRows& r, uint16_t* d) { r.tintedCopyRow(d, src, count); },
                  halfTintedCopy, false, false},
                 {"tintedCopyKeyedRow",
@@ -180,9 +180,7 @@ void compareVersions(uint8_t format, BlendRows (*fast)(), uint16_t half) {
 
 TEST_F(BlitRows, FiveSixFiveVersionsAgreeWithTheGeneralOnesAtEveryAlpha) { compareVersions(5, blendRows565, 0x7BEF); }
 
-TEST_F(BlitRows, FiveFiveFiveVersionsAgreeWithTheGeneralOnesAtEveryAlpha) {
-    compareVersions(1, blendRows555, 0x3DEF);
-}
+TEST_F(BlitRows, FiveFiveFiveVersionsAgreeWithTheGeneralOnesAtEveryAlpha) { compareVersions(1, blendRows555, 0x3DEF); }
 
 }  // namespace
 }  // namespace br

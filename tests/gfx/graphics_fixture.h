@@ -23,9 +23,7 @@
 
 namespace br::test {
 
-inline platform::DisplayProperties plainDisplay565() {
-    return {240, 320, 2, 480, 16, platform::DISPLAY_FORMAT_565};
-}
+inline platform::DisplayProperties plainDisplay565() { return {240, 320, 2, 480, 16, platform::DISPLAY_FORMAT_565}; }
 
 class GraphicsFixture : public FileFixture {
 protected:
@@ -57,8 +55,7 @@ protected:
 
     // A 16-bit sprite drawn from rows of characters: '.' is the colour key,
     // any other character the colour the legend gives it.
-    static void makeSprite(SpriteId id, const std::vector<std::string>& rows,
-                           const std::map<char, uint16_t>& legend) {
+    static void makeSprite(SpriteId id, const std::vector<std::string>& rows, const std::map<char, uint16_t>& legend) {
         ASSERT_TRUE(createSprite(id, uint16_t(rows[0].size()), uint16_t(rows.size()), 16));
         for (size_t y = 0; y < rows.size(); ++y)
             for (size_t x = 0; x < rows[y].size(); ++x)

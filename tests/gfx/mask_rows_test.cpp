@@ -77,15 +77,23 @@ protected:
         makeFilled(1, 7, 1, 0);
     }
     void drawWithMask(std::initializer_list<uint8_t> values, uint8_t flags, int16_t alpha, bool part = false) {
-        makeSprite(SPRITE, {"abcdefg"}, {{'a', 0x0001}, {'b', colourKey()}, {'c', 0x0003}, {'d', 0x0004},
-                                         {'e', 0x0005}, {'f', 0x0006}, {'g', 0x0007}});
+        makeSprite(SPRITE, {"abcdefg"},
+                   {{'a', 0x0001},
+                    {'b', colourKey()},
+                    {'c', 0x0003},
+                    {'d', 0x0004},
+                    {'e', 0x0005},
+                    {'f', 0x0006},
+                    {'g', 0x0007}});
         ASSERT_TRUE(createMask(SPRITE, 7, 1));
         int i = 0;
         for (uint8_t v : values) spriteRecord(SPRITE)->mask[i++] = v;
         fillSprite(1, background, 0);
         selectTarget(1);
-        if (part) drawSpritePart(SPRITE, 0, 0, 7, 1, 0, 0, flags, colour, alpha);
-        else drawSprite(SPRITE, 0, 0, flags, colour, alpha);
+        if (part)
+            drawSpritePart(SPRITE, 0, 0, 7, 1, 0, 0, flags, colour, alpha);
+        else
+            drawSprite(SPRITE, 0, 0, flags, colour, alpha);
         selectTarget(0);
     }
     Fields565 at(int x) { return fields565(pixelAt(1, x, 0)); }
@@ -97,8 +105,8 @@ TEST_F(MaskedDraw, ThresholdsAtFullStrength) {
     EXPECT_EQ(pixelAt(1, 1, 0), colour) << "252 is stored without blending";
     // 251: weights 4 for the background and 251 for the colour.
     EXPECT_EQ(at(2), (Fields565{(80 * 4 + 240 * 251) >> 11, (80 * 4 + 240 * 251) >> 10, (80 * 4 + 240 * 251) >> 11}));
-    EXPECT_EQ(at(3), (Fields565{(80 * 127 + 240 * 128) >> 11, (80 * 127 + 240 * 128) >> 10,
-                                (80 * 127 + 240 * 128) >> 11}))
+    EXPECT_EQ(at(3),
+              (Fields565{(80 * 127 + 240 * 128) >> 11, (80 * 127 + 240 * 128) >> 10, (80 * 127 + 240 * 128) >> 11}))
         << "an even blend";
     EXPECT_NE(pixelAt(1, 4, 0), background);
     EXPECT_EQ(pixelAt(1, 5, 0), background) << "3 is invisible";
@@ -108,8 +116,8 @@ TEST_F(MaskedDraw, ThresholdsAtFullStrength) {
 TEST_F(MaskedDraw, HalfAlphaFadesTheWholeMask) {
     drawWithMask({255, 150, 130, 0, 0, 0, 0}, DRAW_MASK | DRAW_SOLID, 50);
     // h = 255 - 127 = 128: a half blend.
-    EXPECT_EQ(at(0), (Fields565{(80 * 127 + 240 * 128) >> 11, (80 * 127 + 240 * 128) >> 10,
-                                (80 * 127 + 240 * 128) >> 11}));
+    EXPECT_EQ(at(0),
+              (Fields565{(80 * 127 + 240 * 128) >> 11, (80 * 127 + 240 * 128) >> 10, (80 * 127 + 240 * 128) >> 11}));
     EXPECT_NE(pixelAt(1, 1, 0), background);
     EXPECT_EQ(pixelAt(1, 2, 0), background);
     drawWithMask({255, 255, 255, 255, 255, 255, 255}, DRAW_MASK | DRAW_SOLID, 100);

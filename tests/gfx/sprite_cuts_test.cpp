@@ -42,8 +42,7 @@ TEST_F(SpriteCuts, TrimmingKeepsTheContentAndWhereItSatInItsCell) {
 }
 
 TEST_F(SpriteCuts, ACutHoldsTheCellsPixelsKeyIncludedAndDrawsWhereTheCellWas) {
-    makeSprite(PAGE, {"........", "...ab...", "....c...", "........"},
-               {{'a', 0x0A0A}, {'b', 0x0B0B}, {'c', 0x0C0C}});
+    makeSprite(PAGE, {"........", "...ab...", "....c...", "........"}, {{'a', 0x0A0A}, {'b', 0x0B0B}, {'c', 0x0C0C}});
     ASSERT_TRUE(defineSprite(CUT, PAGE, 1, 0, 6, 4, 0));
     ASSERT_EQ(spriteWidth(CUT), 2);
     EXPECT_EQ(pixelAt(CUT, 0, 0), 0x0A0A);

@@ -66,9 +66,13 @@ TEST_F(SpriteDraw, ModesAndTheirThresholds) {
         {"tinted copy at alpha 1 is a plain copy", DRAW_TINTED_COPY, 1, {"ab-a--", "bbab--", "------", "------"}},
         {"tinted copy at alpha 99 is a silhouette", DRAW_TINTED_COPY, 99, {"cc-c--", "cccc--", "------", "------"}},
         {"solid and tint together draw nothing", DRAW_SOLID | DRAW_TINT, 50, {"------", "------", "------", "------"}},
-        {"blend and tinted copy together draw nothing", DRAW_BLEND | DRAW_TINTED_COPY, 50,
+        {"blend and tinted copy together draw nothing",
+         DRAW_BLEND | DRAW_TINTED_COPY,
+         50,
          {"------", "------", "------", "------"}},
-        {"mask flags without a mask: a silhouette", DRAW_MASK | DRAW_SOLID, -1,
+        {"mask flags without a mask: a silhouette",
+         DRAW_MASK | DRAW_SOLID,
+         -1,
          {"cc-c--", "cccc--", "------", "------"}},
         {"mask flag without a mask: a plain copy", DRAW_MASK, -1, {"ab-a--", "bbab--", "------", "------"}},
     };
@@ -84,12 +88,12 @@ TEST_F(SpriteDraw, AlphaDefaultsAndWeights) {
         << "-1 blends at 50, the fast way";
     draw(0, 0, DRAW_BLEND, 30);
     // Alpha is the share of the destination that stays: k = 76.
-    EXPECT_EQ(fields565(pixelAt(TARGET, 0, 0)), (Fields565{(248 * 179 + 80 * 76) >> 11, (252 * 179 + 80 * 76) >> 10,
-                                                            (248 * 179 + 80 * 76) >> 11}));
+    EXPECT_EQ(fields565(pixelAt(TARGET, 0, 0)),
+              (Fields565{(248 * 179 + 80 * 76) >> 11, (252 * 179 + 80 * 76) >> 10, (248 * 179 + 80 * 76) >> 11}));
     draw(0, 0, DRAW_TINTED_COPY, 30);
     // Tinted copy: alpha is the colour's strength, so k = 70 x 2.55.
-    EXPECT_EQ(fields565(pixelAt(TARGET, 0, 0)), (Fields565{(248 * 178) >> 11, (252 * 178) >> 10,
-                                                            (248 * 178 + 248 * 77) >> 11}));
+    EXPECT_EQ(fields565(pixelAt(TARGET, 0, 0)),
+              (Fields565{(248 * 178) >> 11, (252 * 178) >> 10, (248 * 178 + 248 * 77) >> 11}));
     EXPECT_EQ(pixelAt(TARGET, 2, 0), background) << "key pixels are neither copied nor tinted";
 }
 
@@ -157,7 +161,7 @@ TEST_F(SpriteDraw, APartLandsAtItsCornerClippedToSpriteAndTarget) {
         spriteRecord(SPRITE)->originX = 7;  // never applied
         drawSpritePart(SPRITE, c.sx, c.sy, c.w, c.h, c.dx, c.dy, DRAW_OPAQUE, colour, -1);
         EXPECT_EQ(picture(), c.expected) << c.sx << "," << c.sy << " " << c.w << "x" << c.h << " at " << c.dx << ","
-                                       << c.dy;
+                                         << c.dy;
     }
 }
 

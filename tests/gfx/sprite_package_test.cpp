@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "graphics_fixture.h"
 #include "assetgen/package_writer.h"
+#include "graphics_fixture.h"
 
 namespace br {
 namespace {
@@ -114,12 +114,10 @@ TEST_F(SpritePackage, DamagedPackagesAreRefused) {
     } cases[] = {
         {"wider than 4096", packageBytes(damaged([](PackageLayout& p) { p.width = 4097; }))},
         {"taller than 4096", packageBytes(damaged([](PackageLayout& p) { p.height = 4097; }))},
-        {"width x height far beyond the data", packageBytes(damaged([](PackageLayout& p) {
-             p.width = 4096, p.height = 4096;
-         }))},
-        {"width x height overflowing 32 bits", packageBytes(damaged([](PackageLayout& p) {
-             p.width = 65535, p.height = 65535;
-         }))},
+        {"width x height far beyond the data",
+         packageBytes(damaged([](PackageLayout& p) { p.width = 4096, p.height = 4096; }))},
+        {"width x height overflowing 32 bits",
+         packageBytes(damaged([](PackageLayout& p) { p.width = 65535, p.height = 65535; }))},
         {"no pixels", packageBytes(damaged([](PackageLayout& p) { p.height = 0; }))},
         {"depth 32", packageBytes(damaged([](PackageLayout& p) { p.depth = 32; }))},
         {"data length beyond the file", packageBytes(damaged([](PackageLayout& p) { p.dataLength = 1000; }))},

@@ -52,10 +52,8 @@ TEST_F(PngWriter, PicturesThatDoNotFitTheirBufferAreRefused) {
         size_t size;
         int width, height, channels;
     } cases[] = {
-        {"a byte short", pixels.size() - 1, 2, 2, 3},
-        {"four channels in a buffer for three", pixels.size(), 2, 2, 4},
-        {"two channels", pixels.size(), 2, 2, 2},
-        {"no width", pixels.size(), 0, 2, 3},
+        {"a byte short", pixels.size() - 1, 2, 2, 3},   {"four channels in a buffer for three", pixels.size(), 2, 2, 4},
+        {"two channels", pixels.size(), 2, 2, 2},       {"no width", pixels.size(), 0, 2, 3},
         {"a negative height", pixels.size(), 2, -1, 3},
     };
     for (const Case& c : cases) {

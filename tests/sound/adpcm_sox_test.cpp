@@ -40,8 +40,7 @@ Bytes referencePcm(const Reference& r) {
     Bytes data;
     uint32_t noise = 12345;
     for (uint32_t f = 0; f < r.frames; ++f)
-        for (uint16_t ch = 0; ch < r.channels; ++ch)
-            appendLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
+        for (uint16_t ch = 0; ch < r.channels; ++ch) appendLE16(data, uint16_t(referenceSample(r.name, f, ch, noise)));
     return test::riffImage({{"fmt ", test::pcmFormat(r.channels, r.rate)}, {"data", data}});
 }
 
@@ -81,16 +80,14 @@ std::vector<int16_t> soxDecode(const std::string& base, const Bytes& adpcm) {
     uint32_t size = 0;
     if (!findChunk(soxWav, "data", &at, &size)) return samples;
     samples.resize(size / 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = int16_t(loadLE16(soxWav.data() + at + 8 + 2 * i));
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = int16_t(loadLE16(soxWav.data() + at + 8 + 2 * i));
     return samples;
 }
 
 class AdpcmAgainstSox : public test::SoundBankFixture {};
 
 TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
-    ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0)
-        << "sox is needed (scripts/deps.sh installs it)";
+    ASSERT_EQ(std::system("sox --version >/dev/null 2>&1"), 0) << "sox is needed (scripts/deps.sh installs it)";
     const Reference references[] = {
         {"tone", 1, 22050, 6615, 0},   {"noise", 1, 22050, 3000, 0},    {"silence", 1, 22050, 2100, 0},
         {"square", 1, 22050, 2500, 0}, {"stereo", 2, 22050, 4000, 0},   {"tone", 1, 8000, 3000, 0},

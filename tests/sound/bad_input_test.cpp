@@ -22,8 +22,7 @@ constexpr size_t RIFF_SIZE = 4, FMT_SIZE = 16, CHANNELS = 22, BLOCK_ALIGN = 32, 
                  COEFFICIENT_COUNT = 40;
 
 Bytes adpcmImage(uint16_t channels = 1, uint16_t coefficients = 7) {
-    return test::riffImage(
-        {{"fmt ", test::adpcmFormat(channels, 256, 500, coefficients)}, {"data", Bytes(600, 0x11)}});
+    return test::riffImage({{"fmt ", test::adpcmFormat(channels, 256, 500, coefficients)}, {"data", Bytes(600, 0x11)}});
 }
 
 Bytes with32(Bytes b, size_t at, uint32_t v) {
@@ -61,11 +60,10 @@ struct Case {
 const Case CASES[] = {
     {"shorter than the fixed header", WAV, [] { return cut(test::pcmImage(400), 400 + 9); }, false, false},
     {"exactly the fixed header", WAV, [] { return cut(test::pcmImage(400), 408); }, false, false},
-    {"format chunk size past the walk", WAV, [] { return with32(test::pcmImage(40), FMT_SIZE, 0xFFFFFFF0u); },
-     false, false},
-    {"chunk size past the image", WAV, [] { return with32(pcmAfterJunk(4), 40, 0x7FFFFFF0u); }, false, false},
-    {"chunk size wrapping around", WAV, [] { return with32(pcmAfterJunk(4), 40, 0xFFFFFFF8u); }, false,
+    {"format chunk size past the walk", WAV, [] { return with32(test::pcmImage(40), FMT_SIZE, 0xFFFFFFF0u); }, false,
      false},
+    {"chunk size past the image", WAV, [] { return with32(pcmAfterJunk(4), 40, 0x7FFFFFF0u); }, false, false},
+    {"chunk size wrapping around", WAV, [] { return with32(pcmAfterJunk(4), 40, 0xFFFFFFF8u); }, false, false},
     {"data larger than the image", WAV, [] { return with32(test::pcmImage(40), 40, 42); }, false, false},
     {"data size of 4 GiB", WAV, [] { return with32(test::pcmImage(40), 40, 0xFFFFFFFFu); }, false, false},
     {"empty data", WAV, [] { return test::pcmImage(0); }, false, false},
@@ -74,20 +72,15 @@ const Case CASES[] = {
     {"format tag 0", WAV, [] { return with16(test::pcmImage(40), 20, 0); }, false, false},
     {"a good ADPCM image", WAV, [] { return adpcmImage(); }, true, false},
     {"ADPCM block align 0", WAV, [] { return with16(adpcmImage(), BLOCK_ALIGN, 0); }, false, false},
-    {"ADPCM block align below one header", WAV, [] { return with16(adpcmImage(2), BLOCK_ALIGN, 13); }, false,
-     false},
+    {"ADPCM block align below one header", WAV, [] { return with16(adpcmImage(2), BLOCK_ALIGN, 13); }, false, false},
     {"ADPCM 0 channels", WAV, [] { return with16(adpcmImage(), CHANNELS, 0); }, false, false},
     {"ADPCM 65535 channels", WAV, [] { return with16(adpcmImage(), CHANNELS, 65535); }, false, false},
-    {"ADPCM 0 samples per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 0); }, false,
-     false},
-    {"ADPCM one sample per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 1); }, true,
-     false},
-    {"ADPCM one more sample than a block holds", WAV,
-     [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 501); }, false, false},
-    {"ADPCM 65535 samples per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 65535); },
+    {"ADPCM 0 samples per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 0); }, false, false},
+    {"ADPCM one sample per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 1); }, true, false},
+    {"ADPCM one more sample than a block holds", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 501); },
      false, false},
-    {"ADPCM 0 coefficient pairs", WAV, [] { return with16(adpcmImage(), COEFFICIENT_COUNT, 0); }, false,
-     false},
+    {"ADPCM 65535 samples per block", WAV, [] { return with16(adpcmImage(), SAMPLES_PER_BLOCK, 65535); }, false, false},
+    {"ADPCM 0 coefficient pairs", WAV, [] { return with16(adpcmImage(), COEFFICIENT_COUNT, 0); }, false, false},
     {"ADPCM 8 coefficient pairs", WAV, [] { return adpcmImage(1, 8); }, false, false},
     {"ADPCM 7 pairs in a chunk cut short", WAV,
      [] {
@@ -101,10 +94,8 @@ const Case CASES[] = {
          return test::riffImage({{"fmt ", test::adpcmFormat(1, 256, 500)}, {"data", Bytes(6, 0x11)}});
      },
      false, false},
-    {"ADPCM RIFF size past the image", WAV, [] { return with32(adpcmImage(), RIFF_SIZE, 0xFFFFFFF0u); }, true,
-     false},
-    {"ADPCM RIFF size ending before data", WAV, [] { return with32(adpcmImage(), RIFF_SIZE, 60); }, false,
-     false},
+    {"ADPCM RIFF size past the image", WAV, [] { return with32(adpcmImage(), RIFF_SIZE, 0xFFFFFFF0u); }, true, false},
+    {"ADPCM RIFF size ending before data", WAV, [] { return with32(adpcmImage(), RIFF_SIZE, 60); }, false, false},
 
     {"a good archive", ARCHIVE, [] { return twoSoundArchive(); }, true, true},
     {"entry count above 200", ARCHIVE,
@@ -165,14 +156,12 @@ const Case CASES[] = {
     {"data block cut short", ARCHIVE, [] { return cut(twoSoundArchive(), 5); }, false, false},
     {"an entry too short for a WAV header", ARCHIVE,
      [] {
-         return test::archiveImage(
-             {{"pops.wav", cut(test::pcmImage(40), 60)}, {"wob1.wav", test::pcmImage(60)}});
+         return test::archiveImage({{"pops.wav", cut(test::pcmImage(40), 60)}, {"wob1.wav", test::pcmImage(60)}});
      },
      false, true},
     {"a WAV whose data runs into the next entry", ARCHIVE,
      [] {
-         return test::archiveImage(
-             {{"pops.wav", cut(test::pcmImage(40), 4)}, {"wob1.wav", test::pcmImage(60)}});
+         return test::archiveImage({{"pops.wav", cut(test::pcmImage(40), 4)}, {"wob1.wav", test::pcmImage(60)}});
      },
      false, true},
 };

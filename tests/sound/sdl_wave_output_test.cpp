@@ -75,8 +75,7 @@ TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     ASSERT_TRUE(load(0, test::pcmSoundOfMs(100, 1000)));
     EXPECT_TRUE(playSound(0, 0, 40));
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit)
-        std::this_thread::yield();
+    while (platform::sdlQueuedBytes() > 0 && std::chrono::steady_clock::now() < limit) std::this_thread::yield();
     ASSERT_EQ(platform::sdlQueuedBytes(), 0u) << "the disk driver took the block";
     platform::sdlWaveOutput().close();  // closing lets the driver write its last buffer
 

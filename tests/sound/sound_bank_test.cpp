@@ -13,9 +13,7 @@ using test::Bytes;
 
 class SoundArchive : public test::SoundBankFixture {
 protected:
-    void writeArchive(const std::string& name, const Bytes& bytes) {
-        writeBytes(name, bytes);
-    }
+    void writeArchive(const std::string& name, const Bytes& bytes) { writeBytes(name, bytes); }
 };
 
 TEST_F(SoundArchive, EntriesAreFoundByNameIgnoringCase) {
@@ -65,8 +63,7 @@ TEST_F(SoundArchive, ReopeningReplacesTheDataBlock) {
 
 TEST_F(SoundArchive, ANameTooLongForTheFieldIsNeverFound) {
     const std::string tooLong(64, 'n');
-    writeArchive("sounds.vra",
-                 test::archiveImage({{tooLong, test::pcmImage(40)}, {"pops.wav", test::pcmImage(40)}}));
+    writeArchive("sounds.vra", test::archiveImage({{tooLong, test::pcmImage(40)}, {"pops.wav", test::pcmImage(40)}}));
     openSoundBank(&bank, "sounds.vra");
     ASSERT_EQ(bank.count, 2);
     EXPECT_FALSE(loadSoundFromBank(&bank, 0, tooLong.c_str()));

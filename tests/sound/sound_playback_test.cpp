@@ -11,7 +11,6 @@
 namespace br {
 namespace {
 
-
 class SoundPlayback : public test::SoundFixture {
 protected:
     void SetUp() override {

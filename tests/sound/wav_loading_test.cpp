@@ -55,17 +55,13 @@ TEST_F(WavLoading, DurationsAreWholeSeconds) {
         uint32_t rate;
         int32_t durationMs;
     } cases[] = {
-        {44099, 44100, 16, 22050, 0},
-        {44100, 44100, 16, 22050, 1000},
-        {100000, 0, 16, 22050, 2000},  // without bytes per second: from width and rate
-        {100000, 0, 8, 22050, 4000},
-        {100000, 0, 4, 22050, 0},  // no whole bytes per sample: no duration, no fault
-        {100000, 0, 16, 0, 0},
-        {0xFFFFFFFFu, 1, 16, 22050, INT32_MAX},
+        {44099, 44100, 16, 22050, 0}, {44100, 44100, 16, 22050, 1000},
+        {100000, 0, 16, 22050, 2000},                            // without bytes per second: from width and rate
+        {100000, 0, 8, 22050, 4000},  {100000, 0, 4, 22050, 0},  // no whole bytes per sample: no duration, no fault
+        {100000, 0, 16, 0, 0},        {0xFFFFFFFFu, 1, 16, 22050, INT32_MAX},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(soundDurationMs(c.dataBytes, c.bytesPerSecond, c.bits, c.rate), c.durationMs)
-            << c.dataBytes;
+        EXPECT_EQ(soundDurationMs(c.dataBytes, c.bytesPerSecond, c.bits, c.rate), c.durationMs) << c.dataBytes;
 }
 
 TEST_F(WavLoading, AdpcmLengthCountsWholeBlocksAndTheShortLastOne) {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "artpreview/scenes.h"
 #include "app/startup.h"
 #include "app/startup_cuts.h"
+#include "artpreview/scenes.h"
 #include "base/host_services.h"
 #include "gfx/font.h"
-#include "gfx/sprite_package.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
 #include "platform/display.h"
 #include "platform/memory/memory_display.h"
@@ -46,8 +46,7 @@ bool saveBackBuffer(const std::string& path) {
 static bool loadAndCut(int ballStyle) {
     using namespace br;
     constexpr uint8_t LOAD_FLAGS = 16;  // as start-up: the screen's depth
-    if (!loadPackage(SPRITE_PAGE, "data/graphics-pda.vtp", LOAD_FLAGS) ||
-        !cutAll(SPRITE_PAGE, graphicsPageCuts(true)))
+    if (!loadPackage(SPRITE_PAGE, "data/graphics-pda.vtp", LOAD_FLAGS) || !cutAll(SPRITE_PAGE, graphicsPageCuts(true)))
         return false;
     if (!loadPackage(SPRITE_PAGE, "data/logo-pda.vtp", LOAD_FLAGS) ||
         !cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE))))

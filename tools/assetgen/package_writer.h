@@ -36,10 +36,10 @@ void putMask(Image& page, int x, int y, const Grey& mask);
 struct PackageLayout {
     uint8_t depth = 24;
     uint16_t width = 0, height = 0;
-    uint8_t compression = 0;      // 0 raw, otherwise zlib
-    bool palette = false;         // write the flag
-    bool writePalette = true;     // and the 768 bytes it announces
-    std::vector<uint8_t> pixels;  // the raw pixel bytes
+    uint8_t compression = 0;                   // 0 raw, otherwise zlib
+    bool palette = false;                      // write the flag
+    bool writePalette = true;                  // and the 768 bytes it announces
+    std::vector<uint8_t> pixels;               // the raw pixel bytes
     std::optional<uint32_t> dataLength;        // the header's value, when it should lie
     std::optional<std::vector<uint8_t>> data;  // the bytes written instead of the (compressed) pixels
 };

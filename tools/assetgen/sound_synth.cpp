@@ -173,26 +173,16 @@ Buffer levelUp() {
 
 std::vector<int16_t> synthesiseEffect(int slot) {
     switch (slot) {
-        case 0:
-            return finish(pops(), 0.80);
-        case 1:
-            return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
-        case 2:
-            return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
-        case 3:
-            return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
-        case 4:
-            return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
-        case 5:
-            return finish(pageTurn(), 0.55);
-        case 6:
-            return finish(pick(880, 0.12), 0.60);
-        case 7:
-            return finish(pick(1174.7, 0.11), 0.58);
-        case 8:
-            return finish(pick(1568, 0.10), 0.55);
-        default:
-            return finish(levelUp(), 0.78);
+        case 0: return finish(pops(), 0.80);
+        case 1: return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
+        case 2: return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
+        case 3: return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
+        case 4: return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
+        case 5: return finish(pageTurn(), 0.55);
+        case 6: return finish(pick(880, 0.12), 0.60);
+        case 7: return finish(pick(1174.7, 0.11), 0.58);
+        case 8: return finish(pick(1568, 0.10), 0.55);
+        default: return finish(levelUp(), 0.78);
     }
 }
 

@@ -17,7 +17,12 @@ namespace br::platform {
 // The headless back end's clock.
 class ScriptPlayer : public Clock {
 public:
-    void load(const InputScript* script) { script_ = script; cursor_ = 0; now_ = 0; diverged_ = false; }
+    void load(const InputScript* script) {
+        script_ = script;
+        cursor_ = 0;
+        now_ = 0;
+        diverged_ = false;
+    }
     uint32_t tickCount() override;
     // The clock as last read or slept, without taking a reading.
     uint32_t now() const { return now_; }
@@ -43,7 +48,10 @@ private:
 class HeadlessWindowSystem : public WindowSystem {
 public:
     explicit HeadlessWindowSystem(ScriptPlayer& player) : player_(player) {}
-    bool createWindow(const char*, int, int) override { open_ = true; return true; }
+    bool createWindow(const char*, int, int) override {
+        open_ = true;
+        return true;
+    }
     void destroyWindow() override;
 
 protected:

@@ -65,8 +65,7 @@ void MemoryDisplay::endDraw() { ++endCount; }
 
 uint16_t MemoryDisplay::pixel(uint32_t x, uint32_t y) const {
     const int64_t at = int64_t(first_) + int64_t(x) * properties_.xPitch + int64_t(y) * properties_.yPitch;
-    if (x >= properties_.width || y >= properties_.height || at < int64_t(low_) || at + 2 > int64_t(high_))
-        return 0;
+    if (x >= properties_.width || y >= properties_.height || at < int64_t(low_) || at + 2 > int64_t(high_)) return 0;
     uint16_t value;
     std::memcpy(&value, memory_.data() + at, 2);
     return value;

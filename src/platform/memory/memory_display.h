@@ -17,8 +17,8 @@ public:
     explicit MemoryDisplay(const DisplayProperties& properties);
 
     // Switches for the failure paths.
-    bool refuseOpen = false;      // open() fails
-    bool noFrameBuffer = false;   // beginDraw() gives no address
+    bool refuseOpen = false;     // open() fails
+    bool noFrameBuffer = false;  // beginDraw() gives no address
 
     // What happened so far.
     bool isOpen = false;
@@ -52,8 +52,8 @@ public:
 private:
     DisplayProperties properties_;
     std::vector<uint8_t> memory_;
-    size_t first_ = 0;   // offset of the first pixel in memory_
-    size_t low_ = 0;     // the reachable area: [low_, high_)
+    size_t first_ = 0;  // offset of the first pixel in memory_
+    size_t low_ = 0;    // the reachable area: [low_, high_)
     size_t high_ = 0;
 };
 

@@ -61,8 +61,8 @@ bool InstanceLock::acquire(const char* folder) {
     }
     unlink(socketPath_);  // left by an instance that did not end cleanly; we hold the lock now
     listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (listenFd_ >= 0 && (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-                           listen(listenFd_, 4) != 0)) {
+    if (listenFd_ >= 0 &&
+        (bind(listenFd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(listenFd_, 4) != 0)) {
         close(listenFd_);
         listenFd_ = -1;
     }

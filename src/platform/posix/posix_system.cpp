@@ -1,10 +1,10 @@
 // The clock and file operations of a POSIX system: see posix_system.h.
 #include "platform/posix/posix_system.h"
 
+#include <unistd.h>
 #include <climits>
 #include <cstring>
 #include <ctime>
-#include <unistd.h>
 
 namespace br::platform {
 
@@ -19,17 +19,14 @@ public:
     }
     void sleep(uint32_t ms) override {
         timespec ts{time_t(ms / 1000), long(ms % 1000) * 1000000L};
-        while (nanosleep(&ts, &ts) != 0) {
-        }
+        while (nanosleep(&ts, &ts) != 0) {}
     }
 };
 
 class PosixFiles final : public SystemFiles {
 public:
     bool deleteFile(const char* path) override { return path && unlink(path) == 0; }
-    bool syncFile(std::FILE* file) override {
-        return file && std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    }
+    bool syncFile(std::FILE* file) override { return file && std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
     bool programFolder(char* out, size_t cap) override {
         if (!out || cap == 0) return false;
         out[0] = 0;
