@@ -7,7 +7,7 @@ BEADRANKS_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libsdl2-dev
-  sox clang libclang-rt-14-dev
+  sox clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick
 )
 
