@@ -9,7 +9,7 @@
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/tracked_memory.h"
-#include "platform/headless/headless_wave_output.h"
+#include "headless_sound.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
 
@@ -21,12 +21,7 @@ std::string prepare() {
     const std::string root = std::string(pattern) + "/";
     br::hostServices().setProgramFolder(root.c_str());
     br::setReadFolder("");
-    static br::platform::HeadlessWaveOutput wave;
-    br::platform::Backend backend = br::platform::standInBackend();
-    backend.wave = &wave;
-    br::platform::installBackend(backend);
-    br::configureSound(br::SOUND_WANTED, 16, 22050);
-    if (!br::openSoundOutput()) std::abort();
+    openHeadlessSound();
     return root;
 }
 

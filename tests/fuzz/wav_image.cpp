@@ -6,18 +6,13 @@
 #include <cstring>
 
 #include "base/tracked_memory.h"
-#include "platform/headless/headless_wave_output.h"
+#include "headless_sound.h"
 #include "sound/sound_playback.h"
 
 namespace {
 
 bool startSound() {
-    static br::platform::HeadlessWaveOutput wave;
-    br::platform::Backend backend = br::platform::standInBackend();
-    backend.wave = &wave;
-    br::platform::installBackend(backend);
-    br::configureSound(br::SOUND_WANTED, 16, 22050);
-    if (!br::openSoundOutput()) std::abort();
+    openHeadlessSound();
     return true;
 }
 
