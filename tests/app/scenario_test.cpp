@@ -30,6 +30,7 @@
 #include "gfx/sprites.h"
 #include "platform/instance.h"
 #include "sound/sound_slots.h"
+#include "ui/widgets.h"
 
 namespace br {
 namespace {
