@@ -24,8 +24,9 @@ constexpr int32_t VERSION_DOT_ADVANCE = 4;
 
 int32_t scrollPhase = 0;
 
-// Panels are laid out in a grid 1.4 times taller than asked, figured in
-// single precision and truncated, as the layouts were measured that way.
+// A panel's rows and lift are stretched by 1.4 in single precision and
+// truncated; the screens pick their numbers for these results (5 rows give 7,
+// a lift of 7 gives 9), which another precision could move by one.
 int32_t stretched(int32_t n) { return int32_t(float(n) * 1.4f); }
 
 // The piece of a 3 x 3 frame at (column, row) of a cols x rows grid. A single
