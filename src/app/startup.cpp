@@ -23,10 +23,10 @@
 #include "gfx/sprites.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
+#include "ui/widgets.h"
 
 namespace br {
 
-uint8_t uiFlags = 0;
 void (*registerScreens)() = nullptr;
 
 namespace {
@@ -79,6 +79,7 @@ bool loadStartupData() {
     resetHintCounts();
     registerGameHints();
     loadHintCounts();
+    installWidgetTable();
     // The high-score file's game identifier is fixed in the high-score module.
     if (registerScreens) registerScreens();
     selectTarget(SPRITE_BACK_BUFFER);
@@ -87,8 +88,8 @@ bool loadStartupData() {
     if (!loadPage(SPRITE_PAGE, "graphics-pda.vtp")) return false;
     cutAll(SPRITE_PAGE, graphicsPageCuts(uiFlags & UI_ON_SCREEN_KEYBOARD));
     if (uiFlags & UI_ON_SCREEN_KEYBOARD) setUiSprite(UI_SPRITE_KEY_CAPS, 5);
-    setUiSprite(UI_SPRITE_BUTTON, 8);
-    setUiSprite(UI_SPRITE_TEXT_FIELD, 11);
+    setUiSprite(UI_SPRITE_BUTTON, SPRITE_BUTTON);
+    setUiSprite(UI_SPRITE_TEXT_FIELD, SPRITE_TEXT_FIELD);
 
     if (!loadPage(SPRITE_PAGE, "logo-pda.vtp")) return false;
     cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE)));
@@ -135,7 +136,6 @@ void gameExitHook() {
 
 namespace {
 const ResetHook moduleReset([] {
-    uiFlags = 0;
     strCopy(dataPrefix, sizeof dataPrefix, "data/");
     strCopy(saveFolderText, sizeof saveFolderText, "data/");
 });

@@ -1,34 +1,18 @@
 // The two fixed sequences that bring the game up: configureGame sets the
 // numbers the engine sizes itself by before it starts, loadStartupData reads
 // the settings, hints, sprite packages with their cuts, font, sounds and high
-// scores once graphics and sound have started. Every other part refers to the
-// sprite ids and sound slots fixed here.
+// scores once graphics and sound have started. The sprites it cuts are named in
+// frame/sprite_ids.h.
 #pragma once
 
 #include <cstdint>
 
-namespace br {
+#include "frame/sprite_ids.h"
 
-// Sprite slots with a fixed role.
-enum : uint32_t {
-    SPRITE_BACK_BUFFER = 0,
-    SPRITE_PAGE = 2,  // the page being cut (graphics, logo, font)
-    SPRITE_FADE = 3,  // the cross-fade picture
-    SPRITE_HAND = 4,
-    SPRITE_LOGO = 22,
-    SPRITE_DESKTOP = 50,  // the playing screen's background, kept for the ball cuts
-    SPRITE_FIRST_BALL = 54,
-};
+namespace br {
 
 enum BallStyle { BALL_STYLE_PLAIN = 0, BALL_STYLE_SHAPES = 1 };
 
-// Bits of uiFlags.
-enum : uint8_t {
-    UI_ON_SCREEN_KEYBOARD = 1,  // name entry uses the on-screen keyboard (its key caps are cut)
-    UI_KEY_NAVIGATION = 2,      // the arrow keys move between the menus' buttons
-};
-// The game sets the on-screen keyboard and leaves key navigation off.
-extern uint8_t uiFlags;
 // The title offers the example game (game.firstPlays) on launches before this one.
 constexpr int32_t FIRST_PLAYS_LAUNCHES = 5;
 

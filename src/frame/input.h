@@ -18,6 +18,7 @@ enum Modifier : int16_t { MOD_SHIFT = 1, MOD_CTRL = 4 };
 // Key indices the game names.
 enum KeyIndex : int {
     KEY_APP_BUTTON_2 = 4,
+    KEY_ENTER_FIRST = 7,  // the table's first Enter entry; the key reports KEY_ENTER
     KEY_SHIFT = 8,
     KEY_CTRL = 9,
     KEY_ESCAPE = 13,

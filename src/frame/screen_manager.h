@@ -55,7 +55,7 @@ extern AppContext appContext;
 // Names by screen index; empty for 5 and 10.
 extern const char* const SCREEN_NAMES[SCREEN_COUNT];
 
-// Clears the widget table on every switch; set by the menus when they exist.
+// Clears the widget table on every switch; start-up sets it (installWidgetTable, ui/widgets.h).
 extern void (*clearWidgetsHook)();
 
 void registerScreen(int index, EnterHandler enter, FrameHandler frame);

@@ -105,6 +105,8 @@ void selectFont(uint32_t index) {
     if (index < count) current = index;
 }
 
+uint32_t selectedFont() { return current; }
+
 uint16_t textWidth(const char* text, uint8_t flags) {
     const Font* f = currentFont();
     if (!f || !f->defined || !text) return 0;

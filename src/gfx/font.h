@@ -51,6 +51,8 @@ Font* fontRecord(uint32_t index);
 void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint16_t cellHeight, uint16_t cellsPerRow,
                 uint8_t firstChar, uint8_t lastChar, uint8_t cutFlags);
 void selectFont(uint32_t index);
+// The index selectFont last chose.
+uint32_t selectedFont();
 uint16_t textWidth(const char* text, uint8_t flags);
 uint16_t lineHeight();
 void drawText(int32_t x, int32_t y, const char* text, uint8_t flags, uint16_t colour, int16_t alpha);

@@ -30,6 +30,8 @@
 #include "gfx/sprites.h"
 #include "platform/instance.h"
 #include "sound/sound_slots.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
 
 namespace br {
 namespace {
@@ -48,6 +50,8 @@ struct Observed {
     std::vector<uint32_t> workMs;  // simulated work per title frame, cycled
     int switchAtFrame = -1;        // the title switches to screen 7 at this frame
     bool drawStylus = false;
+    std::vector<int> selections;   // what the menu screen selected, frame by frame
+    int widgetsAtOtherEnter = -1;  // active widgets when screen 7 was entered
 } seen;
 
 uint16_t* backBuffer() { return reinterpret_cast<uint16_t*>(spritePixels(0)); }
@@ -80,7 +84,11 @@ void titleFrame() {
     ++seen.titleFrames;
 }
 
-bool otherEnter(uint8_t) { return true; }
+bool otherEnter(uint8_t) {
+    seen.widgetsAtOtherEnter = 0;
+    for (int slot = 0; slot < WIDGET_COUNT; ++slot) seen.widgetsAtOtherEnter += widgetAt(slot)->active;
+    return true;
+}
 
 void otherFrame() {
     ++seen.otherFrames;
@@ -93,6 +101,28 @@ void otherFrame() {
 
 void registerTestScreens() {
     registerScreen(SCREEN_TITLE, titleEnter, titleFrame);
+    registerScreen(SCREEN_HI_SCORES, otherEnter, otherFrame);
+}
+
+// A menu of two buttons, the second disabled; the first leads to screen 7.
+bool menuEnter(uint8_t) {
+    addButton(0, 120, 160, 5, "Go", WIDGET_SHOWN);
+    addButton(1, 120, 220, 5, "Not yet", WIDGET_SHOWN | WIDGET_DISABLED);
+    return true;
+}
+
+void menuFrame() {
+    drawBackdrop();
+    const int slot = takeWidgetSelection();
+    seen.selections.push_back(slot);
+    if (slot == 0) {
+        beginTransition();
+        switchScreen(SCREEN_HI_SCORES, 0, false);
+    }
+}
+
+void registerMenuScreens() {
+    registerScreen(SCREEN_TITLE, menuEnter, menuFrame);
     registerScreen(SCREEN_HI_SCORES, otherEnter, otherFrame);
 }
 
@@ -195,6 +225,17 @@ TEST_F(Scenario, FramesArePacedTo31Milliseconds) {
     }
 }
 
+TEST_F(Scenario, ATapOnAMenuButtonSelectsItAndTheSwitchEmptiesTheTable) {
+    registerScreens = registerMenuScreens;
+    ASSERT_EQ(run({"--script", write("s.txt", "300 tap 120 230\n500 tap 10 10\n700 tap 120 170\n1000 close\n")}), 0);
+    std::vector<int> selected;
+    for (int slot : seen.selections)
+        if (slot != -1) selected.push_back(slot);
+    EXPECT_EQ(selected, std::vector<int>{0}) << "the disabled button and the empty spot select nothing";
+    EXPECT_GT(seen.otherFrames, 0);
+    EXPECT_EQ(seen.widgetsAtOtherEnter, 0);
+}
+
 TEST_F(Scenario, CloseRunsTheExitHook) {
     ASSERT_EQ(run({"--script", write("s.txt", "400 close\n")}), 0);
     const std::string settings = read(fs::path(save) / "config.xml");
@@ -277,6 +318,10 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     registerGameHints();
     launchCount = 9;
     highScores.entries[0].values[0] = 77;
+    addButton(3, 120, 100, 4, "Left behind", WIDGET_SHOWN);
+    uiFlags = UI_KEY_NAVIGATION;
+    setFocus(3);
+    drawBackdrop();
 
     resetAllModules();
 
@@ -290,6 +335,9 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     EXPECT_EQ(getSetting("Extra"), nullptr);
     EXPECT_STREQ(writeFolder(), "");
     EXPECT_EQ(uiFlags, 0);
+    EXPECT_EQ(widgetAt(3)->active, 0);
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+    EXPECT_EQ(backdropScroll(), 0);
     EXPECT_FALSE(hints[1].hasText);
     EXPECT_EQ(launchCount, 1);
     EXPECT_EQ(highScores.entries[0].values[0], 0);

@@ -1,0 +1,27 @@
+// The furniture every menu screen shares: the scrolling backdrop with its
+// border, the title logo, the version text, centred text lines and the
+// tinted, half-transparent panel behind pause text, menus and results.
+// Positions follow the layout's size and scale in appContext.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int32_t BACKDROP_TILE_SIZE = 80;  // the scroll runs 1 ... 80, then 0
+constexpr int32_t CENTRED_LINE_STEP = 14;   // drawCentredLine's line spacing, in scaled pixels
+
+// A panel of cols x (rows x 1.4) pieces centred on the screen, raised by
+// lift x 1.4 pieces' worth of scaled pixels, in the tint colour at half strength.
+void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift);
+// The tiled backdrop, one pixel further up than last time, and the border.
+void drawBackdrop();
+// How far the backdrop has crept up (0 ... 80).
+int32_t backdropScroll();
+void drawLogo();
+// "v" and the version in the version glyphs, from (x, y) to the right.
+void drawVersion(int32_t x, int32_t y);
+// One line of text centred on the screen at y; y moves to the next line.
+void drawCentredLine(int32_t& y, const char* text);
+
+}  // namespace br

@@ -1,0 +1,375 @@
+// The widget table: its slots and their limits, what drawWidgets draws and
+// reports, the selection a menu takes from the stylus, and the key navigation.
+#include "ui/widgets.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "ui/ui_fixture.h"
+
+namespace br {
+namespace {
+
+using Widgets = test::UiFixture;
+
+// The left edge of a widget's pieces, as the table centres them.
+int leftEdge(int x, int pieces) { return x - pieces * test::PIECE_WIDTH / 2; }
+
+TEST_F(Widgets, TheTableHoldsTwelveSlotsAndIgnoresOthers) {
+    for (int slot = 0; slot < WIDGET_COUNT; ++slot) EXPECT_TRUE(addButton(slot, 120, int16_t(20 * slot), 3, "B", 1));
+    EXPECT_FALSE(addButton(WIDGET_COUNT, 120, 10, 3, "no", 1));
+    EXPECT_FALSE(addTextField(WIDGET_COUNT, 120, 10, 3, "no", 1));
+    EXPECT_FALSE(addButton(-1, 120, 10, 3, "no", 1));
+    setWidgetText(WIDGET_COUNT, "no");
+    setWidgetState(WIDGET_COUNT, WIDGET_HIDDEN);
+    clearWidget(WIDGET_COUNT);
+    EXPECT_EQ(widgetAt(WIDGET_COUNT), nullptr);
+    for (int slot = 0; slot < WIDGET_COUNT; ++slot) {
+        const UiWidget* w = widgetAt(slot);
+        EXPECT_EQ(w->active, 1);
+        EXPECT_EQ(w->y, 20 * slot);
+        EXPECT_STREQ(w->text, "B");
+        EXPECT_EQ(w->state, 1);
+    }
+
+    // A slot taken again becomes what the new call says.
+    ASSERT_TRUE(addTextField(5, 30, 40, 4, "Name", WIDGET_SHOWN | WIDGET_DISABLED));
+    const UiWidget& field = *widgetAt(5);
+    EXPECT_EQ(field.kind, WIDGET_TEXT_FIELD);
+    EXPECT_EQ(field.x, 30);
+    EXPECT_EQ(field.pieces, 4);
+    EXPECT_STREQ(field.text, "Name");
+    setWidgetState(5, WIDGET_HIDDEN);
+    EXPECT_EQ(field.state, WIDGET_HIDDEN);
+
+    const std::string longText(200, 'x');
+    setWidgetText(5, longText.c_str());
+    EXPECT_EQ(std::string(field.text), longText.substr(0, 127));
+    ASSERT_TRUE(addButton(6, 0, 0, 1, longText.c_str(), 1));
+    EXPECT_EQ(std::string(widgetAt(6)->text), longText.substr(0, 127));
+
+    clearWidget(5);
+    EXPECT_EQ(field.active, 0);
+    EXPECT_EQ(field.font, 0);
+    EXPECT_EQ(widgetAt(4)->active, 1);
+    clearWidgets();
+    for (int slot = 0; slot < WIDGET_COUNT; ++slot) EXPECT_EQ(widgetAt(slot)->active, 0) << slot;
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+}
+
+TEST_F(Widgets, TheLastLitSelectableSlotIsReported) {
+    addButton(1, 120, 100, 4, "", WIDGET_SHOWN);                   // x 90 ... 150
+    addButton(4, 140, 100, 2, "", WIDGET_SHOWN);                   // x 125 ... 155, over slot 1
+    addButton(6, 60, 200, 3, "", WIDGET_SHOWN | WIDGET_DISABLED);  // x 38 ... 83
+    addButton(7, 180, 200, 3, "", WIDGET_HIDDEN);                  // x 158 ... 203
+    addTextField(9, 120, 260, 5, "", WIDGET_SHOWN);                // x 83 ... 158
+    addTextField(10, 120, 290, 5, "", WIDGET_HIDDEN);              // drawn, never reported
+    struct Case {
+        int x, y, slot;
+    };
+    const Case cases[] = {
+        {100, 110, 1},  {130, 110, 4},  // overlapping: the higher slot wins
+        {152, 110, 4},  {91, 101, 1},  {124, 123, 1},  {90, 110, -1},  {100, 100, -1},  // the edges are outside
+        {100, 124, -1}, {60, 210, -1},                                                  // disabled
+        {180, 210, -1},                                                                 // hidden
+        {120, 270, 9},  {157, 270, 9}, {158, 270, -1}, {120, 300, -1}, {5, 5, -1},
+    };
+    for (const Case& c : cases) {
+        updateStylus(c.x, c.y);
+        EXPECT_EQ(drawWidgets(), c.slot) << "stylus at " << c.x << ", " << c.y;
+    }
+}
+
+TEST_F(Widgets, PiecesRunLeftMiddleRight) {
+    // The face of each piece, sampled mid-piece; the stylus is away, so nothing is lit.
+    const std::vector<std::vector<int>> pieceOrders = {{0}, {0, 2}, {0, 1, 2}, {0, 1, 1, 1, 2}};
+    updateStylus(0, 0);
+    for (const std::vector<int>& order : pieceOrders) {
+        const int pieces = int(order.size()), y = 100, left = leftEdge(120, pieces);
+        fillSprite(0, background, 0);
+        clearWidgets();
+        addButton(0, 120, y, int16_t(pieces), "", WIDGET_SHOWN);
+        drawWidgets();
+        for (int j = 0; j < pieces; ++j)
+            EXPECT_EQ(at(left + 15 * j + 7, y + 10), buttonColour(order[size_t(j)]))
+                << pieces << " pieces, piece " << j;
+        EXPECT_NE(at(left + 15 * pieces + 7, y + 10), buttonColour(2)) << pieces << " pieces: one too many";
+    }
+}
+
+TEST_F(Widgets, ALitButtonIsPushedInTowardItsShadow) {
+    const int y = 100, left = leftEdge(120, 3), right = left + 45;
+    addButton(0, 120, int16_t(y), 3, "", WIDGET_SHOWN);
+    updateStylus(5, 5);
+    ASSERT_EQ(drawWidgets(), -1);
+    EXPECT_EQ(at(left, y), buttonColour(0));
+    EXPECT_EQ(at(left - 1, y), background);
+    // The shadow lies three pixels right of and below the face.
+    EXPECT_EQ(at(right + 2, y + 3), colourBlack());
+    EXPECT_EQ(at(right + 3, y + 3), background);
+    EXPECT_EQ(at(right + 2, y + 2), background);
+    EXPECT_EQ(at(left + 3, y + 26), colourBlack());
+
+    fillSprite(0, background, 0);
+    updateStylus(120, 110);
+    ASSERT_EQ(drawWidgets(), 0);
+    EXPECT_EQ(at(left, y), background);
+    EXPECT_EQ(at(left + 1, y + 1), buttonColour(0));
+    EXPECT_EQ(at(right, y + 1), buttonColour(2));
+    EXPECT_EQ(at(right + 1, y + 2), colourBlack());
+    EXPECT_EQ(at(right + 2, y + 2), background);
+    EXPECT_EQ(at(left + 2, y + 25), colourBlack());
+    EXPECT_EQ(at(left + 2, y + 26), background);
+}
+
+TEST_F(Widgets, ADisabledButtonIsGreyedWhereALitOneWouldBe) {
+    const int y = 100, left = leftEdge(120, 3);
+    addButton(0, 120, int16_t(y), 3, "", WIDGET_SHOWN | WIDGET_DISABLED);
+    updateStylus(120, 110);
+    EXPECT_EQ(drawWidgets(), -1);
+    EXPECT_EQ(at(left, y), background);
+    const uint16_t greyed = at(left + 1, y + 1);
+    EXPECT_NE(greyed, background);
+    EXPECT_NE(greyed, buttonColour(0));
+    // Mostly the background still: the piece shows through at a quarter.
+    EXPECT_GT(test::fields565(greyed).r, 4);
+    EXPECT_LT(test::fields565(greyed).r, (4 + 31) / 2);
+    EXPECT_EQ(find(colourBlack()).first, -1) << "a disabled button casts no shadow";
+}
+
+TEST_F(Widgets, HiddenButtonsAndButtonsWithoutPiecesDrawNothing) {
+    updateStylus(120, 110);
+    addButton(0, 120, 100, 3, "Gone", WIDGET_HIDDEN);
+    EXPECT_EQ(drawWidgets(), -1);
+    EXPECT_TRUE(untouched());
+
+    setWidgetState(0, WIDGET_SHOWN);
+    for (int32_t missing : {-1, 600}) {  // no piece named; a piece never loaded
+        setUiSprite(UI_SPRITE_BUTTON, missing);
+        EXPECT_EQ(drawWidgets(), -1) << missing;
+        EXPECT_TRUE(untouched()) << missing;
+    }
+}
+
+TEST_F(Widgets, ATextFieldIsDrawnRaisedWhateverItsStateWithALongerShadow) {
+    const int y = 100, left = leftEdge(120, 3), right = left + 45;
+    addTextField(0, 120, int16_t(y), 3, "", WIDGET_SHOWN | WIDGET_DISABLED);
+    updateStylus(5, 5);
+    EXPECT_EQ(drawWidgets(), -1);
+    EXPECT_EQ(at(left, y), fieldColour(0));
+    EXPECT_EQ(at(right + 4, y + 5), colourBlack());
+    EXPECT_EQ(at(right + 5, y + 5), background);
+
+    fillSprite(0, background, 0);
+    updateStylus(120, 110);
+    EXPECT_EQ(drawWidgets(), -1) << "lit but disabled";
+    EXPECT_EQ(at(left + 1, y + 1), fieldColour(0));
+    EXPECT_EQ(at(right + 3, y + 4), colourBlack());
+    EXPECT_EQ(at(right + 4, y + 4), background);
+
+    setWidgetState(0, WIDGET_SHOWN);
+    EXPECT_EQ(drawWidgets(), 0);
+}
+
+TEST_F(Widgets, TheLabelSitsMidButtonAndMovesWithTheFace) {
+    defineBarFont();
+    const int y = 100;
+    addButton(0, 120, int16_t(y), 4, "A", WIDGET_SHOWN);
+    updateStylus(5, 5);
+    drawWidgets();
+    // The bar lies 3 rows into its 16-row line, which is centred in the 24-row piece.
+    const auto [x0, y0] = find(barColour('A'));
+    EXPECT_EQ(y0, y + (24 - 16) / 2 + 3);
+    EXPECT_NEAR(x0 + 2, 120, 3) << "the 4-pixel bar is centred on the button";
+
+    fillSprite(0, background, 0);
+    updateStylus(120, 110);
+    drawWidgets();
+    EXPECT_EQ(find(barColour('A')), std::make_pair(x0 + 1, y0 + 1));
+
+    // A disabled label is blended into the face, not drawn in its own colour.
+    fillSprite(0, background, 0);
+    setWidgetState(0, WIDGET_SHOWN | WIDGET_DISABLED);
+    drawWidgets();
+    EXPECT_EQ(find(barColour('A')).first, -1);
+    // It sits where a lit label does: its last pixel shifted by one changes, its
+    // first unshifted one does not.
+    const uint16_t withLabelFirst = at(x0, y0), withLabelLast = at(x0 + 4, y0 + 10);
+    fillSprite(0, background, 0);
+    setWidgetText(0, "");
+    drawWidgets();
+    EXPECT_EQ(at(x0, y0), withLabelFirst);
+    EXPECT_NE(at(x0 + 4, y0 + 10), withLabelLast);
+}
+
+TEST_F(Widgets, ATextFieldWritesInItsOwnFontAndLeavesTheCurrentOneSelected) {
+    defineBarFont();
+    selectFont(1);  // a font never defined: a button's label would vanish
+    addTextField(0, 120, 100, 5, "N", WIDGET_SHOWN);
+    addButton(1, 120, 200, 5, "B", WIDGET_SHOWN);
+    drawWidgets();
+    EXPECT_NE(find(barColour('N')).first, -1);
+    EXPECT_EQ(find(barColour('B')).first, -1);
+    EXPECT_EQ(selectedFont(), 1u);
+}
+
+// A menu screen's frame: the widgets, then one stylus event.
+class WidgetSelection : public test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        addButton(0, 120, 100, 4, "Play", WIDGET_SHOWN);
+        addButton(1, 120, 160, 4, "Later", WIDGET_SHOWN | WIDGET_DISABLED);
+        addButton(2, 120, 220, 4, "Secret", WIDGET_HIDDEN);
+    }
+    // The selections of the frames that take the tap's two events.
+    static std::vector<int> twoFrames() { return {takeWidgetSelection(), takeWidgetSelection()}; }
+};
+
+TEST_F(WidgetSelection, OnlyTheReleaseOfTheFirstButtonOverASelectableButtonSelects) {
+    struct Case {
+        int x, y, button, selected;
+    };
+    const Case cases[] = {
+        {120, 110, 0, 0},   // the press does nothing, the release selects
+        {120, 110, 1, -1},  // another pointer button
+        {120, 170, 0, -1},  // disabled
+        {120, 230, 0, -1},  // hidden
+        {200, 300, 0, -1},  // outside every button
+    };
+    for (const Case& c : cases) {
+        tap(c.x, c.y, c.button);
+        EXPECT_EQ(twoFrames(), (std::vector<int>{-1, c.selected})) << c.x << ", " << c.y << " button " << c.button;
+    }
+}
+
+TEST_F(WidgetSelection, TheTappedButtonStaysLitUntilThePenTouchesElsewhere) {
+    tap(120, 110);
+    ASSERT_EQ(twoFrames(), (std::vector<int>{-1, 0}));
+    EXPECT_EQ(takeWidgetSelection(), -1) << "no event, no selection";
+    EXPECT_EQ(drawWidgets(), 0);
+    updateStylus(30, 300);
+    onPointerDown(0);
+    EXPECT_EQ(drawWidgets(), -1);
+}
+
+TEST_F(Widgets, WithoutKeyNavigationThereIsNoFocusAndTheKeysDoNothing) {
+    addButton(0, 120, 100, 4, "", WIDGET_SHOWN);
+    addButton(1, 120, 160, 4, "", WIDGET_SHOWN);
+    setFocus(0);
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+    onKeyDown(platform::KEYCODE_DOWN);
+    drawWidgets();
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+
+    // A focus left behind when navigation is switched off: Enter still does nothing.
+    uiFlags = UI_KEY_NAVIGATION;
+    setFocus(1);
+    uiFlags = UI_ON_SCREEN_KEYBOARD;
+    onKeyDown(platform::KEYCODE_ENTER);
+    drawWidgets();
+    EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
+    EXPECT_EQ(focusSlot(), 1);
+}
+
+class KeyNavigation : public test::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        uiFlags = UI_ON_SCREEN_KEYBOARD | UI_KEY_NAVIGATION;
+        addButton(0, 120, 30, 4, "", WIDGET_SHOWN);
+        addButton(2, 120, 60, 4, "", WIDGET_SHOWN | WIDGET_DISABLED);
+        addButton(3, 120, 90, 4, "", WIDGET_HIDDEN);
+        addButton(5, 120, 120, 4, "", WIDGET_SHOWN);
+        addButton(9, 120, 150, 4, "", WIDGET_SHOWN);
+        addTextField(11, 120, 180, 4, "", WIDGET_SHOWN);
+        updateStylus(5, 315);
+    }
+    // One frame after a key went down; the focus it leaves.
+    static int afterKey(int32_t code) {
+        onKeyDown(code);
+        onKeyUp(code);
+        drawWidgets();
+        return focusSlot();
+    }
+};
+
+TEST_F(KeyNavigation, UpAndDownStepBetweenSelectableSlotsAndWrap) {
+    using namespace platform;
+    const std::vector<std::pair<int32_t, int>> steps = {
+        {KEYCODE_DOWN, 0}, {KEYCODE_DOWN, 5}, {KEYCODE_DOWN, 9}, {KEYCODE_DOWN, 11},
+        {KEYCODE_DOWN, 0}, {KEYCODE_UP, 11},  {KEYCODE_UP, 9},   {KEYCODE_UP, 5},
+        {KEYCODE_UP, 0},   {KEYCODE_LEFT, 0},  // not a navigation key
+    };
+    for (const auto& [code, focus] : steps) {
+        const int from = focusSlot();
+        EXPECT_EQ(afterKey(code), focus) << "key " << code << " from " << from;
+        drawWidgets();  // its release, the next frame, moves nothing
+        EXPECT_EQ(focusSlot(), focus);
+    }
+    clearWidgets();
+    addButton(4, 120, 30, 4, "", WIDGET_SHOWN);
+    addButton(8, 120, 60, 4, "", WIDGET_SHOWN);
+    EXPECT_EQ(afterKey(KEYCODE_UP), 8) << "up from no focus starts at the last slot";
+}
+
+TEST_F(KeyNavigation, OneKeyIsTakenPerFrame) {
+    onKeyDown(platform::KEYCODE_DOWN);
+    onKeyDown(platform::KEYCODE_DOWN);
+    drawWidgets();
+    EXPECT_EQ(focusSlot(), 0);
+    drawWidgets();
+    EXPECT_EQ(focusSlot(), 5);
+}
+
+TEST_F(KeyNavigation, ASearchThatComesBackStaysOnItsStart) {
+    clearWidgets();
+    addButton(6, 120, 30, 4, "", WIDGET_SHOWN);
+    addButton(7, 120, 60, 4, "", WIDGET_SHOWN | WIDGET_DISABLED);
+    setFocus(6);
+    EXPECT_EQ(afterKey(platform::KEYCODE_DOWN), 6);
+    EXPECT_EQ(afterKey(platform::KEYCODE_UP), 6);
+}
+
+TEST_F(KeyNavigation, SetFocusTakesAnySlotOfTheTable) {
+    setFocus(4);
+    EXPECT_EQ(focusSlot(), 4);
+    setFocus(WIDGET_COUNT);
+    EXPECT_EQ(focusSlot(), 4);
+}
+
+TEST_F(KeyNavigation, EnterSelectsTheFocusedButtonWhereverTheStylusIs) {
+    for (int enterIndex : {int(KEY_ENTER), int(KEY_ENTER_FIRST)}) {
+        setFocus(5);
+        navigateWidgets(InputEvent{enterIndex, 0, EVENT_PRESS, 0, 0, 0});
+        EXPECT_EQ(takeWidgetSelection(), -1) << "the press";
+        EXPECT_EQ(takeWidgetSelection(), 5) << "the release";
+        EXPECT_EQ(stylusY(), 315) << "the stylus stays where it was";
+    }
+    // Through the key queue: the frame that takes the key takes the press.
+    onKeyDown(platform::KEYCODE_ENTER);
+    EXPECT_EQ(takeWidgetSelection(), -1);
+    EXPECT_EQ(takeWidgetSelection(), 5);
+
+    clearWidgets();  // no focus: Enter does nothing
+    addButton(5, 120, 120, 4, "", WIDGET_SHOWN);
+    navigateWidgets(InputEvent{KEY_ENTER, 0, EVENT_PRESS, 0, 0, 0});
+    EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
+}
+
+TEST_F(KeyNavigation, TheFocusedButtonIsLitAndHighlighted) {
+    const int left = leftEdge(120, 4);
+    setFocus(5);
+    EXPECT_EQ(drawWidgets(), 5);
+    // Pushed in and washed with white; the unfocused button keeps its face.
+    EXPECT_EQ(at(left, 120), background);
+    EXPECT_NE(at(left + 1, 121), buttonColour(0));
+    EXPECT_EQ(at(left + 1, 121), colourWhite());
+    EXPECT_EQ(at(left, 150), buttonColour(0));
+}
+
+}  // namespace
+}  // namespace br
