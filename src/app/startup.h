@@ -1,24 +1,15 @@
 // The two fixed sequences that bring the game up: configureGame sets the
 // numbers the engine sizes itself by before it starts, loadStartupData reads
 // the settings, hints, sprite packages with their cuts, font, sounds and high
-// scores once graphics and sound have started. Every other part refers to the
-// sprite ids and sound slots fixed here.
+// scores once graphics and sound have started, into the sprite slots that
+// game/sprite_ids.h names.
 #pragma once
 
 #include <cstdint>
 
-namespace br {
+#include "game/sprite_ids.h"
 
-// Sprite slots with a fixed role.
-enum : uint32_t {
-    SPRITE_BACK_BUFFER = 0,
-    SPRITE_PAGE = 2,  // the page being cut (graphics, logo, font)
-    SPRITE_FADE = 3,  // the cross-fade picture
-    SPRITE_HAND = 4,
-    SPRITE_LOGO = 22,
-    SPRITE_DESKTOP = 50,  // the playing screen's background, kept for the ball cuts
-    SPRITE_FIRST_BALL = 54,
-};
+namespace br {
 
 enum BallStyle { BALL_STYLE_PLAIN = 0, BALL_STYLE_SHAPES = 1 };
 
