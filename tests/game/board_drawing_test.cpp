@@ -1,0 +1,421 @@
+// The board drawing as a player sees it: graphics on a memory display, small
+// sprites of the test's own in the board's slots (each piece a colour of its
+// own, balls and strips with masks), the game record set by hand, and the
+// back buffer read after drawBoard.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/random.h"
+#include "frame/input.h"
+#include "game/board_drawing.h"
+#include "game/board_rules.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+#include "game/pop_particles.h"
+#include "game/sprite_ids.h"
+#include "gfx/font.h"
+#include "gfx/graphics_fixture.h"
+#include "gfx/pixel_format.h"
+#include "gfx/sprite_draw.h"
+#include "gfx/sprite_package.h"
+
+namespace br {
+namespace {
+
+constexpr SpriteId SCRATCH = 1000;  // a picture to draw references into
+// The test balls' masks cover a 16 x 16 square inside the 28 x 28 sprite, so
+// neighbouring balls, strips and links each keep pixels of their own.
+constexpr int BALL_INSET = 6;
+constexpr int BALL_SIZE = 28;
+
+// Pieces the tests tell apart by colour. Tiles and the background are dark,
+// balls bright green, strips bright blue; a link (a tint with half white over
+// it) is bright in every channel, which none of the pieces is.
+uint16_t tileColour(SpriteId id) { return test::fromFields565(int(id - 190) & 7, (int(id - 190) >> 3) & 7, 0); }
+uint16_t ballColour(int code) { return test::fromFields565(0, 24 + 3 * code, 0); }
+uint16_t stripColour(SpriteId id) { return test::fromFields565(0, int(id - SPRITE_FIRST_EDGE), 31); }
+const uint16_t BACKGROUND = test::fromFields565(4, 4, 4);
+const uint16_t CAP = test::fromFields565(7, 0, 7);
+const uint16_t END = test::fromFields565(6, 0, 6);
+
+bool isLinkColour(uint16_t p) {
+    const Rgb c = unpackColour(p);
+    return c.r >= 120 && c.g >= 120 && c.b >= 120;
+}
+
+// The corner every piece of a cell's ball is placed from, and the middle of its ball.
+int ballX(int col) { return 24 * col + 11; }
+int ballY(int row) { return 24 * row + 66; }
+std::pair<int, int> ballMiddle(int col, int row) { return {ballX(col) + 14, ballY(row) + 14}; }
+
+class BoardDrawing : public test::GraphicsFixture {
+protected:
+    void SetUp() override {
+        GraphicsFixture::SetUp();
+        resetGameState();
+        clearPopParticles();
+        resetBoardDrawing();
+        resetInput();
+        setHighScoreCapacity(HIGH_SCORE_CAPACITY);
+        seedRandom(7);
+        setBoard(std::vector<std::string>(9, "........."));
+        game.level = 1;
+        game.ballsPerTurn = 2;
+        // The queue out of sight: far behind the panel and still.
+        for (NextBall& b : game.nextBalls) b = NextBall{0, 200.0f, 0.0f};
+        makeTestSprites();
+        selectTarget(0);
+    }
+    void TearDown() override {
+        resetInput();
+        clearHighScores();
+        GraphicsFixture::TearDown();
+    }
+
+    static void makeMasked(SpriteId id, uint16_t w, uint16_t h, uint16_t colour, int inset) {
+        makeFilled(id, w, h, colour);
+        ASSERT_TRUE(createMask(id, w, h));
+        Sprite* s = spriteRecord(id);
+        for (int y = inset; y < h - inset; ++y)
+            for (int x = inset; x < w - inset; ++x) s->mask[y * w + x] = 255;
+    }
+    static void makeBall(int code, uint16_t colour) {
+        makeMasked(SPRITE_FIRST_BALL + SpriteId(code), BALL_SIZE, BALL_SIZE, colour, BALL_INSET);
+    }
+    static void makeTestSprites() {
+        makeFilled(SPRITE_DESKTOP, 240, 320, BACKGROUND);
+        for (SpriteId id = SPRITE_TILE_BASE + 2; id < SPRITE_TILE_BASE + 2 + 2 * MAX_LEVEL; ++id)
+            makeFilled(id, 24, 24, tileColour(id));
+        for (int code = 0; code <= COLOUR_JOKER; ++code) {
+            makeBall(code, ballColour(code));
+            for (SpriteId side = 0; side < 4; ++side) {
+                const SpriteId id = SPRITE_FIRST_EDGE + 4 * SpriteId(code) + side;
+                const bool upright = side == EDGE_LEFT || side == EDGE_RIGHT;
+                makeMasked(id, upright ? 8 : 13, upright ? 13 : 8, stripColour(id), 0);
+            }
+        }
+        for (SpriteId id = SPRITE_LINK_DOWN_RIGHT; id <= SPRITE_LINK_DOWN; ++id)
+            makeMasked(id, 14, 14, test::fromFields565(1, 1, 1), 0);
+        makeFilled(SPRITE_TRAY_END, 3, 26, END);
+        makeMasked(SPRITE_TRAY_SHADE, 15, 26, 0, 15);  // clear glass and no shade: the balls stay in view
+        makeFilled(SPRITE_TRAY_CAP, 33, 33, CAP);
+        makeMasked(SPRITE_TRAY_GLASS, 90, 26, 0, 26);
+    }
+
+    // Nine rows of nine characters: '.' empty, '0' ... '8' a colour, 'J' a joker; every ball faded in.
+    static void setBoard(const std::vector<std::string>& rows) {
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            for (int col = 0; col < BOARD_SIZE; ++col) {
+                const char ch = rows.at(size_t(row)).at(size_t(col));
+                BoardCell& cell = cellAt(col, row);
+                cell = BoardCell{};
+                cell.alpha = 100;
+                cell.colour = ch == '.' ? COLOUR_EMPTY : ch == 'J' ? COLOUR_JOKER : int8_t(ch - '0');
+            }
+    }
+    static void select(int col, int row) {
+        game.selectedCol = int8_t(col);
+        game.selectedRow = int8_t(row);
+    }
+    static uint16_t px(int x, int y) { return pixelAt(0, x, y); }
+    static uint16_t px(std::pair<int, int> p) { return px(p.first, p.second); }
+    static uint16_t tileOf(int col, int row) {
+        return tileColour(SPRITE_TILE_BASE + 2 * SpriteId(game.level) + ((col + row) % 2 == 0 ? 1 : 0));
+    }
+    // The top-left pixel of colour in the rectangle, or (-1, -1).
+    static std::pair<int, int> firstPixel(uint16_t colour, int x0, int y0, int x1, int y1) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (px(x, y) == colour) return {x, y};
+        return {-1, -1};
+    }
+    // The bottom-right pixel of colour in the rectangle, or (-1, -1).
+    static std::pair<int, int> lastPixel(uint16_t colour, int x0, int y0, int x1, int y1) {
+        for (int y = y1 - 1; y >= y0; --y)
+            for (int x = x1 - 1; x >= x0; --x)
+                if (px(x, y) == colour) return {x, y};
+        return {-1, -1};
+    }
+    // What the pixel (sx, sy) of a sprite looks like drawn through its mask at
+    // alpha over a pixel of colour under.
+    static uint16_t maskedOver(SpriteId id, int sx, int sy, int16_t alpha, uint16_t under) {
+        EXPECT_TRUE(createSprite(SCRATCH, spriteWidth(id), spriteHeight(id), 16));
+        fillSprite(SCRATCH, under, 0);
+        selectTarget(SCRATCH);
+        drawSprite(id, 0, 0, DRAW_MASK, 0, alpha);
+        const uint16_t seen = pixelAt(SCRATCH, sx, sy);
+        selectTarget(0);
+        freeSprite(SCRATCH);
+        return seen;
+    }
+    // How far a pixel has gone from one colour to another (0 ... 1), by its green channel.
+    static float greenShare(uint16_t p, uint16_t from, uint16_t to) {
+        const float g = unpackColour(p).g, g0 = unpackColour(from).g, g1 = unpackColour(to).g;
+        return (g - g0) / (g1 - g0);
+    }
+};
+
+TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
+    for (int level : {1, 4, 10}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        setBoard({".........", ".........", ".........", ".........", ".........", "..3......", ".........",
+                  ".........", "........J"});
+        game.level = int16_t(level);
+        drawBoard();
+        const uint16_t even = tileColour(SPRITE_TILE_BASE + 2 * SpriteId(level) + 1);
+        const uint16_t odd = tileColour(SPRITE_TILE_BASE + 2 * SpriteId(level));
+        // The board covers x 12 ... 227 and y 67 ... 282, squares alternating.
+        EXPECT_EQ(px(12, 67), even);
+        EXPECT_EQ(px(35, 90), even);
+        EXPECT_EQ(px(36, 67), odd);
+        EXPECT_EQ(px(12, 91), odd);
+        EXPECT_EQ(px(12, 282), even);
+        EXPECT_EQ(px(11, 67), BACKGROUND);
+        EXPECT_EQ(px(12, 66), BACKGROUND);
+        EXPECT_EQ(px(228, 200), BACKGROUND);
+        EXPECT_EQ(px(100, 283), BACKGROUND);
+        // The ball of (2, 5) has its sprite's corner at (59, 186).
+        EXPECT_EQ(firstPixel(ballColour(3), 12, 67, 228, 283), std::make_pair(59 + BALL_INSET, 186 + BALL_INSET));
+        EXPECT_EQ(px(59 + 21, 186 + 21), ballColour(3));
+        EXPECT_EQ(px(59 + 22, 186 + 21), tileOf(2, 5));
+        EXPECT_EQ(firstPixel(ballColour(COLOUR_JOKER), 12, 67, 228, 283),
+                  std::make_pair(ballX(8) + BALL_INSET, ballY(8) + BALL_INSET));
+    }
+}
+
+TEST_F(BoardDrawing, ANewBallFadesInOverFiftyFramesAndItsStripsTwentyBehind) {
+    setBoard({".........", ".........", ".........", ".........", "....1....", "....2....", ".........", ".........",
+              "........."});
+    cellAt(4, 4).alpha = 0;
+    const auto middle = ballMiddle(4, 4);
+    // Only the strip that the ball below lends to this one covers this pixel.
+    const int stripX = ballX(4) + 10, stripY = ballY(4) + 23;
+    const uint16_t tile = tileOf(4, 4);
+    for (int frame = 1; frame <= 60; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        drawBoard();
+        EXPECT_EQ(cellAt(4, 4).alpha, std::min(2 * frame, 100));
+        if (frame == 1) {
+            EXPECT_EQ(px(middle), tile);
+        }
+        if (frame == 26) {
+            EXPECT_NEAR(greenShare(px(middle), tile, ballColour(1)), 0.5f, 0.05f);
+        }
+        if (frame >= 51) {
+            EXPECT_EQ(px(middle), ballColour(1));
+        }
+        // Up to alpha 20 the strip is invisible; then it shows at the ball's alpha less 20.
+        const int16_t drawnAlpha = int16_t(std::min(2 * (frame - 1), 100));
+        const SpriteId strip = SPRITE_FIRST_EDGE + 4 * 2 + EDGE_BOTTOM;
+        if (frame <= 11) {
+            EXPECT_EQ(px(stripX, stripY), tile);
+        }
+        if (frame >= 20) {
+            EXPECT_NE(px(stripX, stripY), tile);
+            EXPECT_EQ(px(stripX, stripY), maskedOver(strip, 3, 5, int16_t(drawnAlpha - 20), tile));
+        }
+    }
+}
+
+TEST_F(BoardDrawing, EachSideThatTouchesABallCarriesAStripOfThatBall) {
+    setBoard({".........", ".........", ".........", "....3....", "...152...", "....4....", ".........", ".........",
+              "........."});
+    drawBoard();
+    const int x = ballX(4), y = ballY(4);
+    struct Case {
+        const char* side;
+        SpriteId strip;
+        int dx, dy;  // the pixel looked at, from the ball's corner
+        int sx, sy;  // the same pixel in the strip
+    };
+    const Case cases[] = {
+        {"left", SPRITE_FIRST_EDGE + 4 * 1 + EDGE_LEFT, 3, 10, 2, 3},
+        {"right", SPRITE_FIRST_EDGE + 4 * 2 + EDGE_RIGHT, 23, 10, 5, 3},
+        {"above", SPRITE_FIRST_EDGE + 4 * 3 + EDGE_TOP, 10, 3, 3, 2},
+        {"below", SPRITE_FIRST_EDGE + 4 * 4 + EDGE_BOTTOM, 10, 23, 3, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.side);
+        EXPECT_EQ(px(x + c.dx, y + c.dy), maskedOver(c.strip, c.sx, c.sy, 80, tileOf(4, 4)));
+    }
+    // A side without a neighbour has none: the ball at (3, 4) has nothing on its left.
+    EXPECT_EQ(px(ballX(3) + 3, ballY(4) + 10), tileOf(3, 4));
+}
+
+TEST_F(BoardDrawing, LinksAppearOnlyInsideStraightRunsOfThreeOrMore) {
+    struct Link {
+        int col, row, kind;  // kind: 0 down-right, 1 down-left, 2 across, 3 down
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        std::vector<Link> links;
+    };
+    const Case cases[] = {
+        {"two in a row",
+         {".........", ".........", ".........", ".........", "...00....", ".........", ".........", ".........",
+          "........."},
+         {}},
+        {"three in a row",
+         {".........", ".........", ".........", ".........", "..555....", ".........", ".........", ".........",
+          "........."},
+         {{2, 4, 2}, {3, 4, 2}}},
+        {"five in a column",
+         {".........", "......1..", "......1..", "......1..", "......1..", "......1..", ".........", ".........",
+          "........."},
+         {{6, 1, 3}, {6, 2, 3}, {6, 3, 3}, {6, 4, 3}}},
+        {"two jokers side by side",
+         {"JJ.......", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {}},
+        {"three jokers up a diagonal",
+         {".........", ".........", ".........", ".........", ".........", ".........", "..J......", ".J.......",
+          "J........"},
+         {{2, 6, 1}, {1, 7, 1}}},
+        {"a joker does not join a colour's links",
+         {".........", ".........", "33J......", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {}},
+        {"three down a diagonal",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".....7...", "......7..",
+          ".......7."},
+         {{5, 6, 0}, {6, 7, 0}}},
+        {"pairs either side of a gap",
+         {".........", ".........", ".........", "44.44....", ".........", ".........", ".........", ".........",
+          "........."},
+         {}},
+        {"two colours in one line",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........", "666222...",
+          "........."},
+         {{0, 7, 2}, {1, 7, 2}, {3, 7, 2}, {4, 7, 2}}},
+    };
+    // Where each kind of link piece has its middle, from the ball's corner.
+    const int middleX[4] = {24, 0, 24, 12}, middleY[4] = {24, 24, 12, 24};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBoard(c.board);
+        drawBoard();
+        std::set<std::pair<int, int>> expected, seen;
+        for (const Link& l : c.links) expected.insert({ballX(l.col) + middleX[l.kind], ballY(l.row) + middleY[l.kind]});
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            for (int col = 0; col < BOARD_SIZE; ++col)
+                for (int kind = 0; kind < 4; ++kind) {
+                    const int x = ballX(col) + middleX[kind], y = ballY(row) + middleY[kind];
+                    if (x < 240 && y < 320 && isLinkColour(px(x, y))) seen.insert({x, y});
+                }
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(BoardDrawing, ALinkIsItsColoursTintHalfWayToWhiteAndFadesWithTheFainterBall) {
+    const uint8_t tints[10][3] = {{255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
+                                  {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {255, 255, 255}};
+    for (int code = 0; code <= COLOUR_JOKER; ++code) {
+        SCOPED_TRACE("colour " + std::to_string(code));
+        std::string line = ".........";
+        line[2] = line[3] = line[4] = code == COLOUR_JOKER ? 'J' : char('0' + code);
+        setBoard({".........", ".........", ".........", ".........", line, ".........", ".........", ".........",
+                  "........."});
+        drawBoard();
+        const Rgb seen = unpackColour(px(ballX(2) + 24, ballY(4) + 12));
+        // Within the rounding of 5-6-5 pixels; tints differ by 50 or more in a channel.
+        EXPECT_NEAR(seen.r, (tints[code][0] + 255) / 2, 16);
+        EXPECT_NEAR(seen.g, (tints[code][1] + 255) / 2, 16);
+        EXPECT_NEAR(seen.b, (tints[code][2] + 255) / 2, 16);
+    }
+    // The middle ball has only just appeared: both its links are as faint as it is.
+    cellAt(3, 4).alpha = 0;
+    drawBoard();
+    EXPECT_FALSE(isLinkColour(px(ballX(2) + 24, ballY(4) + 12)));
+    EXPECT_FALSE(isLinkColour(px(ballX(3) + 24, ballY(4) + 12)));
+}
+
+TEST_F(BoardDrawing, AWobblingBallIsDrawnAtAThirdOfItsJitterWhileItsStripsStay) {
+    struct Case {
+        int jitterX, jitterY, dx, dy;
+    };
+    // A third, truncated toward zero.
+    const Case cases[] = {{-7, 5, -2, 1}, {8, -8, 2, -2}, {2, -2, 0, 0}, {-3, 3, -1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.jitterX) + ", " + std::to_string(c.jitterY));
+        setBoard({".........", ".........", ".........", ".........", "...51....", ".........", ".........",
+                  ".........", "........."});
+        cellAt(4, 4).jitterX = int16_t(c.jitterX);
+        cellAt(4, 4).jitterY = int16_t(c.jitterY);
+        drawBoard();
+        // The strip on its left lies over the ball's left edge: look at its right edge.
+        EXPECT_EQ(lastPixel(ballColour(1), 12, 67, 228, 283),
+                  std::make_pair(ballX(4) + 27 - BALL_INSET + c.dx, ballY(4) + 27 - BALL_INSET + c.dy));
+        // The strip the ball on the left lends stays where the unshaken ball would carry it.
+        const int x = ballX(4), y = ballY(4);
+        const uint16_t strip = maskedOver(SPRITE_FIRST_EDGE + 4 * 5 + EDGE_LEFT, 0, 0, 80, tileOf(4, 4));
+        EXPECT_EQ(px(x + 3, y + 7), strip);
+        EXPECT_EQ(px(x + 3, y + 19), strip);
+        EXPECT_EQ(px(x + 3, y + 6), tileOf(4, 4));
+        EXPECT_EQ(px(x + 3, y + 20), tileOf(4, 4));
+    }
+}
+
+TEST_F(BoardDrawing, TheWobbleStepsOnlyOnTheFortyMillisecondTick) {
+    setBoard({".........", ".........", ".........", ".........", "....6....", ".........", ".........", ".........",
+              "........."});
+    cellAt(4, 4).wobbleAmplitude = 16;
+    int ticks = 0;
+    for (uint32_t now = 0; now <= 1000; now += 10) {
+        clock.now = now;
+        const BoardCell before = cellAt(4, 4);
+        drawBoard();
+        // Drawn where the jitter stood before this frame's step.
+        EXPECT_EQ(
+            firstPixel(ballColour(6), 12, 67, 228, 283),
+            std::make_pair(ballX(4) + BALL_INSET + before.jitterX / 3, ballY(4) + BALL_INSET + before.jitterY / 3));
+        const BoardCell& after = cellAt(4, 4);
+        if (after.wobbleAmplitude != before.wobbleAmplitude) ++ticks;
+        // With 10 ms frames the tick comes every fifth frame (more than 40 ms).
+        const bool tickDue = now > 0 && now % 50 == 0;
+        EXPECT_EQ(after.wobbleAmplitude != before.wobbleAmplitude, tickDue && before.wobbleAmplitude > 0) << now;
+    }
+    EXPECT_EQ(ticks, 16);
+    EXPECT_EQ(cellAt(4, 4).jitterX, 0);
+    EXPECT_EQ(cellAt(4, 4).jitterY, 0);
+}
+
+TEST_F(BoardDrawing, EachJitterStepDrawsTwoOffsetsAroundZeroAndTheLastRestsTheBall) {
+    for (int amplitude : {16, 5, 1}) {
+        SCOPED_TRACE("amplitude " + std::to_string(amplitude));
+        BoardCell cell{2, 100, int16_t(amplitude), 0, 0};
+        seedRandom(3);
+        const int firstX = randomBelow(amplitude) - amplitude / 2, firstY = randomBelow(amplitude) - amplitude / 2;
+        seedRandom(3);
+        for (int a = amplitude; a > 0; --a) {
+            updateJitter(cell);
+            if (a == amplitude) {
+                EXPECT_EQ(cell.jitterX, firstX);
+                EXPECT_EQ(cell.jitterY, firstY);
+            }
+            EXPECT_EQ(cell.wobbleAmplitude, a - 1);
+            for (int16_t offset : {cell.jitterX, cell.jitterY}) {
+                EXPECT_GE(offset, -(a / 2));
+                EXPECT_LE(offset, a - 1 - a / 2);
+            }
+        }
+        EXPECT_EQ(cell.jitterX, 0);
+        EXPECT_EQ(cell.jitterY, 0);
+        // At rest a step changes nothing and draws nothing.
+        seedRandom(5);
+        const float next = randomUnit();
+        seedRandom(5);
+        updateJitter(cell);
+        EXPECT_EQ(cell.wobbleAmplitude, 0);
+        EXPECT_EQ(randomUnit(), next);
+    }
+}
+
+}  // namespace
+}  // namespace br
