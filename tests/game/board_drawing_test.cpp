@@ -4,6 +4,7 @@
 // back buffer read after drawBoard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -415,6 +416,120 @@ TEST_F(BoardDrawing, EachJitterStepDrawsTwoOffsetsAroundZeroAndTheLastRestsTheBa
         EXPECT_EQ(cell.wobbleAmplitude, 0);
         EXPECT_EQ(randomUnit(), next);
     }
+}
+
+// The path preview, looked at with white balls on black tiles: how far a
+// ghost's middle has gone toward white is how strongly it is drawn.
+class PathPreview : public BoardDrawing {
+protected:
+    void SetUp() override {
+        BoardDrawing::SetUp();
+        makeFilled(SPRITE_TILE_BASE + 2, 24, 24, 0);
+        makeFilled(SPRITE_TILE_BASE + 3, 24, 24, 0);
+        makeBall(6, 0xFFFF);
+    }
+    static float strength(int col, int row) { return float(unpackColour(px(24 * col + 24, 24 * row + 79)).r) / 255.0f; }
+    // The ghosts' strengths along movePath, as drawBoard left it.
+    static std::vector<float> ghosts(int n) {
+        std::vector<float> s;
+        for (int i = 0; i < n; ++i) s.push_back(strength(movePath[i].col, movePath[i].row));
+        return s;
+    }
+    static int brightest(const std::vector<float>& s) { return int(std::max_element(s.begin(), s.end()) - s.begin()); }
+};
+
+TEST_F(PathPreview, ABrightSpotTravelsTowardTheTargetOneCellPerTick) {
+    setBoard({"6........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........."});
+    select(0, 0);
+    // The stylus on the corner cell's last pixel: the dragged ball there leaves the ghosts' middles alone.
+    updateStylus(227, 282);
+    drawBoard();
+    ASSERT_EQ(findPath(0, 0, 8, 8), 16);
+    std::vector<float> s = ghosts(16);
+    // From a fifth of the way to white up to a half, one brightest ghost.
+    EXPECT_NEAR(*std::min_element(s.begin(), s.end()), 0.20f, 0.04f);
+    EXPECT_NEAR(*std::max_element(s.begin(), s.end()), 0.52f, 0.04f);
+    EXPECT_EQ(std::count(s.begin(), s.end(), s[size_t(brightest(s))]), 1);
+    int spot = brightest(s);
+    // Frames within one 40 ms period leave it; every tick moves it one cell on, round the path.
+    for (uint32_t now = 10; now <= 700; now += 10) {
+        clock.now = now;
+        drawBoard();
+        const int next = brightest(ghosts(16));
+        EXPECT_EQ(next, now % 50 == 0 ? (spot + 1) % 16 : spot) << now;
+        spot = next;
+    }
+    EXPECT_EQ(pathPhase(), 14);  // 14 ticks: at 50, 100, ... 700
+}
+
+TEST_F(PathPreview, GhostsLieOnThePathToAnEmptyReachableCellUnderTheCursor) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;
+        int selCol, selRow;  // -1: nothing selected
+        int cursorX, cursorY;
+        std::vector<std::pair<int, int>> ghosts;
+    };
+    const std::vector<std::string> open = {".........", ".........", ".........", ".........", "....6....",
+                                           ".........", ".........", ".........", "........."};
+    const std::vector<std::string> walled = {".........", ".........", ".........", "....1....", "...161...",
+                                             "....1....", ".........", ".........", "........."};
+    const std::vector<std::string> boxed = {".........", ".........", "..111....", "..1.1....", "..111....",
+                                            "........6", ".........", ".........", "........."};
+    // A cell's last pixel keeps the dragged ball off the ghosts' middles.
+    auto corner = [](int col, int row) { return std::make_pair(24 * col + 35, 24 * row + 90); };
+    const Case cases[] = {
+        {"nothing selected", open, -1, -1, corner(1, 4).first, corner(1, 4).second, {}},
+        {"the cell next to the ball", open, 4, 4, corner(5, 4).first, corner(5, 4).second, {{5, 4}}},
+        {"three cells left", open, 4, 4, corner(1, 4).first, corner(1, 4).second, {{3, 4}, {2, 4}, {1, 4}}},
+        {"left of the board counts as column 0", open, 4, 4, 3, corner(0, 4).second, {{3, 4}, {2, 4}, {1, 4}, {0, 4}}},
+        {"over a ball", walled, 4, 4, corner(4, 3).first, corner(4, 3).second, {}},
+        {"no way out", walled, 4, 4, corner(1, 1).first, corner(1, 1).second, {}},
+        {"no way in", boxed, 8, 5, corner(3, 3).first, corner(3, 3).second, {}},
+        {"below the board", open, 4, 4, 100, 300, {}},
+        {"right of the board", open, 4, 4, 239, corner(4, 4).second, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setBoard(c.board);
+        select(c.selCol, c.selRow);
+        updateStylus(c.cursorX, c.cursorY);
+        drawBoard();
+        std::set<std::pair<int, int>> seen, expected(c.ghosts.begin(), c.ghosts.end());
+        for (int row = 0; row < BOARD_SIZE; ++row)
+            for (int col = 0; col < BOARD_SIZE; ++col)
+                if (cellAt(col, row).colour < 0 && strength(col, row) > 0.0f) seen.insert({col, row});
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(BoardDrawing, ThePickedBallIsHalfSeenOnItsCellAndUnderTheStylus) {
+    const std::vector<std::string> board = {".........", ".........", ".........", ".........", "....2....",
+                                            ".........", ".........", ".........", "........."};
+    setBoard(board);
+    updateStylus(60, 150);
+    drawBoard();
+    const uint16_t unpicked = px(60 + 2, 150 + 2);
+    EXPECT_EQ(px(ballMiddle(4, 4)), ballColour(2));
+
+    select(4, 4);
+    drawBoard();
+    EXPECT_NEAR(greenShare(px(ballMiddle(4, 4)), tileOf(4, 4), ballColour(2)), 0.5f, 0.05f);
+    // The ball under the stylus has its middle on the stylus.
+    EXPECT_EQ(game.cursorX, 60);
+    EXPECT_EQ(game.cursorY, 150);
+    EXPECT_NEAR(greenShare(px(60 + 2, 150 + 2), unpicked, ballColour(2)), 0.5f, 0.05f);
+    EXPECT_EQ(lastPixel(px(60 + 2, 150 + 2), 36, 120, 100, 180), std::make_pair(60 + 9, 150 + 9));
+
+    // The example player moves the cursor itself; the stylus plays no part.
+    game.humanPlaying = 0;
+    game.cursorX = 180;
+    game.cursorY = 230;
+    drawBoard();
+    EXPECT_EQ(game.cursorX, 180);
+    EXPECT_EQ(px(60 + 2, 150 + 2), unpicked);
+    EXPECT_NE(px(180 + 2, 230 + 2), tileOf(7, 6));
 }
 
 }  // namespace
