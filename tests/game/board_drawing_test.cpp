@@ -532,5 +532,169 @@ TEST_F(BoardDrawing, ThePickedBallIsHalfSeenOnItsCellAndUnderTheStylus) {
     EXPECT_NE(px(180 + 2, 230 + 2), tileOf(7, 6));
 }
 
+TEST_F(BoardDrawing, TrayStepsFallBounceAndStack) {
+    struct Entry {
+        float pos, velocity;
+    };
+    struct Case {
+        const char* name;
+        int ballsPerTurn;
+        std::vector<Entry> before, after;
+    };
+    const Case cases[] = {
+        {"falls toward 0, faster each frame", 1, {{10, 2}}, {{8, 2.5f}}},
+        {"bounces at 0 with four fifths of its speed", 1, {{1, 3}}, {{0, -1.9f}}},
+        {"stops 23 behind the ball before, which takes 30 % of the push",
+         2,
+         {{0, 0.5f}, {20, 2}},
+         {{0, 0.7f}, {23, -1}}},
+        {"a ball before that rises takes part in the bounce", 2, {{30, -2}, {50, 4}}, {{32, -0.3f}, {55, -2.1625f}}},
+        {"entries from ballsPerTurn on keep still", 1, {{10, 0}, {5, 3}}, {{10, 0.5f}, {5, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.ballsPerTurn = int16_t(c.ballsPerTurn);
+        for (size_t i = 0; i < c.before.size(); ++i) {
+            game.nextBalls[i].trayPos = c.before[i].pos;
+            game.nextBalls[i].trayVelocity = c.before[i].velocity;
+        }
+        updateTray();
+        for (size_t i = 0; i < c.after.size(); ++i) {
+            EXPECT_NEAR(game.nextBalls[i].trayPos, c.after[i].pos, 1e-5f) << i;
+            EXPECT_NEAR(game.nextBalls[i].trayVelocity, c.after[i].velocity, 1e-5f) << i;
+        }
+    }
+}
+
+TEST_F(BoardDrawing, TheComingBallsSettleTwentyThreeApartAndRollOnWhenOneIsTaken) {
+    game.ballsPerTurn = 3;
+    game.coloursInPlay = 4;
+    const float start[QUEUE_LENGTH] = {30, 55, 80, 110, 140, 170, 200, 230, 260, 290};
+    for (int i = 0; i < QUEUE_LENGTH; ++i) game.nextBalls[i] = NextBall{int8_t(i % 4), start[i], 0.0f};
+    for (int frame = 0; frame < 300; ++frame) updateTray();
+    EXPECT_NEAR(game.nextBalls[0].trayPos, 0.0f, 0.5f);
+    EXPECT_NEAR(game.nextBalls[1].trayPos, 23.0f, 0.5f);
+    EXPECT_NEAR(game.nextBalls[2].trayPos, 46.0f, 0.5f);
+    EXPECT_EQ(game.nextBalls[3].trayPos, 110.0f);
+
+    takeNextBall();
+    EXPECT_EQ(game.nextBalls[QUEUE_LENGTH - 1].trayPos, 92.0f);
+    for (int frame = 0; frame < 300; ++frame) updateTray();
+    EXPECT_NEAR(game.nextBalls[0].trayPos, 0.0f, 0.5f);
+    EXPECT_NEAR(game.nextBalls[1].trayPos, 23.0f, 0.5f);
+    EXPECT_NEAR(game.nextBalls[2].trayPos, 46.0f, 0.5f);
+    EXPECT_EQ(game.nextBalls[3].trayPos, 140.0f);
+}
+
+TEST_F(BoardDrawing, TheTrayShowsTheFirstFourBallsFromTheRightAndThePanelCoversThem) {
+    const NextBall queue[5] = {{1, 0, 0}, {2, 23, 0}, {3, 50, 0}, {4, 110, 0}, {5, 0, 0}};
+    for (int i = 0; i < 5; ++i) game.nextBalls[i] = queue[i];
+    drawBoard();
+    // A ball at position p has its sprite's corner at (200 - p, 286).
+    EXPECT_EQ(lastPixel(ballColour(1), 0, 283, 240, 320), std::make_pair(200 + 21, 286 + 21));
+    EXPECT_EQ(lastPixel(ballColour(2), 0, 283, 240, 320), std::make_pair(177 + 21, 286 + 21));
+    EXPECT_EQ(firstPixel(ballColour(3), 0, 283, 240, 320), std::make_pair(150 + 6, 286 + 6));
+    // Further out than position 85 a ball is not drawn, though it would show left of the cap;
+    // the fifth entry is never drawn.
+    EXPECT_EQ(firstPixel(ballColour(4), 0, 0, 240, 320), std::make_pair(-1, -1));
+    EXPECT_EQ(firstPixel(ballColour(5), 0, 0, 240, 320), std::make_pair(-1, -1));
+    EXPECT_EQ(px(105, 283), CAP);
+    EXPECT_EQ(px(137, 315), CAP);
+    EXPECT_EQ(px(225, 287), END);
+    EXPECT_EQ(px(227, 312), END);
+
+    // With glass and shade that cover the whole window, nothing of the balls shows.
+    makeMasked(SPRITE_TRAY_GLASS, 90, 26, 0, 0);
+    makeMasked(SPRITE_TRAY_SHADE, 15, 26, 0, 0);
+    drawBoard();
+    for (int code : {1, 2, 3, 4}) EXPECT_EQ(firstPixel(ballColour(code), 0, 283, 240, 320), std::make_pair(-1, -1));
+    EXPECT_EQ(px(140, 300), colourBlack());
+    EXPECT_EQ(px(200, 300), colourWhite());
+}
+
+TEST_F(BoardDrawing, ARemovedBallShootsOffSlowsTurnsAndLeavesOnTheOtherSide) {
+    struct Case {
+        int direction;
+        const char* name;
+    };
+    const Case cases[] = {{POP_UP, "up"}, {POP_DOWN, "down"}, {POP_LEFT, "left"}, {POP_RIGHT, "right"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clearPopParticles();
+        setBoard({".........", ".........", ".........", ".........", "....7....", ".........", ".........",
+                  ".........", "........."});
+        popBall(4, 4, c.direction);
+        const PopParticle& p = popParticles[0];
+        ASSERT_TRUE(p.flying);
+        EXPECT_EQ(std::make_pair(int(p.x), int(p.y)), std::make_pair(ballX(4), ballY(4)));
+        const bool vertical = c.direction == POP_UP || c.direction == POP_DOWN;
+        const int pull = c.direction == POP_UP || c.direction == POP_LEFT ? 1 : -1;
+        int frames = 0;
+        bool turned = false;
+        while (p.flying && frames < 200) {
+            fillSprite(0, colourWhite(), 0);
+            const PopParticle before = p;
+            updatePopParticles();
+            ++frames;
+            // Drawn where it was, whole, with its shadow still under it on the first frame.
+            if (before.x >= 0 && before.y >= 0 && before.x + 27 < 240 && before.y + 27 < 320) {
+                EXPECT_EQ(lastPixel(ballColour(7), 0, 0, 240, 320), std::make_pair(before.x + 21, before.y + 21));
+            }
+            const int along = vertical ? p.vy - before.vy : p.vx - before.vx;
+            const int across = vertical ? p.vx - before.vx : p.vy - before.vy;
+            EXPECT_EQ(along, pull);
+            EXPECT_EQ(across, 0);
+            if ((vertical ? p.vy : p.vx) * pull > 0) turned = true;
+            EXPECT_EQ(p.age, frames);
+        }
+        EXPECT_FALSE(p.flying);
+        EXPECT_TRUE(turned);
+        switch (c.direction) {
+            case POP_UP: EXPECT_GT(p.y, 370); break;
+            case POP_DOWN: EXPECT_LT(p.y, -50); break;
+            case POP_LEFT: EXPECT_GT(p.x, 290); break;
+            default: EXPECT_LT(p.x, -50); break;
+        }
+    }
+}
+
+TEST_F(BoardDrawing, AFlyingBallsShadowDriftsAwayAndFadesToATenth) {
+    struct Case {
+        int age;
+        float darkness;
+    };
+    const Case cases[] = {{1, 0.88f}, {20, 0.50f}, {40, 0.10f}, {60, 0.10f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("age " + std::to_string(c.age));
+        clearPopParticles();
+        popParticles[3] = PopParticle{1, 100, 100, int16_t(c.age), 0, 0, 2, POP_UP};
+        fillSprite(0, colourWhite(), 0);
+        updatePopParticles();
+        // The shadow's far corner lies outside the ball; within the rounding of 5-6-5 pixels.
+        const float seen = 1.0f - float(unpackColour(px(100 + c.age + 21, 100 + c.age + 21)).g) / 255.0f;
+        EXPECT_NEAR(seen, c.darkness, 0.06f);
+        EXPECT_EQ(px(100 + 21, 100 + 21), ballColour(2));
+    }
+}
+
+TEST_F(BoardDrawing, BeyondFortyFlyingBallsARemovedBallVanishesWithoutOne) {
+    setBoard({"111111111", "111111111", "111111111", "111111111", "11111....", ".........", ".........", ".........",
+              "........."});
+    for (int i = 0; i < 41; ++i) popBall(i % 9, i / 9, POP_DOWN);
+    int flying = 0;
+    for (const PopParticle& p : popParticles) flying += p.flying;
+    EXPECT_EQ(flying, POP_PARTICLE_COUNT);
+    for (int i = 0; i < 41; ++i) EXPECT_EQ(cellAt(i % 9, i / 9).colour, COLOUR_EMPTY) << i;
+    // The last ball popped came from (4, 4); the last slot holds the one before it.
+    EXPECT_EQ(std::make_pair(int(popParticles[39].x), int(popParticles[39].y)), std::make_pair(ballX(3), ballY(4)));
+    // A slot freed is the first one taken again.
+    popParticles[5].flying = 0;
+    setBoard({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "3........"});
+    popBall(0, 8, POP_LEFT);
+    EXPECT_TRUE(popParticles[5].flying);
+    EXPECT_EQ(popParticles[5].colour, 3);
+}
+
 }  // namespace
 }  // namespace br
