@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/startup_cuts.h"
 #include "base/random.h"
 #include "frame/input.h"
 #include "game/board_drawing.h"
@@ -694,6 +695,80 @@ TEST_F(BoardDrawing, BeyondFortyFlyingBallsARemovedBallVanishesWithoutOne) {
     popBall(0, 8, POP_LEFT);
     EXPECT_TRUE(popParticles[5].flying);
     EXPECT_EQ(popParticles[5].colour, 3);
+}
+
+// The board with the game's own artwork and font, cut as start-up cuts them.
+class BoardWithArt : public BoardDrawing {
+protected:
+    void SetUp() override {
+        BoardDrawing::SetUp();
+        for (const char* name : {"graphics-pda.vtp", "font-pda.vtp", "desktop-pda.vtp"})
+            std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
+    }
+    static void loadFont() {
+        ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/font-pda.vtp", 16));
+        defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+        freeSprite(SPRITE_PAGE);
+    }
+    static void loadPieces() {
+        ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/graphics-pda.vtp", 16));
+        ASSERT_TRUE(cutAll(SPRITE_PAGE, graphicsPageCuts(true)));
+        freeSprite(SPRITE_PAGE);
+        ASSERT_TRUE(loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", 16));
+        ASSERT_TRUE(cutAll(SPRITE_DESKTOP, ballCuts(0)));
+        ASSERT_TRUE(cutAll(SPRITE_DESKTOP, trayCuts()));
+    }
+};
+
+TEST_F(BoardWithArt, TheDisplayShowsScoreBestScoreAndLevel) {
+    loadFont();
+    struct Case {
+        int32_t score, best, level;
+        const char *scoreText, *bestText, *levelText;
+    };
+    // An empty high-score table shows a best score of 0.
+    const Case cases[] = {{1234, 5678, 7, "1234", "5678", "7"}, {0, NO_VALUE, 10, "0", "0", "10"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scoreText);
+        game.score = c.score;
+        game.level = int16_t(c.level);
+        highScores.entries[0].values[0] = c.best;
+        drawBoard();
+        std::vector<uint16_t> seen(pixels(0), pixels(0) + 240 * 67);
+        // The same texts drawn by hand on the bare background.
+        fillSprite(0, BACKGROUND, 0);
+        drawText(48, 44, c.scoreText, TEXT_CENTRE, colourWhite(), -1);
+        drawText(184, 44, c.bestText, TEXT_CENTRE, colourWhite(), -1);
+        drawText(119, 44, c.levelText, TEXT_CENTRE, colourWhite(), -1);
+        std::vector<uint16_t> expected(pixels(0), pixels(0) + 240 * 67);
+        for (int x : {48, 119, 184}) {
+            int inked = 0;
+            for (int y = 44; y < 60; ++y)
+                for (int dx = -10; dx <= 10; ++dx) inked += expected[size_t(y * 240 + x + dx)] != BACKGROUND;
+            EXPECT_GT(inked, 10) << "no text at " << x;
+        }
+        EXPECT_TRUE(seen == expected);
+    }
+}
+
+TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
+    loadPieces();
+    setBoard({".........", "..4......", ".........", ".........", ".........", ".........", ".........", "......J..",
+              "........."});
+    game.level = 3;
+    drawBoard();
+    // The ball's own pixels show through its mask in the middle of its cell.
+    const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_FIRST_BALL + SpriteId(code), x, y); };
+    EXPECT_EQ(px(ballMiddle(2, 1)), ballPixel(4, 14, 14));
+    EXPECT_EQ(px(ballX(2) + 10, ballY(1) + 12), ballPixel(4, 10, 12));
+    EXPECT_EQ(px(ballMiddle(6, 7)), ballPixel(COLOUR_JOKER, 14, 14));
+    // Empty squares show the level's two tiles.
+    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_TILE_BASE + 2 * 3 + 1, 0, 0));
+    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_TILE_BASE + 2 * 3, 5, 9));
+    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_TILE_BASE + 2 * 3 + 1, 23, 23));
+    // Around the board, the playing screen's background.
+    EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
+    EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));
 }
 
 }  // namespace
