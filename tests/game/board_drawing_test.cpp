@@ -338,6 +338,24 @@ TEST_F(BoardDrawing, ALinkIsItsColoursTintHalfWayToWhiteAndFadesWithTheFainterBa
     EXPECT_FALSE(isLinkColour(px(ballX(3) + 24, ballY(4) + 12)));
 }
 
+TEST_F(BoardDrawing, ALinkFollowsHalfTheShakeOfItsTwoBalls) {
+    setBoard({".........", ".........", ".........", ".........", "..000....", ".........", ".........", ".........",
+              "........."});
+    // Thirds: (2, 2), (1, 1) and (-2, -2); the links move by half their sums, truncated toward zero.
+    cellAt(2, 4).jitterX = cellAt(2, 4).jitterY = 7;
+    cellAt(3, 4).jitterX = cellAt(3, 4).jitterY = 5;
+    cellAt(4, 4).jitterX = cellAt(4, 4).jitterY = -8;
+    drawBoard();
+    const auto firstLinkPixel = [](int x0, int y0) {
+        for (int y = y0; y < y0 + 24; ++y)
+            for (int x = x0; x < x0 + 24; ++x)
+                if (isLinkColour(px(x, y))) return std::make_pair(x, y);
+        return std::make_pair(-1, -1);
+    };
+    EXPECT_EQ(firstLinkPixel(ballX(2) + 12, ballY(4)), std::make_pair(ballX(2) + 17 + 1, ballY(4) + 5 + 1));
+    EXPECT_EQ(firstLinkPixel(ballX(3) + 12, ballY(4)), std::make_pair(ballX(3) + 17, ballY(4) + 5));
+}
+
 TEST_F(BoardDrawing, AWobblingBallIsDrawnAtAThirdOfItsJitterWhileItsStripsStay) {
     struct Case {
         int jitterX, jitterY, dx, dy;
