@@ -14,15 +14,31 @@ enum : uint32_t {
     SPRITE_BUTTON = 8,       // a button's left piece; middle and right follow
     SPRITE_TEXT_FIELD = 11,  // a text field's left piece; middle and right follow
     SPRITE_LOGO = 22,
-    SPRITE_BORDER = 23,   // nine border pieces, row by row: top-left, top, top-right, left, centre, ...
-    SPRITE_DESKTOP = 50,  // the playing screen's background, kept for the ball cuts
+    SPRITE_BORDER = 23,  // nine border pieces, row by row: top-left, top, top-right, left, centre, ...
+    // The tray panel at the foot of the playing screen.
+    SPRITE_TRAY_END = 45,    // 3 x 26, its right end
+    SPRITE_TRAY_SHADE = 46,  // 15 x 26 mask, the shade where the balls roll out of sight
+    SPRITE_TRAY_CAP = 47,    // 33 x 33, its left cap
+    SPRITE_TRAY_GLASS = 48,  // 90 x 26 mask, the glass over the rolling balls
+    SPRITE_DESKTOP = 50,     // the playing screen's background, kept for the ball cuts
     SPRITE_BACKDROP_TILE = 51,
-    SPRITE_FIRST_BALL = 54,
+    SPRITE_FIRST_BALL = 54,  // + colour code (9 the joker): 28 x 28
+    SPRITE_FIRST_EDGE = 70,  // + 4 x colour code + EdgeSide: the edge strips of each ball image
+    // Link pieces between balls of a run, 14 x 14.
+    SPRITE_LINK_DOWN_RIGHT = 190,
+    SPRITE_LINK_ACROSS = 191,
+    SPRITE_LINK_DOWN_LEFT = 192,
+    SPRITE_LINK_DOWN = 193,
+    // + 2 x level: the tile of the odd squares of that level (1 ... 10), + 1 the even ones; 24 x 24.
+    SPRITE_TILE_BASE = 192,
     SPRITE_PANEL = 234,  // nine panel pieces in the border's order
     SPRITE_VERSION_V = 243,
     SPRITE_VERSION_DOT = 244,
     SPRITE_VERSION_DIGITS = 245,  // "0" ... "9"
 };
+
+// The four edge strips cut from each ball image, in slot order.
+enum EdgeSide : uint32_t { EDGE_LEFT = 0, EDGE_TOP = 1, EDGE_RIGHT = 2, EDGE_BOTTOM = 3 };
 
 // Pieces of a 3 x 3 frame (the border, the panel), counted from its first sprite.
 enum FramePiece : uint32_t {

@@ -1,0 +1,294 @@
+// The board drawing and its animations: see board_drawing.h.
+#include "game/board_drawing.h"
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "base/run_reset.h"
+#include "base/strings.h"
+#include "frame/input.h"
+#include "game/board_rules.h"
+#include "game/high_scores.h"
+#include "game/pop_particles.h"
+#include "frame/sprite_ids.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "gfx/sprite_draw.h"
+
+namespace br {
+
+namespace {
+
+// A fading ball gains this much alpha per frame; its edge strips show this much less.
+constexpr uint8_t FADE_STEP = 2;
+constexpr uint8_t FULL_ALPHA = 100;
+constexpr int16_t STRIP_ALPHA_DROP = 20;
+// The picked ball, on the board and under the stylus, whose centre it follows.
+constexpr int16_t PICKED_ALPHA = 50;
+constexpr int32_t BALL_CENTRE = 12;
+
+// The score, the level and the best score, centred on the display above the board.
+constexpr int32_t SCORE_X = 48, LEVEL_X = 119, BEST_X = 184, DISPLAY_TEXT_Y = 44;
+
+// The tray panel's pieces, drawn over the balls in this order; they hide the
+// balls that have not rolled in yet.
+struct PanelPiece {
+    SpriteId sprite;
+    int32_t x, y;
+    uint8_t flags;
+    bool black;  // drawn in black, else in white
+};
+const PanelPiece TRAY_PANEL[4] = {
+    {SPRITE_TRAY_GLASS, 138, 287, DRAW_MASK | DRAW_SOLID, false},
+    {SPRITE_TRAY_SHADE, 138, 287, DRAW_MASK | DRAW_SOLID, true},
+    {SPRITE_TRAY_CAP, 105, 283, DRAW_OPAQUE, false},
+    {SPRITE_TRAY_END, 225, 287, DRAW_OPAQUE, false},
+};
+
+// Flying balls leave the table once outside this box.
+constexpr int32_t FLIGHT_LEFT = -50, FLIGHT_RIGHT = 290, FLIGHT_TOP = -50, FLIGHT_BOTTOM = 370;
+
+// By colour code; the joker has no colour of its own, and its links are white.
+const LinkTint LINK_TINTS[COLOUR_JOKER + 1] = {
+    {255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
+    {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {255, 255, 255},
+};
+
+// A link runs from a ball to the next one in a direction; each kind has its
+// piece and where that piece sits from the ball's corner (X, Y).
+struct LinkKind {
+    int dcol, drow;
+    SpriteId sprite;
+    int32_t dx, dy;
+};
+const LinkKind LINK_KINDS[4] = {
+    {1, 1, SPRITE_LINK_DOWN_RIGHT, 17, 17},
+    {-1, 1, SPRITE_LINK_DOWN_LEFT, -7, 17},
+    {1, 0, SPRITE_LINK_ACROSS, 17, 5},
+    {0, 1, SPRITE_LINK_DOWN, 5, 17},
+};
+
+// The edge strip a neighbour lends to a ball: where the neighbour lies, which
+// of its strips, and where that strip sits from the ball's corner (X, Y).
+struct StripKind {
+    int dcol, drow;
+    EdgeSide side;
+    int32_t dx, dy;
+};
+const StripKind STRIP_KINDS[4] = {
+    {-1, 0, EDGE_LEFT, 1, 7},
+    {1, 0, EDGE_RIGHT, 18, 7},
+    {0, -1, EDGE_TOP, 7, 1},
+    {0, 1, EDGE_BOTTOM, 7, 18},
+};
+
+uint32_t lastBoardTick = 0;
+uint32_t lastPathPhaseTick = 0;
+int phase = 0;
+
+// Fires, and restarts, when more than period milliseconds have passed since the last time it fired.
+bool clockFired(uint32_t& last, int32_t period) {
+    const uint32_t now = millisecondsSinceStart();
+    if (now - last <= uint32_t(period)) return false;
+    last = now;
+    return true;
+}
+
+// The colour code at (col, row); off the board matches nothing.
+int8_t colourAt(int col, int row) { return onBoard(col, row) ? cellAt(col, row).colour : COLOUR_EMPTY; }
+
+// The corner every piece of a cell's ball is placed from.
+int32_t ballX(int col) { return CELL_PIXELS * col + BOARD_LEFT - 1; }
+int32_t ballY(int row) { return CELL_PIXELS * row + BOARD_TOP - 1; }
+
+SpriteId ballSprite(int8_t colour) { return SPRITE_FIRST_BALL + uint32_t(colour); }
+
+void drawTiles() {
+    const SpriteId odd = SPRITE_TILE_BASE + 2 * uint32_t(game.level);
+    for (int row = BOARD_SIZE - 1; row >= 0; --row)
+        for (int col = BOARD_SIZE - 1; col >= 0; --col)
+            drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, CELL_PIXELS * col + BOARD_LEFT,
+                       CELL_PIXELS * row + BOARD_TOP, DRAW_OPAQUE, colourWhite(), -1);
+}
+
+void drawBalls(bool boardTick) {
+    for (int row = BOARD_SIZE - 1; row >= 0; --row)
+        for (int col = BOARD_SIZE - 1; col >= 0; --col) {
+            BoardCell& cell = cellAt(col, row);
+            if (cell.colour < 0) continue;
+            const int32_t x = ballX(col), y = ballY(row);
+            const int32_t ox = cell.jitterX / 3, oy = cell.jitterY / 3;
+            if (boardTick) updateJitter(cell);
+            int16_t a = cell.alpha;
+            if (cell.alpha < FULL_ALPHA) cell.alpha = uint8_t(cell.alpha + FADE_STEP);
+            if (col == game.selectedCol && row == game.selectedRow) a = PICKED_ALPHA;
+            drawSprite(ballSprite(cell.colour), x + ox, y + oy, DRAW_MASK, 0, a);
+            for (const StripKind& s : STRIP_KINDS) {
+                const int8_t c = colourAt(col + s.dcol, row + s.drow);
+                if (c < 0) continue;
+                drawSprite(SPRITE_FIRST_EDGE + 4 * uint32_t(c) + s.side, x + s.dx, y + s.dy, DRAW_MASK, 0,
+                           int16_t(a - STRIP_ALPHA_DROP));
+            }
+        }
+}
+
+void drawLinks() {
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const BoardCell& cell = cellAt(col, row);
+            if (cell.colour < 0) continue;
+            for (const LinkKind& k : LINK_KINDS) {
+                const int ncol = col + k.dcol, nrow = row + k.drow;
+                if (colourAt(ncol, nrow) != cell.colour) continue;
+                // Only inside a run of three or more: the line goes on past the
+                // neighbour or comes from behind this ball.
+                if (colourAt(ncol + k.dcol, nrow + k.drow) != cell.colour &&
+                    colourAt(col - k.dcol, row - k.drow) != cell.colour)
+                    continue;
+                const BoardCell& next = cellAt(ncol, nrow);
+                const int32_t sx = cell.jitterX / 3 + next.jitterX / 3;
+                const int32_t sy = cell.jitterY / 3 + next.jitterY / 3;
+                const int16_t m = cell.alpha < next.alpha ? cell.alpha : next.alpha;
+                const int32_t x = ballX(col) + sx / 2 + k.dx, y = ballY(row) + sy / 2 + k.dy;
+                const LinkTint t = linkTint(cell.colour);
+                drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, makeColour(t.r, t.g, t.b), m);
+                drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, colourWhite(), int16_t(m / 2));
+            }
+        }
+}
+
+// The human player's cursor is the stylus; the example player moves its own.
+void followStylus() {
+    if (!game.humanPlaying) return;
+    game.cursorX = stylusX();
+    game.cursorY = stylusY();
+}
+
+void drawNumber(int32_t x, int32_t value) {
+    char text[16];
+    formatText(text, sizeof text, "%d", int(value));
+    drawText(x, DISPLAY_TEXT_Y, text, TEXT_CENTRE, colourWhite(), -1);
+}
+
+}  // namespace
+
+LinkTint linkTint(int8_t colour) {
+    if (colour < 0 || colour > COLOUR_JOKER) return LINK_TINTS[COLOUR_JOKER];
+    return LINK_TINTS[colour];
+}
+
+void drawBoard() {
+    drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
+    const bool boardTick = clockFired(lastBoardTick, BOARD_TICK_MS);
+    drawTiles();
+    drawBalls(boardTick);
+    drawLinks();
+    drawPathPreview();
+    drawGameHud();
+    updatePopParticles();
+    if (!hasSelection()) return;
+    followStylus();
+    const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
+    if (colour >= 0)
+        drawSprite(ballSprite(colour), game.cursorX - BALL_CENTRE, game.cursorY - BALL_CENTRE, DRAW_MASK, 0,
+                   PICKED_ALPHA);
+}
+
+void updateJitter(BoardCell& cell) {
+    const int16_t a = cell.wobbleAmplitude;
+    if (a <= 0) return;
+    cell.jitterX = int16_t(randomBelow(a) - a / 2);
+    cell.jitterY = int16_t(randomBelow(a) - a / 2);
+    cell.wobbleAmplitude = int16_t(a - 1);
+}
+
+void drawPathPreview() {
+    if (clockFired(lastPathPhaseTick, PATH_PHASE_MS) && ++phase >= PATH_PHASE_COUNT) phase = 0;
+    followStylus();
+    if (!hasSelection()) return;
+    const int col = (game.cursorX - BOARD_LEFT) / CELL_PIXELS;
+    const int row = (game.cursorY - BOARD_TOP) / CELL_PIXELS;
+    if (!onBoard(col, row) || cellAt(col, row).colour >= 0) return;
+    const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
+    if (colour < 0) return;
+    const int n = findPath(game.selectedCol, game.selectedRow, col, row);
+    for (int i = 0; i < n; ++i) {
+        int p = (i - phase + PATH_PHASE_COUNT - 1) % PATH_PHASE_COUNT;
+        if (p > 7) p = PATH_PHASE_COUNT - p;
+        drawSprite(ballSprite(colour), CELL_PIXELS * movePath[i].col + BOARD_LEFT - 2,
+                   CELL_PIXELS * movePath[i].row + BOARD_TOP - 2, DRAW_MASK, 0, int16_t((p + 5) * 4));
+    }
+}
+
+void drawGameHud() {
+    drawNumber(SCORE_X, game.score);
+    drawNumber(BEST_X, entryValue(0, 0));
+    drawNumber(LEVEL_X, game.level);
+    updateTray();
+    for (int i = 0; i < TRAY_SHOWN; ++i) {
+        const NextBall& ball = game.nextBalls[i];
+        const int32_t x = int32_t(float(TRAY_ORIGIN_X) - ball.trayPos);
+        if (x > TRAY_HIDDEN_X && ball.colour >= 0)
+            drawSprite(ballSprite(ball.colour), x, TRAY_BALL_Y, DRAW_MASK, colourWhite(), -1);
+    }
+    for (const PanelPiece& piece : TRAY_PANEL)
+        drawSprite(piece.sprite, piece.x, piece.y, piece.flags, piece.black ? colourBlack() : colourWhite(), -1);
+}
+
+void updateTray() {
+    const int count = game.ballsPerTurn < QUEUE_LENGTH ? game.ballsPerTurn : QUEUE_LENGTH;
+    for (int i = 0; i < count; ++i) {
+        NextBall& ball = game.nextBalls[i];
+        ball.trayPos -= ball.trayVelocity;
+        if (ball.trayPos < 0.0f) {
+            ball.trayPos = 0.0f;
+            ball.trayVelocity = -(ball.trayVelocity * 0.8f);
+        }
+        if (i > 0) {
+            NextBall& previous = game.nextBalls[i - 1];
+            if (ball.trayPos < previous.trayPos + 23.0f) {
+                ball.trayPos = previous.trayPos + 23.0f;
+                float f = previous.trayVelocity * 0.3f;
+                if (f > 0.0f) f = 0.0f;
+                previous.trayVelocity += ball.trayVelocity * 0.3f;
+                ball.trayVelocity = -((ball.trayVelocity + f) * 0.75f);
+            }
+        }
+        ball.trayVelocity += 0.5f;
+    }
+}
+
+void updatePopParticles() {
+    for (PopParticle& p : popParticles) {
+        if (!p.flying) continue;
+        const SpriteId sprite = ballSprite(p.colour);
+        const int16_t fade = int16_t((45 - p.age) * 2);
+        drawSprite(sprite, p.x + p.age, p.y + p.age, DRAW_MASK | DRAW_SOLID, colourBlack(), fade > 10 ? fade : 10);
+        drawSprite(sprite, p.x, p.y, DRAW_MASK, colourWhite(), -1);
+        switch (p.direction) {
+            case POP_UP: p.vy = int16_t(p.vy + 1); break;
+            case POP_DOWN: p.vy = int16_t(p.vy - 1); break;
+            case POP_LEFT: p.vx = int16_t(p.vx + 1); break;
+            case POP_RIGHT: p.vx = int16_t(p.vx - 1); break;
+            default: break;
+        }
+        p.age = int16_t(p.age + 1);
+        p.x = int16_t(p.x + p.vx);
+        p.y = int16_t(p.y + p.vy);
+        if (p.y < FLIGHT_TOP || p.y > FLIGHT_BOTTOM || p.x < FLIGHT_LEFT || p.x > FLIGHT_RIGHT) p.flying = 0;
+    }
+}
+
+int pathPhase() { return phase; }
+
+void resetBoardDrawing() {
+    lastBoardTick = 0;
+    lastPathPhaseTick = 0;
+    phase = 0;
+}
+
+namespace {
+const ResetHook moduleReset(resetBoardDrawing);
+}  // namespace
+
+}  // namespace br
