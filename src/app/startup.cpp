@@ -21,13 +21,14 @@
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
 #include "ui/widgets.h"
 
 namespace br {
 
-void (*registerScreens)() = nullptr;
+void (*registerScreens)() = registerGameScreens;
 
 namespace {
 

@@ -28,8 +28,8 @@ void setDataFolder(const char* folder);
 void setSaveFolder(const char* folder);
 const char* saveFolder();
 
-// Registers the screens at start-up; screens of the game's menus and playing
-// field put themselves here, tests put screens of their own.
+// Registers the screens at start-up: the game's own (registerGameScreens,
+// screens/screens.h) unless a test puts screens of its own here.
 extern void (*registerScreens)();
 
 // The game's exit hook: saves the hint counts and the settings.

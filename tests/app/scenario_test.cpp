@@ -29,6 +29,7 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
 #include "platform/instance.h"
+#include "screens/screens.h"
 #include "sound/sound_slots.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
@@ -140,7 +141,7 @@ protected:
         registerScreens = registerTestScreens;
     }
     void TearDown() override {
-        registerScreens = nullptr;
+        registerScreens = registerGameScreens;
         fs::remove_all(dir);
     }
 
