@@ -53,11 +53,15 @@ bool parseLaunchOptions(int argc, char** argv, LaunchOptions& o, char* error, si
             if (!number(next, 1, 16, n)) return fail("--scale needs a whole factor from 1 to 16", next);
             o.scale = int(n);
             ++i;
-        } else if (!std::strcmp(a, "--screenshot-at")) {
+        } else if (!std::strcmp(a, "--screenshot-at") || !std::strcmp(a, "--state-at")) {
+            const bool picture = !std::strcmp(a, "--screenshot-at");
             if (!number(next, 0, UINT32_MAX, n) || i + 2 >= argc || !*argv[i + 2])
-                return fail("--screenshot-at needs milliseconds and a file", next);
-            if (o.screenshotCount >= MAX_SCREENSHOTS) return fail("too many --screenshot-at", nullptr);
-            o.screenshots[o.screenshotCount++] = {uint32_t(n), argv[i + 2]};
+                return fail(picture ? "--screenshot-at needs milliseconds and a file"
+                                    : "--state-at needs milliseconds and a file",
+                            next);
+            int& count = picture ? o.screenshotCount : o.stateDumpCount;
+            if (count >= MAX_SCREENSHOTS) return fail("too many requests of", a);
+            (picture ? o.screenshots : o.stateDumps)[count++] = {uint32_t(n), argv[i + 2]};
             i += 2;
         } else {
             return fail("unknown argument", a);
@@ -78,6 +82,7 @@ void printLaunchUsage(std::FILE* to) {
                  "  --script FILE             input script or recording to play (headless)\n"
                  "  --record FILE             record everything taken from outside, for --script\n"
                  "  --screenshot-at MS FILE   write the frame shown at MS as PNG (repeatable)\n"
+                 "  --state-at MS FILE        write what is on screen at MS as JSON (repeatable)\n"
                  "  --quit-at MS              close the program at MS\n"
                  "  --autoplay N --seed S [--difficulty D] [--max-moves M]\n"
                  "                            let the example player play N games, print results\n"

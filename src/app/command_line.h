@@ -20,6 +20,8 @@ struct LaunchOptions {
     const char* recordPath = nullptr;
     ScreenshotRequest screenshots[MAX_SCREENSHOTS] = {};
     int screenshotCount = 0;
+    ScreenshotRequest stateDumps[MAX_SCREENSHOTS] = {};  // --state-at: a JSON file instead of a picture
+    int stateDumpCount = 0;
     int64_t quitAtMs = -1;
     const char* dataDir = nullptr;
     const char* saveDir = nullptr;

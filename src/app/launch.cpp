@@ -9,6 +9,7 @@
 
 #include "app/main_loop.h"
 #include "app/startup.h"
+#include "app/state_dump.h"
 #include "base/host_services.h"
 #include "base/run_reset.h"
 #include "base/version.h"
@@ -45,10 +46,28 @@ bool absoluteFolder(const char* given, std::string& out) {
 
 platform::HeadlessDisplay* captureDisplay = nullptr;
 platform::ScriptPlayer* capturePlayer = nullptr;
+// The --state-at requests of the run and how many have been written (they
+// come due in order of time).
+ScreenshotRequest pendingDumps[MAX_SCREENSHOTS];
+int dumpCount = 0;
+bool dumpDone[MAX_SCREENSHOTS];
 
 // Takes no clock reading of its own, so a recorded run replays unchanged.
 void captureFrames() {
-    if (captureDisplay && capturePlayer) captureDisplay->captureDue(capturePlayer->now() - application.startTick);
+    if (!captureDisplay || !capturePlayer) return;
+    const uint32_t now = capturePlayer->now() - application.startTick;
+    captureDisplay->captureDue(now);
+    for (int i = 0; i < dumpCount; ++i)
+        if (!dumpDone[i] && pendingDumps[i].atMs <= now) {
+            dumpDone[i] = true;
+            writeStateDump(pendingDumps[i].path, now);
+        }
+}
+
+int dumpsPending() {
+    int n = 0;
+    for (int i = 0; i < dumpCount; ++i) n += !dumpDone[i];
+    return n;
 }
 
 }  // namespace
@@ -57,8 +76,8 @@ int launchGame(const LaunchOptions& o) {
     // Every module as the program starts, so that a process can run the game
     // more than once (tests record a run and replay it).
     resetAllModules();
-    if (!o.headless && (o.scriptPath || o.screenshotCount > 0)) {
-        std::fprintf(stderr, "beadranks: --script and --screenshot-at need --headless\n");
+    if (!o.headless && (o.scriptPath || o.screenshotCount > 0 || o.stateDumpCount > 0)) {
+        std::fprintf(stderr, "beadranks: --script, --screenshot-at and --state-at need --headless\n");
         return 2;
     }
 
@@ -118,6 +137,11 @@ int launchGame(const LaunchOptions& o) {
         for (int i = 0; i < o.screenshotCount; ++i)
             headlessDisplay->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
         captureDisplay = headlessDisplay.get();
+        dumpCount = o.stateDumpCount;
+        for (int i = 0; i < dumpCount; ++i) {
+            pendingDumps[i] = o.stateDumps[i];
+            dumpDone[i] = false;
+        }
         capturePlayer = &player;
         display = std::move(headlessDisplay);
         backend = {window.get(), display.get(), &silentWave, &player, &platform::posixFiles()};
@@ -152,6 +176,10 @@ int launchGame(const LaunchOptions& o) {
     if (captureDisplay && captureDisplay->capturesPending() > 0)
         std::fprintf(stderr, "beadranks: %d screenshot(s) were not reached before the program closed\n",
                      captureDisplay->capturesPending());
+    if (dumpsPending() > 0)
+        std::fprintf(stderr, "beadranks: %d state dump(s) were not reached before the program closed\n",
+                     dumpsPending());
+    dumpCount = 0;
 
     application.afterPresent = nullptr;
     captureDisplay = nullptr;

@@ -42,6 +42,9 @@ int8_t priorityOf(uint32_t flags) {
     return 0;
 }
 
+SoundStart startLog[SOUND_START_LOG_SIZE];
+int startCount = 0;  // every start, also those beyond the log
+
 }  // namespace
 
 void configureSound(SoundWish wish, uint16_t sampleBits, uint32_t sampleRate) {
@@ -94,6 +97,8 @@ bool playSound(int slot, uint32_t flags, int32_t volumePercent) {
     out.busyUntil = now + uint32_t(s->durationMs);
     s->endTime = int32_t(out.busyUntil);
     out.currentPriority = s->priority;
+    if (startCount < SOUND_START_LOG_SIZE) startLog[startCount] = SoundStart{now, slot};
+    ++startCount;
     return true;
 }
 
@@ -110,7 +115,15 @@ const SoundOutputState& soundOutputState() { return out; }
 void resetSoundEngine() {
     clearSoundSlots();
     out = START_STATE;
+    startCount = 0;
 }
+
+const SoundStart* soundStarts(int& count) {
+    count = startCount < SOUND_START_LOG_SIZE ? startCount : SOUND_START_LOG_SIZE;
+    return startLog;
+}
+
+int soundStartCount() { return startCount; }
 
 void releaseSoundBlock(SoundSlot& slot) {
     if (slot.loaded) stopSound(int(slot.block.slot));

@@ -56,6 +56,16 @@ void stopSound(int slot);
 void setSoundVolume(int slot, int32_t volumePercent);
 void updateSounds();
 
+// Every sound started since the program began, oldest first, for what a run
+// is checked by (the state dump): the first SOUND_START_LOG_SIZE are kept.
+struct SoundStart {
+    uint32_t ms;  // since start
+    int32_t slot;
+};
+constexpr int SOUND_START_LOG_SIZE = 4096;
+const SoundStart* soundStarts(int& count);
+int soundStartCount();
+
 const SoundOutputState& soundOutputState();
 // Unloads every slot and puts the output state and configuration back to how
 // the program starts (the platform's output itself stays as it is).

@@ -301,6 +301,19 @@ TEST_F(Scenario, BadScriptsAreRefused) {
     EXPECT_EQ(seen.titleFrames, 0);
 }
 
+TEST_F(Scenario, StateDumpsComeAtTheFirstFrameAtOrAfterTheirTime) {
+    const std::string early = (dir / "early.json").string(), late = (dir / "late.json").string();
+    ASSERT_EQ(run({"--quit-at", "1000", "--state-at", "500", early, "--state-at", "400", late}), 0);
+    const std::string a = read(early), b = read(late);
+    ASSERT_EQ(a.rfind("{\"time\":", 0), 0u) << a;
+    const int at500 = std::atoi(a.c_str() + 8), at400 = std::atoi(b.c_str() + 8);
+    EXPECT_GE(at500, 500);
+    EXPECT_LT(at500, 500 + 31);  // one frame period at most
+    EXPECT_GE(at400, 400);
+    EXPECT_LT(at400, at500);
+    EXPECT_NE(a.find("\"screenName\":\"Title\""), std::string::npos);
+}
+
 // A run leaves state in nearly every module; the one reset must bring each
 // back to how the program starts, or the next run in the process differs.
 TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
