@@ -48,10 +48,11 @@ const PanelPiece TRAY_PANEL[4] = {
 // Flying balls leave the table once outside this box.
 constexpr int32_t FLIGHT_LEFT = -50, FLIGHT_RIGHT = 290, FLIGHT_TOP = -50, FLIGHT_BOTTOM = 370;
 
-// By colour code; the joker has no colour of its own, and its links are white.
+// By colour code; the joker has no colour of its own, and its links are a
+// light neutral grey, apart from every colour's tint.
 const LinkTint LINK_TINTS[COLOUR_JOKER + 1] = {
     {255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
-    {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {255, 255, 255},
+    {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {200, 200, 200},
 };
 
 // A link runs from a ball to the next one in a direction; each kind has its

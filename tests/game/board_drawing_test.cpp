@@ -317,7 +317,7 @@ TEST_F(BoardDrawing, LinksAppearOnlyInsideStraightRunsOfThreeOrMore) {
 
 TEST_F(BoardDrawing, ALinkIsItsColoursTintHalfWayToWhiteAndFadesWithTheFainterBall) {
     const uint8_t tints[10][3] = {{255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
-                                  {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {255, 255, 255}};
+                                  {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0},       {200, 200, 200}};
     for (int code = 0; code <= COLOUR_JOKER; ++code) {
         SCOPED_TRACE("colour " + std::to_string(code));
         std::string line = ".........";
