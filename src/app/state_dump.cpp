@@ -65,6 +65,8 @@ void appendWidgets(std::string& out) {
         appendKey(out, "text");
         appendString(out, w->text);
         appendInt(out, "state", w->state);
+        appendInt(out, "x", w->x);
+        appendInt(out, "y", w->y);
         out += '}';
     }
     out += ']';
