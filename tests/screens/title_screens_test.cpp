@@ -21,7 +21,11 @@
 #include "game/saved_game.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
+#include "platform/backend.h"
+#include "platform/headless/headless_wave_output.h"
+#include "screens/choose_level_screen.h"
 #include "screens/screens.h"
+#include "screens/title_screen.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -37,6 +41,8 @@ struct Entered {
 };
 
 std::vector<Entered> entered;
+std::vector<int> sounds;  // the sound slots the menus started, in order
+bool gameRegistersTheMenus = false;
 
 void PrintTo(const Entered& e, std::ostream* os) {
     *os << "screen " << e.screen << " (" << int(e.argument) << "), difficulty " << e.difficulty;
@@ -56,8 +62,24 @@ void probeFrame() {
     if (popStylusEvent().type == EVENT_RELEASE) returnToPreviousScreen();
 }
 
+// Runs a menu's frame and notes the sound it started, if any.
+template <void (*RUN)()>
+void listenedTo() {
+    auto* wave = dynamic_cast<platform::HeadlessWaveOutput*>(&platform::waveOutput());
+    const int before = wave ? wave->plays : 0;
+    RUN();
+    if (wave && wave->plays > before) sounds.push_back(int(wave->recentPlay(0)->slot));
+}
+
 void registerWithProbes() {
     registerGameScreens();
+    gameRegistersTheMenus = appContext.enterHandlers[SCREEN_TITLE] == enterTitle &&
+                            appContext.frameHandlers[SCREEN_TITLE] == runTitle &&
+                            appContext.enterHandlers[SCREEN_CHOOSE_LEVEL] == enterChooseLevel &&
+                            appContext.frameHandlers[SCREEN_CHOOSE_LEVEL] == runChooseLevel;
+    // The same screens, listened to.
+    registerScreen(SCREEN_TITLE, enterTitle, listenedTo<runTitle>);
+    registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, listenedTo<runChooseLevel>);
     registerScreen(SCREEN_IN_GAME, probeEnter<SCREEN_IN_GAME>, probeFrame);
     registerScreen(SCREEN_GAME_INTRO, probeEnter<SCREEN_GAME_INTRO>, probeFrame);
     registerScreen(SCREEN_HI_SCORES, probeEnter<SCREEN_HI_SCORES>, probeFrame);
@@ -102,6 +124,7 @@ protected:
         dir = pattern;
         save = (dir / "save").string();
         entered.clear();
+        sounds.clear();
         registerScreens = registerWithProbes;
     }
     void TearDown() override {
@@ -141,6 +164,9 @@ protected:
 };
 
 TEST_F(TitleScreens, TheFirstThreeLaunchesOfferTheExampleAndTheFourthShowsTheMenu) {
+    ASSERT_EQ(run("", 100), 0);
+    EXPECT_TRUE(gameRegistersTheMenus);
+    fs::remove_all(save);
     for (int launch = 1; launch <= 4; ++launch) {
         ASSERT_EQ(run("", 300), 0);
         EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE) << "launch " << launch;
@@ -152,6 +178,7 @@ TEST_F(TitleScreens, SkipShowsTheMenuForTheRestOfTheRunOnly) {
     // Skip, then to Choose Level and back: the title keeps its menu.
     ASSERT_EQ(run(tapAt(300, 175) + tapAt(700, 98) + tapAt(1100, 280), 1500), 0);
     EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(sounds, (std::vector<int>{1, 3})) << "Skip, Play Game; Back is silent";
     EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(buttons(), TITLE_MENU_BUTTONS);
     // The next launch is still one of the first three.
@@ -164,6 +191,7 @@ TEST_F(TitleScreens, WatchExampleStartsAnEasyExampleThatReturnsToTheTitle) {
     EXPECT_EQ(entered, (std::vector<Entered>{{SCREEN_GAME_INTRO, 0, 1}}));
     EXPECT_EQ(game.humanPlaying, 0) << "the example is marked after the intro's entry";
     EXPECT_EQ(game.exampleReturn, 0);
+    EXPECT_EQ(sounds, std::vector<int>{1});
 }
 
 TEST_F(TitleScreens, TheMenuEntriesOpenTheirScreens) {
@@ -176,6 +204,7 @@ TEST_F(TitleScreens, TheMenuEntriesOpenTheirScreens) {
         EXPECT_EQ(e.argument, 0);
     }
     EXPECT_EQ(screens, (std::vector<int>{SCREEN_HI_SCORES, SCREEN_OPTIONS, SCREEN_INSTRUCTIONS}));
+    EXPECT_EQ(sounds, (std::vector<int>{1, 1, 3}));
 }
 
 TEST_F(TitleScreens, ExitClosesTheProgram) {
@@ -185,6 +214,7 @@ TEST_F(TitleScreens, ExitClosesTheProgram) {
     EXPECT_EQ(run(tapAt(300, 234), 3000, {"--screenshot-at", "2500", late.string()}), 0);
     EXPECT_FALSE(fs::exists(late)) << "the program still ran after Exit";
     EXPECT_TRUE(entered.empty());
+    EXPECT_EQ(sounds, std::vector<int>{4});
 }
 
 TEST_F(TitleScreens, ChooseLevelOffersContinueOnlyWithASavedGame) {
@@ -218,6 +248,7 @@ TEST_F(TitleScreens, ContinueResumesTheSavedGame) {
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_EQ(entered[0].screen, SCREEN_IN_GAME);
     EXPECT_EQ(entered[0].argument, 1);
+    EXPECT_EQ(sounds, std::vector<int>{3}) << "Play Game only; Continue is silent";
 }
 
 TEST_F(TitleScreens, EachDifficultyStartsANewGameAndTheExampleIsEasy) {
@@ -233,6 +264,7 @@ TEST_F(TitleScreens, EachDifficultyStartsANewGameAndTheExampleIsEasy) {
                                              {SCREEN_GAME_INTRO, 0, 1}}));
     EXPECT_EQ(game.humanPlaying, 0);
     EXPECT_EQ(game.exampleReturn, 1) << "the example returns to Choose Level";
+    EXPECT_EQ(sounds, (std::vector<int>{3, 1})) << "Play Game and the example; the new games are silent";
 }
 
 TEST_F(TitleScreens, BackReturnsToTheTitleMenu) {
