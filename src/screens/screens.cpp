@@ -3,9 +3,14 @@
 #include "screens/screens.h"
 
 #include "frame/screen_manager.h"
+#include "screens/choose_level_screen.h"
+#include "screens/title_screen.h"
 
 namespace br {
 
-void registerGameScreens() {}
+void registerGameScreens() {
+    registerScreen(SCREEN_TITLE, enterTitle, runTitle);
+    registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
+}
 
 }  // namespace br

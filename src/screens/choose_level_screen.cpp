@@ -1,0 +1,92 @@
+// The Choose Level screen: see choose_level_screen.h.
+#include "screens/choose_level_screen.h"
+
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+namespace {
+
+// Tops of the buttons, in layout pixels. The new-game column starts lower
+// when "Continue Last Game" stands above it.
+constexpr int32_t CONTINUE_TOP = 40;
+constexpr int32_t NEW_GAMES_TOP = 52;
+constexpr int32_t NEW_GAMES_TOP_BELOW_CONTINUE = 73;
+constexpr int32_t NEW_GAME_STEP = 25;
+constexpr int32_t EXAMPLE_BELOW_EASY = 83;
+constexpr int32_t BACK_RISE = 40;  // above the foot of the screen
+constexpr int32_t HEADING_TOP = 20;
+
+constexpr int16_t WIDE_PIECES = 10;
+constexpr int16_t EXAMPLE_PIECES = 11;
+constexpr int16_t BACK_PIECES = 4;
+
+constexpr uint8_t IN_GAME_CONTINUE_SAVED = 1;
+constexpr uint8_t EXAMPLE_RETURNS_TO_CHOOSE_LEVEL = 1;
+constexpr int32_t EXAMPLE_DIFFICULTY = 1;
+constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
+
+}  // namespace
+
+bool enterChooseLevel(uint8_t) {
+    const int16_t x = int16_t(appContext.screenWidth / 2), s = appContext.layoutScale;
+    const bool saved = hasSavedGame();
+    int32_t top = NEW_GAMES_TOP;
+    if (saved) {
+        addButton(CHOOSE_SLOT_CONTINUE, x, int16_t(CONTINUE_TOP * s), WIDE_PIECES, "Continue Last Game", WIDGET_SHOWN);
+        setFocus(CHOOSE_SLOT_CONTINUE);
+        top = NEW_GAMES_TOP_BELOW_CONTINUE;
+    }
+    addButton(CHOOSE_SLOT_EASY, x, int16_t(top * s), WIDE_PIECES, "New Easy Game", WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_MEDIUM, x, int16_t((top + NEW_GAME_STEP) * s), WIDE_PIECES, "New Medium Game", WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_HARD, x, int16_t((top + 2 * NEW_GAME_STEP) * s), WIDE_PIECES, "New Hard Game", WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_EXAMPLE, x, int16_t((top + EXAMPLE_BELOW_EASY) * s), EXAMPLE_PIECES, "Watch Example Game",
+              WIDGET_SHOWN);
+    if (!saved) setFocus(CHOOSE_SLOT_MEDIUM);
+    addButton(CHOOSE_SLOT_BACK, x, int16_t(appContext.screenHeight - BACK_RISE * s), BACK_PIECES, "Back", WIDGET_SHOWN);
+    return true;
+}
+
+void runChooseLevel() {
+    drawBackdrop();
+    drawText(appContext.screenWidth / 2, HEADING_TOP * appContext.layoutScale, "Play a Game", TEXT_CENTRE | TEXT_SHADOW,
+             colourWhite(), -1);
+
+    const int slot = takeWidgetSelection();
+    switch (slot) {
+        case CHOOSE_SLOT_EASY:
+        case CHOOSE_SLOT_MEDIUM:
+        case CHOOSE_SLOT_HARD:
+            beginTransition();
+            game.difficulty = slot + 1;
+            switchScreen(SCREEN_GAME_INTRO, 0, false);
+            break;
+        case CHOOSE_SLOT_BACK:
+            beginTransition();
+            switchScreen(SCREEN_TITLE, 0, false);
+            break;
+        case CHOOSE_SLOT_CONTINUE:
+            beginTransition();
+            switchScreen(SCREEN_IN_GAME, IN_GAME_CONTINUE_SAVED, false);
+            break;
+        case CHOOSE_SLOT_EXAMPLE:
+            beginTransition();
+            game.difficulty = EXAMPLE_DIFFICULTY;
+            switchScreen(SCREEN_GAME_INTRO, 0, false);
+            // After the switch: the intro makes the game a human's, the example takes it back.
+            prepareExampleGame(EXAMPLE_RETURNS_TO_CHOOSE_LEVEL);
+            playEffect(WOBBLE_1, 0);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace br

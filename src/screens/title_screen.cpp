@@ -1,0 +1,129 @@
+// The Title screen: see title_screen.h.
+#include "screens/title_screen.h"
+
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "frame/sprite_ids.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "gfx/draw_flags.h"
+#include "gfx/graphics.h"
+#include "gfx/sprite_draw.h"
+#include "gfx/sprites.h"
+#include "platform/backend.h"
+#include "platform/window.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+const TitleMenuRow TITLE_MENU[TITLE_MENU_ROWS] = {
+    {"Play Game", TITLE_PLAY_GAME, 1}, {"High Scores", TITLE_HIGH_SCORES, 1},
+    {"Options", TITLE_OPTIONS, 1},     {"Instructions", TITLE_INSTRUCTIONS, 1},
+    {"Exit", TITLE_EXIT, 1},
+};
+
+namespace {
+
+constexpr SpriteId TITLE_STRIP = 52;  // the 216 x 12 strip along the foot of the title
+constexpr int32_t TITLE_STRIP_RISE = 18;
+constexpr int16_t TITLE_STRIP_ALPHA = 75;
+constexpr int32_t VERSION_RIGHT_MARGIN = 32;
+constexpr int32_t VERSION_TOP = 8;
+
+// The menu's buttons share this many pixels, and the column sits this far
+// above the middle of the screen.
+constexpr int32_t MENU_SPAN = 170;
+constexpr int32_t MENU_RISE = 45;
+constexpr int16_t MENU_PIECES = 8;
+constexpr int16_t WATCH_PIECES = 14;
+constexpr int16_t SKIP_PIECES = 12;
+constexpr int32_t WATCH_RISE = 20;
+constexpr int32_t SKIP_DROP = 15;
+
+constexpr uint8_t EXAMPLE_RETURNS_TO_TITLE = 0;
+constexpr int32_t EXAMPLE_DIFFICULTY = 1;
+
+constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
+constexpr int WOBBLE_3 = GAME_SOUND_FIRST_WOBBLE + 2;
+constexpr int WOBBLE_4 = GAME_SOUND_FIRST_WOBBLE + 3;
+
+// Exit leaves the way a closed window does, so the exit hook still saves.
+void closeWindow() { platform::windowSystem().postMessage({platform::MessageType::Close, 0, 0, 0}); }
+
+void addExampleOffer(int16_t w, int16_t h, int16_t s) {
+    addButton(TITLE_SLOT_WATCH_EXAMPLE, int16_t(w / 2), int16_t(h / 2 - WATCH_RISE * s), WATCH_PIECES, "Watch Example",
+              WIDGET_SHOWN);
+    addButton(TITLE_SLOT_SKIP_EXAMPLE, int16_t(w / 2), int16_t(h / 2 + SKIP_DROP * s), SKIP_PIECES, "Skip Example",
+              WIDGET_SHOWN);
+}
+
+void addMenu(int16_t w, int16_t h) {
+    int32_t enabled = 0;
+    for (const TitleMenuRow& row : TITLE_MENU) enabled += row.enabled ? 1 : 0;
+    if (enabled == 0) return;
+    const int32_t step = MENU_SPAN / enabled;
+    int32_t y = h / 2 - step / 2 - MENU_RISE;
+    for (int slot = 0; slot < TITLE_MENU_ROWS; ++slot) {
+        const TitleMenuRow& row = TITLE_MENU[slot];
+        if (!row.enabled) continue;
+        addButton(slot, int16_t(w / 2), int16_t(y), MENU_PIECES, row.label, WIDGET_SHOWN);
+        if (row.action == TITLE_PLAY_GAME) setFocus(slot);
+        y += step;
+    }
+}
+
+void openScreen(int screen, int sound) {
+    beginTransition();
+    switchScreen(screen, 0, false);
+    playEffect(sound, 0);
+}
+
+}  // namespace
+
+bool enterTitle(uint8_t) {
+    const int16_t w = appContext.screenWidth, h = appContext.screenHeight;
+    if (game.firstPlays)
+        addExampleOffer(w, h, appContext.layoutScale);
+    else
+        addMenu(w, h);
+    return true;
+}
+
+void runTitle() {
+    const int32_t w = appContext.screenWidth, h = appContext.screenHeight;
+    drawBackdrop();
+    drawLogo();
+    drawSprite(TITLE_STRIP, w / 2 - spriteWidth(TITLE_STRIP) / 2, h - TITLE_STRIP_RISE, DRAW_MASK | DRAW_SOLID,
+               colourWhite(), TITLE_STRIP_ALPHA);
+    drawVersion(w - VERSION_RIGHT_MARGIN - spriteHeight(SPRITE_VERSION_V), VERSION_TOP);
+
+    switch (takeWidgetSelection()) {
+        case TITLE_SLOT_PLAY_GAME: openScreen(SCREEN_CHOOSE_LEVEL, WOBBLE_3); break;
+        case TITLE_SLOT_HIGH_SCORES: openScreen(SCREEN_HI_SCORES, WOBBLE_1); break;
+        case TITLE_SLOT_OPTIONS: openScreen(SCREEN_OPTIONS, WOBBLE_1); break;
+        case TITLE_SLOT_INSTRUCTIONS: openScreen(SCREEN_INSTRUCTIONS, WOBBLE_3); break;
+        case TITLE_SLOT_EXIT:
+            beginTransition();
+            closeWindow();
+            playEffect(WOBBLE_4, 0);
+            break;
+        case TITLE_SLOT_WATCH_EXAMPLE:
+            beginTransition();
+            game.difficulty = EXAMPLE_DIFFICULTY;
+            switchScreen(SCREEN_GAME_INTRO, 0, false);
+            // After the switch: the intro makes the game a human's, the example takes it back.
+            prepareExampleGame(EXAMPLE_RETURNS_TO_TITLE);
+            playEffect(WOBBLE_1, 0);
+            break;
+        case TITLE_SLOT_SKIP_EXAMPLE:
+            beginTransition();
+            playEffect(WOBBLE_1, 0);
+            game.firstPlays = false;
+            switchScreen(SCREEN_TITLE, 0, false);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace br
