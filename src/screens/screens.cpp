@@ -3,9 +3,10 @@
 #include "screens/screens.h"
 
 #include "frame/screen_manager.h"
+#include "screens/game_over_screen.h"
 
 namespace br {
 
-void registerGameScreens() {}
+void registerGameScreens() { registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver); }
 
 }  // namespace br
