@@ -283,7 +283,7 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {
 }
 
 TEST_F(GameOverScreen, ConfirmingTheNameBringsTheButtonsTheFrameAfter) {
-    typeCode(500, 13);  // Enter with the empty name
+    tapKey(500, '@', true);  // OK with the empty name
     play(1000);
     const int confirmed = confirmedAt();
     ASSERT_GT(confirmed, 0);
