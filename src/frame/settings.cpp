@@ -54,7 +54,7 @@ void loadSettings() {
         for (int slot = 0; slot < OPTION_VALUE_SLOTS; ++slot)
             if (strEqual(value, OPTION_NAMES[i][slot], false)) optionValue[i] = slot;
     }
-    // A longer stored name is cut to what the name field holds.
+    // A longer stored name (edited by hand, or kept by an older version) is cut to the 20 the name entry allows.
     if (const char* name = getSetting(NAME_KEY)) strCopy(playerName, sizeof playerName, name);
     launchCount = getSettingInt(PLAYS_KEY);
     if (launchCount < 1) launchCount = 1;

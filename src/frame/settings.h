@@ -13,7 +13,8 @@ namespace br {
 constexpr int OPTION_COUNT = 5;
 constexpr int OPTION_VALUE_SLOTS = 5;
 constexpr int OPTION_NAME_SIZE = 32;
-constexpr int PLAYER_NAME_SIZE = 32;  // 31 characters and the terminator
+constexpr int PLAYER_NAME_LENGTH = 20;  // the name entry types no more
+constexpr int PLAYER_NAME_SIZE = PLAYER_NAME_LENGTH + 1;
 
 enum OptionIndex { OPTION_DISPLAY = 0, OPTION_SOUND, OPTION_EFFECTS, OPTION_BALLS, OPTION_HINTS };
 enum SoundVolumeValue { SOUND_LOUD = 0, SOUND_NORMAL, SOUND_LOWER, SOUND_QUIET, SOUND_OFF };

@@ -4,6 +4,7 @@
 
 #include "frame/screen_manager.h"
 #include "screens/choose_level_screen.h"
+#include "screens/game_over_screen.h"
 #include "screens/title_screen.h"
 
 namespace br {
@@ -11,6 +12,7 @@ namespace br {
 void registerGameScreens() {
     registerScreen(SCREEN_TITLE, enterTitle, runTitle);
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
+    registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver);
 }
 
 }  // namespace br

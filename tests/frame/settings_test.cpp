@@ -93,8 +93,11 @@ TEST_F(GameSettings, PlayerNameIsKeptAndNeverErased) {
     ASSERT_TRUE(saveSettings());
     EXPECT_NE(file().find("<LastNameEntry>Ada &amp; Bob</LastNameEntry>"), std::string::npos);
 
-    loadFrom("\t<LastNameEntry>" + std::string(40, 'n') + "</LastNameEntry>\n");
-    EXPECT_EQ(std::string(playerName), std::string(PLAYER_NAME_SIZE - 1, 'n'));
+    // The name entry takes 20 characters; a longer stored name is cut to them.
+    loadFrom("\t<LastNameEntry>Twenty Characters Ok</LastNameEntry>\n");
+    EXPECT_STREQ(playerName, "Twenty Characters Ok");
+    loadFrom("\t<LastNameEntry>Twenty Characters Ok and more</LastNameEntry>\n");
+    EXPECT_STREQ(playerName, "Twenty Characters Ok");
 
     strcpy(playerName, "<Eve>");
     ASSERT_TRUE(saveSettings());

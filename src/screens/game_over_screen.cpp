@@ -1,0 +1,130 @@
+// The GameOver screen: see game_over_screen.h.
+#include "screens/game_over_screen.h"
+
+#include "base/clock.h"
+#include "base/run_reset.h"
+#include "base/strings.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "ui/menu_furniture.h"
+#include "ui/on_screen_keyboard.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+bool newHighScore = false;
+
+namespace {
+
+constexpr uint8_t ENDED_BY_SAVE = 1;  // game.endKind
+constexpr int32_t LAST_RANK = HIGH_SCORE_CAPACITY - 1;
+constexpr int32_t PANEL_COLUMNS = 13, PANEL_ROWS = 9;
+constexpr int32_t MESSAGE_Y = 85;
+constexpr int32_t RESULTS_GAP = 22;  // from the message to the first result line
+constexpr int32_t CONGRATULATION_Y = 160, PROMPT_Y = 175;
+constexpr int32_t NAME_FIELD_Y = 190, NAME_FIELD_PIECES = 12;
+constexpr int32_t BUTTON_SPREAD = 50, BUTTON_RISE = 40, BUTTON_PIECES = 5;
+constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
+
+// The player confirmed the name: the result goes into the table and its file.
+void enterResult() {
+    playEffect(GAME_SOUND_LEVEL_UP, 0);
+    beginEntry();
+    setEntryStrings(playerName, "", "", "", "");
+    setEntryValues(game.score, game.level, game.lines, NO_VALUE, NO_VALUE);
+    insertEntry();
+    writeHighScores(HIGH_SCORES_FILE);
+    newHighScore = false;
+    clearKeyQueue();
+    clearStylusQueue();
+}
+
+void runNameEntry() {
+    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    const InputEvent event = popStylusEvent();
+    drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
+    if (!readTypedText(playerName, PLAYER_NAME_LENGTH)) enterResult();
+
+    drawText(w / 2, CONGRATULATION_Y * s, "Well done! A new High Score!", SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, PROMPT_Y * s, "Type in your name...", SHADOWED_CENTRE, colourWhite(), -1);
+    // The caret blinks once a second and leaves a full name alone.
+    int32_t length = 0;
+    while (playerName[length]) ++length;
+    const bool caret = length < PLAYER_NAME_LENGTH && (millisecondsSinceStart() / 1000) % 2 == 1;
+    char field[WIDGET_TEXT_SIZE];
+    formatText(field, sizeof field, caret ? "{%s_}" : "{%s }", playerName);
+    setWidgetText(GAME_OVER_NAME_FIELD, field);
+    drawWidgets();
+}
+
+void runChoice() {
+    const int32_t w = appContext.screenWidth, h = appContext.screenHeight, s = appContext.layoutScale;
+    clearWidget(GAME_OVER_NAME_FIELD);
+    const int lit = drawWidgets();
+    // Added after drawing, every frame: they show from the frame after the name entry.
+    const int16_t y = int16_t(h - BUTTON_RISE * s);
+    addButton(GAME_OVER_RESTART, int16_t(w / 2 - BUTTON_SPREAD * s), y, BUTTON_PIECES, "Restart", WIDGET_SHOWN);
+    addButton(GAME_OVER_END, int16_t(w / 2 + BUTTON_SPREAD * s), y, BUTTON_PIECES, "End", WIDGET_SHOWN);
+    setFocus(GAME_OVER_END);
+
+    const InputEvent event = popStylusEvent();
+    if (event.type != EVENT_RELEASE || event.code != 0) return;
+    if (lit == GAME_OVER_END) {
+        beginTransition();
+        switchScreen(SCREEN_TITLE, 0, false);
+        playEffect(GAME_SOUND_FIRST_WOBBLE, 0);
+    } else if (lit == GAME_OVER_RESTART) {
+        beginTransition();
+        switchScreen(SCREEN_GAME_INTRO, 0, false);
+        playEffect(GAME_SOUND_FIRST_WOBBLE, 0);
+    }
+}
+
+}  // namespace
+
+bool enterGameOver(uint8_t) {
+    // Strictly above the fifteenth rank (0 when it is empty): an equal score does not enter the table.
+    newHighScore = game.score > entryValue(LAST_RANK, 0);
+    addTextField(GAME_OVER_NAME_FIELD, int16_t(appContext.screenWidth / 2),
+                 int16_t(NAME_FIELD_Y * appContext.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
+    clearCharQueue();
+    return true;
+}
+
+void runGameOver() {
+    if (game.endKind == ENDED_BY_SAVE) {  // nothing to show
+        beginTransition();
+        switchScreen(SCREEN_TITLE, 0, false);
+        return;
+    }
+    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    drawBackdrop();
+    drawPanel(PANEL_COLUMNS, PANEL_ROWS, makeColour(40, 10, 20), 0);
+    drawLogo();
+    drawText(w / 2, MESSAGE_Y * s, game.endMessage, SHADOWED_CENTRE, colourWhite(), -1);
+    int32_t y = MESSAGE_Y * s + RESULTS_GAP * s;
+    char line[32];
+    formatText(line, sizeof line, "Score: %d", int(game.score));
+    drawCentredLine(y, line);
+    formatText(line, sizeof line, "Level: %d", int(game.level));
+    drawCentredLine(y, line);
+    formatText(line, sizeof line, "Lines: %d", int(game.lines));
+    drawCentredLine(y, line);
+
+    if (newHighScore)
+        runNameEntry();
+    else
+        runChoice();
+}
+
+namespace {
+const ResetHook moduleReset([] { newHighScore = false; });
+}  // namespace
+
+}  // namespace br

@@ -1,0 +1,23 @@
+// The GameOver screen, after every finished game: the end message and the
+// result; a score above the fifteenth of the high-score table asks for the
+// player's name (on-screen keyboard or typed characters) and enters it into
+// "scores.vhs"; then "Restart" (a new game at the same difficulty) or "End"
+// (the Title). A game left by Save passes straight through to the Title.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int GAME_OVER_NAME_FIELD = 1;  // widget slots
+constexpr int GAME_OVER_END = 0;
+constexpr int GAME_OVER_RESTART = 2;
+
+// The result of this visit beats the fifteenth rank and the name is not yet
+// confirmed.
+extern bool newHighScore;
+
+bool enterGameOver(uint8_t argument);
+void runGameOver();
+
+}  // namespace br
