@@ -6,6 +6,7 @@
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
+#include "screens/game_over_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/widgets.h"
 
@@ -136,6 +137,7 @@ std::string formatStateDump(uint32_t timeMs) {
     appendInt(out, "difficulty", game.difficulty);
     appendKey(out, "playerName");
     appendString(out, playerName);
+    appendBool(out, "newHighScore", newHighScore);
     appendWidgets(out);
     appendGame(out);
     appendSounds(out);

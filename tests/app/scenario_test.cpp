@@ -29,6 +29,7 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
 #include "platform/instance.h"
+#include "screens/game_over_screen.h"
 #include "screens/screens.h"
 #include "sound/sound_slots.h"
 #include "ui/menu_furniture.h"
@@ -332,6 +333,7 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     registerGameHints();
     launchCount = 9;
     highScores.entries[0].values[0] = 77;
+    newHighScore = true;
     addButton(3, 120, 100, 4, "Left behind", WIDGET_SHOWN);
     uiFlags = UI_KEY_NAVIGATION;
     setFocus(3);
@@ -359,6 +361,7 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     EXPECT_EQ(appContext.fadeCounter, FADE_START);
     EXPECT_FALSE(isSoundLoaded(0));
     EXPECT_EQ(screenWidth(), SCREEN_WIDTH);
+    EXPECT_FALSE(newHighScore);
     const float first = randomUnit();
     seedRandom(1);
     EXPECT_EQ(first, randomUnit()) << "the generator starts seeded with 1";
