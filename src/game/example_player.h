@@ -27,5 +27,8 @@ int32_t chooseBestMove();
 int16_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow);
 // One frame of the hand's glide toward (x, y); true once it has arrived and waited.
 bool moveExampleCursor(int32_t targetX, int32_t targetY);
+// The hand: hovering with its shadow while nothing is selected, resting on
+// the board without one while a ball is.
+void drawExampleHand();
 
 }  // namespace br
