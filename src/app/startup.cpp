@@ -21,6 +21,7 @@
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "screens/game_screens.h"
 #include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
@@ -131,6 +132,7 @@ bool loadStartupData() {
 void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 
 void gameExitHook() {
+    saveRunningGame();
     saveHintCounts();
     saveSettings();
 }

@@ -3,9 +3,13 @@
 #include "screens/screens.h"
 
 #include "frame/screen_manager.h"
+#include "screens/game_screens.h"
 
 namespace br {
 
-void registerGameScreens() {}
+void registerGameScreens() {
+    registerScreen(SCREEN_IN_GAME, enterGame, gameFrame);
+    registerScreen(SCREEN_GAME_INTRO, enterGameIntro, gameIntroFrame);
+}
 
 }  // namespace br
