@@ -15,6 +15,7 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/saved_game.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
@@ -36,6 +37,11 @@ namespace {
 char dataPrefix[PATH_CAPACITY] = "data/";  // in front of each data file's name
 char saveFolderText[PATH_CAPACITY] = "data/";
 SoundBank soundBank;
+
+// The rules' sounds at the Sound option's volume, and their cross-fade (the
+// level-up) as the screen manager's.
+void playGameSound(int32_t slot, int32_t flags) { playEffect(slot, uint32_t(flags)); }
+void crossFadeGame() { beginTransition(); }
 
 // Loads one package; names the file and where it was looked for on failure.
 bool loadPage(uint32_t slot, const char* name) {
@@ -120,6 +126,8 @@ bool loadStartupData() {
         fillDefaultHighScores(300, 800);
         writeHighScores(HIGH_SCORES_FILE);
     }
+
+    gameHooks = GameHooks{playGameSound, crossFadeGame, deleteSavedGame};
 
     ++launchCount;
     cutBallSprites(optionValue[OPTION_BALLS]);

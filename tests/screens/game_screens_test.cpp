@@ -606,5 +606,20 @@ TEST_F(PlayingScreens, AContinueWithoutASaveStartsANewGameWithoutTheStartingTips
     EXPECT_TRUE(tipsOff);
 }
 
+TEST_F(PlayingScreens, StartUpConnectsTheRulesToSoundAndTheCrossFade) {
+    startHumanGame();
+    bool fadeAsked = false;
+    bool soundConnected = false;
+    flow.after[0] = [&] {
+        soundConnected = gameHooks.playSound != defaultGameHooks().playSound;
+        appContext.fadeRequested = false;
+        gameHooks.crossFade();
+        fadeAsked = appContext.fadeRequested;
+    };
+    ASSERT_EQ(runFor(2500), 0);
+    EXPECT_TRUE(soundConnected);
+    EXPECT_TRUE(fadeAsked);
+}
+
 }  // namespace
 }  // namespace br
