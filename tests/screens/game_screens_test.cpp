@@ -16,6 +16,7 @@
 #include "app/launch.h"
 #include "app/startup.h"
 #include "base/clock.h"
+#include "frame/hints.h"
 #include "frame/input.h"
 #include "frame/screen_manager.h"
 #include "game/board_rules.h"
@@ -87,6 +88,8 @@ void registerFlowScreens() {
     registerScreen(SCREEN_CHOOSE_LEVEL, otherEnter<SCREEN_CHOOSE_LEVEL>, otherFrame);
     registerScreen(SCREEN_GAME_OVER, otherEnter<SCREEN_GAME_OVER>, otherFrame);
     registerScreen(SCREEN_INSTRUCTIONS, otherEnter<SCREEN_INSTRUCTIONS>, otherFrame);
+    registerScreen(SCREEN_PAUSED, otherEnter<SCREEN_PAUSED>, otherFrame);
+    registerScreen(SCREEN_IN_GAME_MENU, otherEnter<SCREEN_IN_GAME_MENU>, otherFrame);
 }
 
 // Nine rows of nine characters: '.' empty, '0' ... '8' a colour.
@@ -619,6 +622,167 @@ TEST_F(PlayingScreens, StartUpConnectsTheRulesToSoundAndTheCrossFade) {
     ASSERT_EQ(runFor(2500), 0);
     EXPECT_TRUE(soundConnected);
     EXPECT_TRUE(fadeAsked);
+}
+
+TEST_F(PlayingScreens, PauseAndMenuKeysAndALiftAboveTheBoardAskForThoseScreensWithTheCrossFade) {
+    struct Case {
+        const char* what;
+        Step input;
+        int screen;  // -1: stays in the game
+    };
+    const Case cases[] = {
+        {"P", [] { keyUp(KEY_LETTER_A + ('P' - 'A')); }, SCREEN_PAUSED},
+        {"application button 3", [] { keyUp(11); }, SCREEN_PAUSED},
+        {"Escape", [] { keyUp(KEY_ESCAPE); }, SCREEN_IN_GAME_MENU},
+        {"application button 4", [] { keyUp(26); }, SCREEN_IN_GAME_MENU},
+        {"application button 5", [] { keyUp(120); }, SCREEN_IN_GAME_MENU},
+        {"lift above the board", [] { releaseAt(120, 30); }, SCREEN_IN_GAME_MENU},
+        {"lift right of the board, high up", [] { releaseAt(235, 50); }, SCREEN_IN_GAME_MENU},
+        {"lift on the strip above row 0", [] { releaseAt(120, 60); }, -1},
+        {"lift below the board", [] { releaseAt(120, 300); }, -1},
+        {"another key", [] { keyUp(KEY_LETTER_A); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flow = Flow{};
+        startHumanGame();
+        flow.before[0] = [] { setBoard(SPARSE); };
+        flow.before[2] = [] { onPointerDown(0); };  // the lift needs a press before it
+        flow.before[3] = c.input;
+        ASSERT_EQ(runFor(2500), 0);
+        if (c.screen < 0) {
+            EXPECT_EQ(flow.entered.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(flow.entered.size(), 2u);
+        EXPECT_EQ(flow.entered[1], c.screen);
+        EXPECT_EQ(flow.fadeOnEntry, FADE_START);
+    }
+}
+
+TEST_F(PlayingScreens, OverThePauseAndMenuScreensTheMenuKeysStayQueued) {
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const int key :
+             {int(KEY_LEFT), int(KEY_UP), int(KEY_RIGHT), int(KEY_DOWN), int(KEY_ENTER), int(KEY_LETTER_A)}) {
+            const bool navigation = key != KEY_LETTER_A;
+            for (const int screen : {int(SCREEN_PAUSED), int(SCREEN_IN_GAME_MENU), int(SCREEN_IN_GAME)}) {
+                clearKeyQueue();
+                onKeyUp(KEY_TABLE[key]);
+                onKeyDown(KEY_TABLE[key]);
+                onKeyUp(KEY_TABLE[key]);
+                popKeyEvent();  // only the key's release is left
+                appContext.currentScreen = uint8_t(screen);
+                handleGameKeys();
+                const bool left = peekKeyEvent().type == EVENT_RELEASE && peekKeyEvent().code == key;
+                if (left != (navigation && screen != SCREEN_IN_GAME))
+                    failures.push_back(std::to_string(key) + " on " + std::to_string(screen));
+            }
+        }
+        clearKeyQueue();
+        appContext.currentScreen = SCREEN_IN_GAME;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, PlayTimeCountsOnlyInTheRunningGameWhilePointsTrickleEverywhere) {
+    struct Case {
+        const char* what;
+        int screen;
+        bool ended;
+        int32_t ticks;
+    };
+    const Case cases[] = {
+        {"in the game", SCREEN_IN_GAME, false, 1},
+        {"paused", SCREEN_PAUSED, false, 0},
+        {"in the menu", SCREEN_IN_GAME_MENU, false, 0},
+        {"after the end", SCREEN_IN_GAME, true, 0},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const Case& c : cases) {
+            appContext.currentScreen = uint8_t(c.screen);
+            game.gameEnded = c.ended;
+            game.playTicks = 10;
+            game.score = 0;
+            game.pendingPoints = 8;
+            game.stepTime = millisecondsSinceStart() - GAME_TICK_MS - 1;
+            tickGame();
+            if (game.playTicks != 10 + c.ticks || game.score != 2) failures.push_back(c.what);
+            game.stepTime = millisecondsSinceStart() - GAME_TICK_MS;
+            tickGame();  // not yet the next tick
+            if (game.score != 2) failures.push_back(std::string(c.what) + ": a tick too early");
+        }
+        appContext.currentScreen = SCREEN_IN_GAME;
+        game.gameEnded = false;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, HintsComeWithPlayTime) {
+    struct Case {
+        const char* what;
+        int32_t ticks;  // play ticks before the next tick
+        bool picked, lineMade, example;
+        int32_t score;
+        std::vector<int> pending;
+    };
+    const int32_t best = 1000000;  // above every score in the table
+    const Case cases[] = {
+        {"nothing picked for 16 s", 16 * 11 - 1, false, true, false, 0, {6}},
+        {"nothing picked for 15 s", 15 * 11 + 9, false, true, false, 0, {}},
+        {"a ball picked", 40 * 11, true, true, false, 0, {}},
+        {"no line after 46 s", 46 * 11 - 1, true, false, false, 0, {7}},
+        {"the best score beaten after 171 s", 171 * 11, true, true, false, best, {4}},
+        {"the best score beaten after 170 s", 170 * 11 - 1, true, true, false, best, {}},
+        {"an example shows no hints", 200 * 11, false, false, true, best, {}},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const Case& c : cases) {
+            for (HintSlot& h : hints) h.pending = 0;
+            game.playTicks = c.ticks;
+            game.ballPicked = c.picked;
+            game.lineMade = c.lineMade;
+            game.humanPlaying = c.example ? 0 : 1;
+            game.randomTipBlocked = true;
+            game.highScoreTipShown = false;
+            game.score = c.score;
+            game.stepTime = 0;
+            tickGame();
+            std::vector<int> pending;
+            for (int slot = 0; slot < HINT_SLOTS; ++slot)
+                if (hints[slot].pending) pending.push_back(slot);
+            if (pending != c.pending) failures.push_back(c.what);
+            const bool tipShown = c.score == best && c.ticks >= 170 * 11 && !c.example;
+            if (game.highScoreTipShown != tipShown) failures.push_back(std::string(c.what) + ": the tip's mark");
+        }
+        // After two minutes one random tip may come, once, unless the game was continued.
+        for (const bool blocked : {false, true}) {
+            for (HintSlot& h : hints) h.pending = 0;
+            game.humanPlaying = 1;
+            game.ballPicked = game.lineMade = game.highScoreTipShown = true;
+            game.randomTipBlocked = blocked;
+            game.randomTipShown = false;
+            game.playTicks = 121 * 11;
+            game.stepTime = 0;
+            tickGame();
+            int pendingCount = 0;
+            for (int slot = 0; slot < HINT_SLOTS; ++slot) pendingCount += hints[slot].pending;
+            const bool onlyTips = pendingCount == hints[1].pending + hints[2].pending + hints[3].pending;
+            if (game.randomTipShown == blocked || pendingCount > 1 || !onlyTips || (blocked && pendingCount))
+                failures.push_back(blocked ? "random tip in a continued game" : "random tip");
+        }
+        game.humanPlaying = 1;
+        game.score = 0;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
 }  // namespace
