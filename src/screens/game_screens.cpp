@@ -44,7 +44,13 @@ enum GameHint : int {
     HINT_LINES_OF_FIVE = 7,
 };
 
+// The panels under the intro's and the end's texts, and where the texts stand.
+constexpr int32_t NARROW_PANEL_COLS = 9;
+constexpr int32_t WIDE_PANEL_COLS = 12;
+constexpr int32_t PANEL_ROWS = 3;
 constexpr int32_t TEXT_LINE_Y = 152;
+constexpr int32_t UPPER_LINE_Y = 146;
+constexpr int32_t LOWER_LINE_Y = 160;
 
 bool isMenuNavigationKey(int32_t key) {
     return key == KEY_ENTER_FIRST || key == KEY_LEFT || key == KEY_UP || key == KEY_RIGHT || key == KEY_DOWN ||
@@ -83,15 +89,15 @@ void clearOneBall() {
 // when the switch has been made.
 bool showEnd() {
     clearOneBall();
-    drawPanel(12, 3, makeColour(40, 10, 20), 0);
+    drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, makeColour(40, 10, 20), 0);
     drawCentredText(TEXT_LINE_Y, game.endMessage);
     if (millisecondsSinceStart() <= game.endTime + END_MESSAGE_MS) return false;
     if (!game.humanPlaying) {
         game.humanPlaying = 1;
         game.firstPlays = false;
-        const int back = game.exampleReturn == 1   ? SCREEN_CHOOSE_LEVEL
-                         : game.exampleReturn == 2 ? SCREEN_INSTRUCTIONS
-                                                   : SCREEN_TITLE;
+        const int back = game.exampleReturn == EXAMPLE_RETURN_CHOOSE_LEVEL   ? SCREEN_CHOOSE_LEVEL
+                         : game.exampleReturn == EXAMPLE_RETURN_INSTRUCTIONS ? SCREEN_INSTRUCTIONS
+                                                                             : SCREEN_TITLE;
         switchScreen(back, 0, false);
     } else {
         askForScreen(SCREEN_GAME_OVER, false);
@@ -106,7 +112,7 @@ void decideExample() {
     if (int64_t(now) - int64_t(game.lastPlanTime) > game.exampleDelay) {
         planExampleAction();
         game.lastPlanTime = now;
-        if (game.exampleDelay > 20) game.exampleDelay -= 8;
+        if (game.exampleDelay > EXAMPLE_FASTEST_DELAY) game.exampleDelay -= EXAMPLE_DELAY_STEP;
     }
 }
 
@@ -184,7 +190,7 @@ void gameIntroFrame() {
     if (game.introCountdown > 0) {
         uint32_t step = INTRO_STEP_MS;
         if (game.humanPlaying) {
-            drawPanel(9, 3, colourBlack(), 0);
+            drawPanel(NARROW_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
             char line[32];
             if (game.introCountdown == INTRO_STEPS)
                 strCopy(line, sizeof line, "Get Ready...");
@@ -192,9 +198,9 @@ void gameIntroFrame() {
                 formatText(line, sizeof line, "Get Ready... %d", game.introCountdown);
             drawCentredText(TEXT_LINE_Y, line);
         } else {
-            drawPanel(12, 3, colourBlack(), 0);
-            drawCentredText(146, "Tap screen to end the");
-            drawCentredText(160, "example game at any time...");
+            drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
+            drawCentredText(UPPER_LINE_Y, "Tap screen to end the");
+            drawCentredText(LOWER_LINE_Y, "example game at any time...");
             step = EXAMPLE_INTRO_STEP_MS;
         }
         const uint32_t now = millisecondsSinceStart();

@@ -4,6 +4,7 @@
 // the way the window procedure puts it there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,13 +17,17 @@
 #include "app/launch.h"
 #include "app/startup.h"
 #include "base/clock.h"
+#include "base/screen_size.h"
 #include "frame/hints.h"
 #include "frame/input.h"
 #include "frame/screen_manager.h"
+#include "frame/sprite_ids.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "gfx/graphics.h"
+#include "gfx/sprites.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
 
@@ -475,7 +480,9 @@ TEST_F(PlayingScreens, ATapEndsTheExampleWhichReturnsWhereItCameFrom) {
         uint8_t returnTo;
         int screen;
     };
-    for (const Case c : {Case{0, SCREEN_TITLE}, Case{1, SCREEN_CHOOSE_LEVEL}, Case{2, SCREEN_INSTRUCTIONS}}) {
+    for (const Case c :
+         {Case{EXAMPLE_RETURN_TITLE, SCREEN_TITLE}, Case{EXAMPLE_RETURN_CHOOSE_LEVEL, SCREEN_CHOOSE_LEVEL},
+          Case{EXAMPLE_RETURN_INSTRUCTIONS, SCREEN_INSTRUCTIONS}}) {
         SCOPED_TRACE(c.returnTo);
         flow = Flow{};
         flow.start = [&] { startExampleGame(c.returnTo); };
@@ -783,6 +790,63 @@ TEST_F(PlayingScreens, HintsComeWithPlayTime) {
     };
     ASSERT_EQ(runFor(2200), 0);
     EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+struct Box {
+    int left = 1000, top = 1000, right = -1, bottom = -1;  // right and bottom inclusive
+    bool operator==(const Box&) const = default;
+};
+
+// Where the back buffer is no longer white.
+Box drawnBox() {
+    const uint16_t* pixels = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
+    Box box;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (pixels[y * SCREEN_WIDTH + x] == colourWhite()) continue;
+            box = Box{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    return box;
+}
+
+TEST_F(PlayingScreens, TheHandHoversWithItsShadowAndRestsOnTheBoardWhileABallIsPicked) {
+    flow.start = [] {
+        updateStylus(200, 300);
+        startExampleGame(EXAMPLE_RETURN_TITLE);
+    };
+    int16_t startX = 0, startY = 0;
+    Box resting, hovering;
+    uint16_t shadowPixel = 0;
+    flow.before[0] = [&] {
+        startX = game.cursorX;
+        startY = game.cursorY;
+    };
+    flow.after[0] = [&] {
+        game.cursorX = 100;
+        game.cursorY = 150;
+        fillSprite(SPRITE_BACK_BUFFER, colourWhite(), 0);
+        game.selectedCol = game.selectedRow = 4;
+        drawExampleHand();
+        resting = drawnBox();
+        fillSprite(SPRITE_BACK_BUFFER, colourWhite(), 0);
+        game.selectedCol = game.selectedRow = -1;
+        drawExampleHand();
+        hovering = drawnBox();
+        const uint16_t* pixels = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
+        // Only the shadow reaches the box's last row.
+        for (int x = hovering.left; x <= hovering.right && shadowPixel == 0; ++x)
+            if (pixels[hovering.bottom * SCREEN_WIDTH + x] != colourWhite())
+                shadowPixel = pixels[hovering.bottom * SCREEN_WIDTH + x];
+    };
+    ASSERT_EQ(runFor(4000), 0);
+    EXPECT_EQ(startX, 200) << "the hand starts where the stylus is";
+    EXPECT_EQ(startY, 300);
+    ASSERT_GE(resting.right, resting.left) << "the hand was drawn";
+    // Hovering: the hand 5 left and 8 up, its shadow as far right and down.
+    EXPECT_EQ(hovering, (Box{resting.left - 5, resting.top - 8, resting.right + 5, resting.bottom + 8}));
+    // Tinted toward black: darker than the white it lies on, yet not black.
+    EXPECT_LT(shadowPixel >> 11, 31);
+    EXPECT_GT(shadowPixel >> 11, 0);
 }
 
 }  // namespace
