@@ -15,12 +15,14 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/saved_game.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "screens/game_screens.h"
 #include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
@@ -35,6 +37,11 @@ namespace {
 char dataPrefix[PATH_CAPACITY] = "data/";  // in front of each data file's name
 char saveFolderText[PATH_CAPACITY] = "data/";
 SoundBank soundBank;
+
+// The rules' sounds at the Sound option's volume, and their cross-fade (the
+// level-up) as the screen manager's.
+void playGameSound(int32_t slot, int32_t flags) { playEffect(slot, uint32_t(flags)); }
+void crossFadeGame() { beginTransition(); }
 
 // Loads one package; names the file and where it was looked for on failure.
 bool loadPage(uint32_t slot, const char* name) {
@@ -120,6 +127,8 @@ bool loadStartupData() {
         writeHighScores(HIGH_SCORES_FILE);
     }
 
+    gameHooks = GameHooks{playGameSound, crossFadeGame, deleteSavedGame};
+
     ++launchCount;
     cutBallSprites(optionValue[OPTION_BALLS]);
     saveSettings();
@@ -131,6 +140,7 @@ bool loadStartupData() {
 void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 
 void gameExitHook() {
+    saveRunningGame();
     saveHintCounts();
     saveSettings();
 }

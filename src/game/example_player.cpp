@@ -1,8 +1,12 @@
 // The example player's decisions and the hand's motion: see example_player.h.
 #include "game/example_player.h"
 
+#include "frame/sprite_ids.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
+#include "gfx/draw_flags.h"
+#include "gfx/graphics.h"
+#include "gfx/sprite_draw.h"
 
 namespace br {
 
@@ -230,6 +234,15 @@ bool moveExampleCursor(int32_t targetX, int32_t targetY) {
     if (game.arrivePause < 1) return true;
     game.arrivePause -= 1;
     return false;
+}
+
+void drawExampleHand() {
+    if (!hasSelection()) {
+        drawSprite(SPRITE_HAND, game.cursorX + 5, game.cursorY + 8, DRAW_TINT, colourBlack(), 75);
+        drawSprite(SPRITE_HAND, game.cursorX - 5, game.cursorY - 8, 0, colourWhite(), -1);
+    } else {
+        drawSprite(SPRITE_HAND, game.cursorX, game.cursorY, 0, colourWhite(), -1);
+    }
 }
 
 }  // namespace br

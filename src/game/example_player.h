@@ -11,7 +11,18 @@
 namespace br {
 
 // Its fields are the example player's part of the game record (game_state.h).
+// The pause between two decisions starts at EXAMPLE_START_DELAY milliseconds
+// and shrinks by EXAMPLE_DELAY_STEP per decision while above EXAMPLE_FASTEST_DELAY.
 constexpr int32_t EXAMPLE_START_DELAY = 1100;
+constexpr int32_t EXAMPLE_DELAY_STEP = 8;
+constexpr int32_t EXAMPLE_FASTEST_DELAY = 20;
+
+// Where an example returns when it ends.
+enum ExampleReturn : uint8_t {
+    EXAMPLE_RETURN_TITLE = 0,
+    EXAMPLE_RETURN_CHOOSE_LEVEL = 1,
+    EXAMPLE_RETURN_INSTRUCTIONS = 2,
+};
 
 // Turns the game being started into an example game that returns to the
 // given screen (0 Title, 1 Choose Level, 2 Instructions).
@@ -27,5 +38,8 @@ int32_t chooseBestMove();
 int16_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow);
 // One frame of the hand's glide toward (x, y); true once it has arrived and waited.
 bool moveExampleCursor(int32_t targetX, int32_t targetY);
+// The hand: hovering with its shadow while nothing is selected, resting on
+// the board without one while a ball is.
+void drawExampleHand();
 
 }  // namespace br

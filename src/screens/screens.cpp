@@ -5,11 +5,14 @@
 #include "frame/screen_manager.h"
 #include "screens/choose_level_screen.h"
 #include "screens/game_over_screen.h"
+#include "screens/game_screens.h"
 #include "screens/title_screen.h"
 
 namespace br {
 
 void registerGameScreens() {
+    registerScreen(SCREEN_IN_GAME, enterGame, gameFrame);
+    registerScreen(SCREEN_GAME_INTRO, enterGameIntro, gameIntroFrame);
     registerScreen(SCREEN_TITLE, enterTitle, runTitle);
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
     registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver);

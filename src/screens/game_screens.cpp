@@ -1,0 +1,325 @@
+// The playing screens and the game flow: see game_screens.h. Everything they
+// keep lives in the game record (game_state.h).
+#include "screens/game_screens.h"
+
+#include "base/clock.h"
+#include "base/random.h"
+#include "base/strings.h"
+#include "frame/hints.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "game/board_drawing.h"
+#include "game/board_rules.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+#include "game/pop_particles.h"
+#include "game/saved_game.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "ui/menu_furniture.h"
+
+namespace br {
+
+namespace {
+
+// Keys the playing screens answer, besides those input.h names.
+constexpr int KEY_APP_BUTTON_3 = 11;
+constexpr int KEY_APP_BUTTON_4 = 26;
+constexpr int KEY_LETTER_P = KEY_LETTER_A + ('P' - 'A');
+constexpr int KEY_APP_BUTTON_5 = 120;
+
+// Above this line a lift off the board opens the in-game menu.
+constexpr int16_t MENU_LIFT_LINE = 55;
+
+// The hints the game asks for (their texts are registered at start-up).
+enum GameHint : int {
+    HINT_ESCAPE_MENU = 1,
+    HINT_UNDO = 2,
+    HINT_PAUSE = 3,
+    HINT_NEW_HIGH_SCORE = 4,
+    HINT_DRAGGING = 6,
+    HINT_LINES_OF_FIVE = 7,
+};
+
+// The panels under the intro's and the end's texts, and where the texts stand.
+constexpr int32_t NARROW_PANEL_COLS = 9;
+constexpr int32_t WIDE_PANEL_COLS = 12;
+constexpr int32_t PANEL_ROWS = 3;
+constexpr int32_t TEXT_LINE_Y = 152;
+constexpr int32_t UPPER_LINE_Y = 146;
+constexpr int32_t LOWER_LINE_Y = 160;
+
+bool isMenuNavigationKey(int32_t key) {
+    return key == KEY_ENTER_FIRST || key == KEY_LEFT || key == KEY_UP || key == KEY_RIGHT || key == KEY_DOWN ||
+           key == KEY_ENTER;
+}
+
+// A switch with cross-fade to a screen of the game's menus. A screen not in
+// the table yet is not asked for at all, so that nothing fades.
+void askForScreen(int screen, bool conditional) {
+    if (!appContext.enterHandlers[screen]) return;
+    beginTransition();
+    switchScreen(screen, 0, conditional);
+}
+
+void dropSelection() {
+    game.selectedCol = -1;
+    game.selectedRow = -1;
+}
+
+void drawCentredText(int32_t y, const char* text) {
+    drawText(SCREEN_WIDTH / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+}
+
+// One ball of the ended game flies off per frame, from a cell found in at
+// most eight random tries.
+void clearOneBall() {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const int col = randomRange(0, BOARD_SIZE - 1), row = randomRange(0, BOARD_SIZE - 1);
+        if (cellAt(col, row).colour < 0) continue;
+        popBall(col, row, randomRange(POP_UP, POP_RIGHT));
+        return;
+    }
+}
+
+// The end message over the board; after its time, the next screen. True
+// when the switch has been made.
+bool showEnd() {
+    clearOneBall();
+    drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, makeColour(40, 10, 20), 0);
+    drawCentredText(TEXT_LINE_Y, game.endMessage);
+    if (millisecondsSinceStart() <= game.endTime + END_MESSAGE_MS) return false;
+    if (!game.humanPlaying) {
+        game.humanPlaying = 1;
+        game.firstPlays = false;
+        const int back = game.exampleReturn == EXAMPLE_RETURN_CHOOSE_LEVEL   ? SCREEN_CHOOSE_LEVEL
+                         : game.exampleReturn == EXAMPLE_RETURN_INSTRUCTIONS ? SCREEN_INSTRUCTIONS
+                                                                             : SCREEN_TITLE;
+        switchScreen(back, 0, false);
+    } else {
+        askForScreen(SCREEN_GAME_OVER, false);
+    }
+    return true;
+}
+
+// The example's tap test and its decisions, with no action pending.
+void decideExample() {
+    if (popStylusEvent().type == EVENT_RELEASE) endGame("Example Ended", 0);
+    const uint32_t now = millisecondsSinceStart();
+    if (int64_t(now) - int64_t(game.lastPlanTime) > game.exampleDelay) {
+        planExampleAction();
+        game.lastPlanTime = now;
+        if (game.exampleDelay > EXAMPLE_FASTEST_DELAY) game.exampleDelay -= EXAMPLE_DELAY_STEP;
+    }
+}
+
+void applyPendingAction() {
+    if (game.pendingAction == ACTION_PICK) {
+        pickBall(game.actionCol, game.actionRow);
+    } else if (game.pendingAction == ACTION_MOVE) {
+        if (game.actionCol == game.selectedCol && game.actionRow == game.selectedRow)
+            dropSelection();
+        else
+            actOnCell(game.actionCol, game.actionRow);
+        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) {
+            deleteSavedGame();
+            endGame("Enough Example!", 0);
+        }
+    }
+    game.pendingAction = ACTION_NONE;
+}
+
+void makePending(PendingAction action, int col, int row) {
+    game.pendingAction = action;
+    game.actionCol = col;
+    game.actionRow = row;
+}
+
+}  // namespace
+
+bool enterGame(uint8_t argument) {
+    if (argument == GAME_START_RESUME) {
+        clearPopParticles();
+        game.gameEnded = false;
+        return true;
+    }
+    // An action left pending by the game before (an example ended while its
+    // hand was on the way) does not carry over into this one.
+    game.pendingAction = ACTION_NONE;
+    optionValue[OPTION_HINTS] = applyHintMode(optionValue[OPTION_HINTS]);
+    clearHintMarks();
+    bool newGame = true;
+    if (argument == GAME_START_CONTINUE) {
+        refillQueue();
+        if (loadSavedGame()) {
+            addLineProgress(0);
+            newGame = false;
+        }
+        game.randomTipBlocked = true;
+        game.randomTipShown = true;
+        game.ballPicked = true;
+        game.lineMade = true;
+        game.highScoreTipShown = game.score > entryValue(0, 0);
+    } else {
+        game.randomTipBlocked = false;
+        game.randomTipShown = false;
+        game.ballPicked = false;
+        game.lineMade = false;
+    }
+    deleteSavedGame();
+    if (newGame) setUpNewGame();
+    clearPopParticles();
+    game.gameEnded = false;
+    return true;
+}
+
+bool enterGameIntro(uint8_t argument) {
+    enterGame(argument);
+    game.humanPlaying = 1;
+    game.introCountdown = INTRO_STEPS;
+    game.stepTime = millisecondsSinceStart();
+    tickGame();
+    return true;
+}
+
+void gameIntroFrame() {
+    drawBoard();
+    if (game.introCountdown > 0) {
+        uint32_t step = INTRO_STEP_MS;
+        if (game.humanPlaying) {
+            drawPanel(NARROW_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
+            char line[32];
+            if (game.introCountdown == INTRO_STEPS)
+                strCopy(line, sizeof line, "Get Ready...");
+            else
+                formatText(line, sizeof line, "Get Ready... %d", game.introCountdown);
+            drawCentredText(TEXT_LINE_Y, line);
+        } else {
+            drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
+            drawCentredText(UPPER_LINE_Y, "Tap screen to end the");
+            drawCentredText(LOWER_LINE_Y, "example game at any time...");
+            step = EXAMPLE_INTRO_STEP_MS;
+        }
+        const uint32_t now = millisecondsSinceStart();
+        if (now > game.stepTime + step) {
+            game.stepTime = now;
+            game.introCountdown -= 1;
+        }
+    }
+    if (game.introCountdown <= 0) {
+        switchScreen(SCREEN_IN_GAME, GAME_START_RESUME, false);
+        playEffect(GAME_SOUND_LEVEL_UP, 0);
+        if (!game.humanPlaying) {
+            game.cursorX = stylusX();
+            game.cursorY = stylusY();
+        }
+    }
+    clearStylusQueue();
+}
+
+void gameFrame() {
+    tickGame();
+    drawBoard();
+    if (game.gameEnded && showEnd()) return;
+    handleGameKeys();
+    if (!game.humanPlaying) drawExampleHand();
+    if (game.pendingAction == ACTION_NONE) {
+        if (game.humanPlaying)
+            handleBoardStylus();
+        else
+            decideExample();
+        return;
+    }
+    // The example's hand carries the action to the centre of its cell first.
+    const int32_t centreX = BOARD_LEFT + CELL_PIXELS * game.actionCol + CELL_PIXELS / 2;
+    const int32_t centreY = BOARD_TOP + CELL_PIXELS * game.actionRow + CELL_PIXELS / 2;
+    if (!game.humanPlaying && !moveExampleCursor(centreX, centreY)) return;
+    applyPendingAction();
+}
+
+void handleBoardStylus() {
+    const InputEvent event = popStylusEvent();
+    if (event.type == EVENT_NONE) return;
+    // Truncation toward zero: the strips left of and above the board count as column and row 0.
+    const int col = (event.x - BOARD_LEFT) / CELL_PIXELS;
+    const int row = (event.y - BOARD_TOP) / CELL_PIXELS;
+    const bool onTheBoard = onBoard(col, row);
+    if (event.type == EVENT_PRESS && onTheBoard) {
+        if (hasSelection()) {
+            makePending(ACTION_MOVE, col, row);
+        } else {
+            game.ballPicked = true;
+            makePending(ACTION_PICK, col, row);
+        }
+    } else if (event.type == EVENT_RELEASE && onTheBoard) {
+        if (hasSelection() && (col != game.selectedCol || row != game.selectedRow)) makePending(ACTION_MOVE, col, row);
+    } else if (event.type == EVENT_RELEASE && stylusY() < MENU_LIFT_LINE) {
+        askForScreen(SCREEN_IN_GAME_MENU, false);
+    }
+}
+
+void handleGameKeys() {
+    const bool inMenus = appContext.currentScreen == SCREEN_PAUSED || appContext.currentScreen == SCREEN_IN_GAME_MENU;
+    const InputEvent next = peekKeyEvent();
+    if (inMenus && next.type != EVENT_NONE && isMenuNavigationKey(next.code)) return;  // left for the menu
+    const InputEvent event = popKeyEvent();
+    if (event.type != EVENT_RELEASE) return;
+    switch (event.code) {
+        case KEY_APP_BUTTON_2:
+            if (game.humanPlaying) undoLastMove();
+            break;
+        case KEY_APP_BUTTON_3:
+        case KEY_LETTER_P: askForScreen(SCREEN_PAUSED, true); break;
+        case KEY_ESCAPE:
+        case KEY_APP_BUTTON_4:
+        case KEY_APP_BUTTON_5: askForScreen(SCREEN_IN_GAME_MENU, true); break;
+        default: break;
+    }
+}
+
+void tickGame() {
+    const uint32_t now = millisecondsSinceStart();
+    if (now <= game.stepTime + GAME_TICK_MS) return;
+    game.stepTime = now;
+    if (appContext.currentScreen == SCREEN_IN_GAME && !game.gameEnded) {
+        game.playTicks += 1;
+        checkHints();
+    }
+    if (game.pendingPoints != 0) {
+        int32_t chunk = game.pendingPoints / 4;
+        if (chunk == 0) chunk = game.pendingPoints;
+        game.pendingPoints -= chunk;
+        game.score = game.score + chunk > 0 ? game.score + chunk : 0;
+    }
+}
+
+void checkHints() {
+    if (!game.humanPlaying) return;
+    const int32_t seconds = game.playTicks / 11;  // about seconds
+    if (!game.ballPicked && seconds > 15) requestHint(HINT_DRAGGING);
+    if (!game.lineMade && seconds > 45) requestHint(HINT_LINES_OF_FIVE);
+    if (!game.highScoreTipShown && seconds > 170 && game.score > entryValue(0, 0)) {
+        requestHint(HINT_NEW_HIGH_SCORE);
+        game.highScoreTipShown = true;
+    }
+    if (!game.randomTipBlocked && !game.randomTipShown && seconds > 120) {
+        const int32_t r = randomRange(0, 14);
+        if (r == 0) requestHint(HINT_PAUSE);
+        if (r == 1) requestHint(HINT_UNDO);
+        if (r == 2) requestHint(HINT_ESCAPE_MENU);
+        game.randomTipShown = true;
+    }
+}
+
+void startExampleGame(uint8_t returnScreen) {
+    game.difficulty = 1;
+    switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+    prepareExampleGame(returnScreen);  // after the switch: the intro makes every game a human one
+}
+
+bool saveRunningGame() { return appContext.currentScreen == SCREEN_IN_GAME && saveGame(); }
+
+}  // namespace br

@@ -1,0 +1,853 @@
+// The playing screens in the real program on the headless back end: a small
+// title of the tests' own starts a game (or an example), the In Game frames
+// are watched before and after they run, and input is put into the queues
+// the way the window procedure puts it there.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/launch.h"
+#include "app/startup.h"
+#include "base/clock.h"
+#include "base/screen_size.h"
+#include "frame/hints.h"
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/sprite_ids.h"
+#include "game/board_rules.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "gfx/graphics.h"
+#include "gfx/sprites.h"
+#include "screens/game_screens.h"
+#include "screens/screens.h"
+
+namespace br {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Step = std::function<void()>;
+
+// What the test screens saw and what the tests want done, by In Game frame.
+struct Flow {
+    Step start;                      // run by the title's first frame
+    std::map<int, Step> before;      // before the In Game frame of that number (counted from 0)
+    std::map<int, Step> after;       // after it
+    std::function<void(int)> watch;  // after every In Game frame
+    int titleFrames = 0;
+    int gameFrames = 0;
+    std::vector<int> entered;  // the test screens entered, in order
+    uint32_t enteredMs = 0;    // when the last of them was entered
+    int32_t fadeOnEntry = -1;  // the fade counter at the first frame of the last of them
+    bool countedEntryFrame = false;
+} flow;
+
+bool titleEnter(uint8_t) {
+    flow.entered.push_back(SCREEN_TITLE);
+    flow.enteredMs = millisecondsSinceStart();
+    flow.countedEntryFrame = false;
+    return true;
+}
+
+void titleFrame() {
+    if (flow.titleFrames++ == 0 && flow.start) flow.start();
+}
+
+// Stands for a screen the playing screens switch to.
+template <int SCREEN>
+bool otherEnter(uint8_t) {
+    flow.entered.push_back(SCREEN);
+    flow.enteredMs = millisecondsSinceStart();
+    flow.countedEntryFrame = false;
+    return true;
+}
+
+void otherFrame() {
+    if (flow.countedEntryFrame) return;
+    flow.fadeOnEntry = appContext.fadeCounter;
+    flow.countedEntryFrame = true;
+}
+
+void watchedGameFrame() {
+    const int frame = flow.gameFrames++;
+    if (auto it = flow.before.find(frame); it != flow.before.end()) it->second();
+    gameFrame();
+    if (auto it = flow.after.find(frame); it != flow.after.end()) it->second();
+    if (flow.watch) flow.watch(frame);
+}
+
+void registerFlowScreens() {
+    registerGameScreens();
+    registerScreen(SCREEN_IN_GAME, enterGame, watchedGameFrame);
+    registerScreen(SCREEN_TITLE, titleEnter, titleFrame);
+    registerScreen(SCREEN_CHOOSE_LEVEL, otherEnter<SCREEN_CHOOSE_LEVEL>, otherFrame);
+    registerScreen(SCREEN_GAME_OVER, otherEnter<SCREEN_GAME_OVER>, otherFrame);
+    registerScreen(SCREEN_INSTRUCTIONS, otherEnter<SCREEN_INSTRUCTIONS>, otherFrame);
+    registerScreen(SCREEN_PAUSED, otherEnter<SCREEN_PAUSED>, otherFrame);
+    registerScreen(SCREEN_IN_GAME_MENU, otherEnter<SCREEN_IN_GAME_MENU>, otherFrame);
+}
+
+// Nine rows of nine characters: '.' empty, '0' ... '8' a colour.
+void setBoard(const std::vector<std::string>& rows) {
+    for (int row = 0; row < BOARD_SIZE; ++row)
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const char ch = rows.at(size_t(row)).at(size_t(col));
+            BoardCell& cell = cellAt(col, row);
+            cell = BoardCell{};
+            cell.alpha = 100;
+            cell.colour = ch == '.' ? COLOUR_EMPTY : int8_t(ch - '0');
+        }
+    game.selectedCol = game.selectedRow = -1;
+}
+
+std::vector<std::string> board() {
+    std::vector<std::string> rows;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        std::string line;
+        for (int col = 0; col < BOARD_SIZE; ++col) {
+            const int8_t c = cellAt(col, row).colour;
+            line += c < 0 ? '.' : char('0' + c);
+        }
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+int ballCount() { return CELL_COUNT - countEmptyCells(); }
+
+// The centre of a cell on screen.
+int16_t cellX(int col) { return int16_t(24 * col + 24); }
+int16_t cellY(int row) { return int16_t(24 * row + 79); }
+
+void pressAt(int16_t x, int16_t y) {
+    updateStylus(x, y);
+    onPointerDown(0);
+}
+void releaseAt(int16_t x, int16_t y) {
+    updateStylus(x, y);
+    onPointerUp(0);
+}
+void pressCell(int col, int row) { pressAt(cellX(col), cellY(row)); }
+void releaseCell(int col, int row) { releaseAt(cellX(col), cellY(row)); }
+void tapCell(int col, int row) {
+    pressCell(col, row);
+    releaseCell(col, row);
+}
+void keyUp(int keyIndex) {
+    onKeyDown(KEY_TABLE[keyIndex]);
+    onKeyUp(KEY_TABLE[keyIndex]);
+}
+
+// One red ball at (2, 2); in the corner greens wall in the empty cell (7, 7)
+// and the ball at (8, 8), which therefore cannot move.
+const std::vector<std::string> SPARSE = {
+    ".........",  //
+    ".........",  //
+    "..0......",  //
+    ".........",  //
+    ".........",  //
+    ".........",  //
+    "......111",  //
+    "......1.1",  //
+    "......111",  //
+};
+constexpr int SPARSE_BALLS = 9;
+
+class PlayingScreens : public testing::Test {
+protected:
+    fs::path dir;
+    std::string save;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/beadranks-flow-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        save = (dir / "save").string();
+        flow = Flow{};
+        registerScreens = registerFlowScreens;
+    }
+    void TearDown() override {
+        registerScreens = registerGameScreens;
+        fs::remove_all(dir);
+    }
+
+    // A human game started from the title through the intro.
+    static void startHumanGame() {
+        flow.start = [] {
+            game.difficulty = 1;
+            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+        };
+    }
+
+    int run(std::vector<std::string> args) {
+        args.insert(args.begin(),
+                    {"beadranks", "--headless", "--save-dir", save, "--data-dir", BEADRANKS_TEST_DATA_DIR});
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        LaunchOptions options;
+        char error[256];
+        EXPECT_TRUE(parseLaunchOptions(int(argv.size()), argv.data(), options, error, sizeof error)) << error;
+        return launchGame(options);
+    }
+    int runFor(uint32_t ms) { return run({"--quit-at", std::to_string(ms)}); }
+    std::string write(const std::string& name, const std::string& text) {
+        const fs::path p = dir / name;
+        std::ofstream(p) << text;
+        return p.string();
+    }
+};
+
+TEST_F(PlayingScreens, TheIntroCountsDownThenTheGameBeginsWithTheLevelSound) {
+    struct Case {
+        bool example;
+        uint32_t step;
+    };
+    for (const Case c : {Case{false, INTRO_STEP_MS}, Case{true, EXAMPLE_INTRO_STEP_MS}}) {
+        SCOPED_TRACE(c.example ? "example" : "human");
+        flow = Flow{};
+        uint32_t startMs = 0;
+        std::vector<int16_t> countdown;
+        flow.start = [&] {
+            startMs = millisecondsSinceStart();
+            if (c.example)
+                startExampleGame(0);
+            else
+                switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+        };
+        uint32_t firstGameMs = 0;
+        int32_t ticksAtStart = -1;
+        uint8_t argument = 0xFF;
+        flow.before[0] = [&] {
+            firstGameMs = millisecondsSinceStart();
+            ticksAtStart = game.playTicks;
+            argument = appContext.lastArgument;
+            countdown.push_back(game.introCountdown);
+        };
+        ASSERT_EQ(runFor(c.example ? 5000 : 3000), 0);
+        ASSERT_GT(flow.gameFrames, 0);
+        EXPECT_EQ(argument, GAME_START_RESUME);
+        EXPECT_EQ(countdown.back(), 0);
+        EXPECT_EQ(ticksAtStart, 0) << "time in the intro is not play time";
+        // Four steps, each a little longer than its time (frames are 31 ms apart).
+        EXPECT_GT(firstGameMs - startMs, 4 * c.step);
+        EXPECT_LE(firstGameMs - startMs, 4 * (c.step + 31) + 31);
+        EXPECT_EQ(game.humanPlaying, c.example ? 0 : 1);
+        EXPECT_FALSE(game.gameEnded);
+    }
+}
+
+TEST_F(PlayingScreens, PressDragAndLiftMovesTheBallEachActionAFrameLater) {
+    startHumanGame();
+    flow.before[0] = [] { setBoard(SPARSE); };
+    flow.before[1] = [] { pressCell(2, 2); };
+    std::vector<uint8_t> pending;
+    std::vector<int8_t> selected;
+    flow.watch = [&](int) {
+        pending.push_back(game.pendingAction);
+        selected.push_back(game.selectedCol);
+    };
+    flow.before[4] = [] { updateStylus(cellX(4), cellY(3)); };  // the drag; no event
+    flow.before[6] = [] { releaseCell(5, 4); };
+    std::vector<std::string> afterMove;
+    flow.after[8] = [&] { afterMove = board(); };
+    ASSERT_EQ(runFor(3000), 0);
+    ASSERT_GT(flow.gameFrames, 9);
+    EXPECT_EQ(pending[1], ACTION_PICK);
+    EXPECT_EQ(selected[1], -1) << "the press is applied in the next frame";
+    EXPECT_EQ(selected[2], 2);
+    EXPECT_EQ(selected[5], 2) << "dragging keeps the ball picked";
+    EXPECT_EQ(pending[6], ACTION_MOVE);
+    EXPECT_EQ(selected[7], -1);
+    EXPECT_EQ(afterMove[2][2], '.');
+    EXPECT_EQ(afterMove[4][5], '0');
+    EXPECT_TRUE(game.ballPicked);
+}
+
+// Tap the ball, then act on another cell with a second tap: a table of what
+// the second tap does.
+TEST_F(PlayingScreens, TapThenTap) {
+    struct Case {
+        const char* what;
+        int col, row;  // the second tap
+        bool moved;
+        bool selectedAfter;
+    };
+    const Case cases[] = {
+        {"an empty cell moves the ball there", 2, 7, true, false},
+        {"the selected ball again drops it", 2, 2, false, false},
+        {"a walled-in cell cannot be reached", 7, 7, false, false},
+        {"another free ball picks that one", 6, 6, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flow = Flow{};
+        startHumanGame();
+        flow.before[0] = [] { setBoard(SPARSE); };
+        flow.before[1] = [] { tapCell(2, 2); };
+        int8_t selectedBetween = -1;
+        flow.after[4] = [&] { selectedBetween = game.selectedCol; };
+        flow.before[5] = [&] { tapCell(c.col, c.row); };
+        std::vector<std::string> after;
+        bool selected = true;
+        flow.after[9] = [&] {
+            after = board();
+            selected = hasSelection();
+        };
+        ASSERT_EQ(runFor(3000), 0);
+        ASSERT_GT(flow.gameFrames, 9);
+        EXPECT_EQ(selectedBetween, 2) << "the lift on the picked ball keeps it picked";
+        EXPECT_EQ(after[2][2] == '.', c.moved);
+        if (c.moved) {
+            EXPECT_EQ(after[size_t(c.row)][size_t(c.col)], '0');
+        }
+        EXPECT_EQ(selected, c.selectedAfter);
+        EXPECT_EQ(ballCount() - SPARSE_BALLS, c.moved ? 2 : 0) << "only a move that makes no run brings new balls";
+    }
+}
+
+TEST_F(PlayingScreens, PressingABallThatCannotMoveWobblesItAndPicksNothing) {
+    startHumanGame();
+    flow.before[0] = [] { setBoard(SPARSE); };
+    flow.before[1] = [] { pressCell(8, 8); };
+    int16_t wobble = 0;
+    bool selected = true;
+    flow.after[2] = [&] {
+        wobble = cellAt(8, 8).wobbleAmplitude;
+        selected = hasSelection();
+    };
+    ASSERT_EQ(runFor(2500), 0);
+    EXPECT_GT(wobble, 0);
+    EXPECT_FALSE(selected);
+}
+
+TEST_F(PlayingScreens, ARunOfFivePopsAndItsPointsTrickleIntoTheScore) {
+    startHumanGame();
+    flow.before[0] = [] {
+        setBoard({
+            "0000.....",  //
+            ".........",  //
+            ".........",  //
+            ".........",  //
+            ".........",  //
+            "....0....",  //
+            ".........",  //
+            ".........",  //
+            ".........",  //
+        });
+    };
+    flow.before[1] = [] { tapCell(4, 5); };
+    flow.before[4] = [] { tapCell(4, 0); };
+    int32_t pendingAfterMove = 0, scoreAfterMove = 0;
+    int ballsAfterMove = -1;
+    flow.after[5] = [&] {
+        pendingAfterMove = game.pendingPoints;
+        scoreAfterMove = game.score;
+        ballsAfterMove = ballCount();
+    };
+    std::vector<int32_t> rises;
+    int32_t last = 0;
+    flow.watch = [&](int frame) {
+        if (frame > 5 && game.score != last) rises.push_back(game.score - last);
+        last = game.score;
+    };
+    ASSERT_EQ(runFor(5000), 0);
+    EXPECT_EQ(ballsAfterMove, 0) << "the five were removed and no new balls came";
+    EXPECT_EQ(game.lines, 1);
+    ASSERT_GT(pendingAfterMove, 0);
+    std::vector<int32_t> expected;
+    for (int32_t left = pendingAfterMove; left != 0;) {
+        const int32_t chunk = left / 4 != 0 ? left / 4 : left;
+        expected.push_back(chunk);
+        left -= chunk;
+    }
+    EXPECT_EQ(rises, expected);
+    EXPECT_EQ(game.score, scoreAfterMove + pendingAfterMove);
+    EXPECT_EQ(game.pendingPoints, 0);
+}
+
+TEST_F(PlayingScreens, TwentySevenPointsShowOnePartPerTick) {
+    startHumanGame();
+    flow.after[0] = [] {
+        game.score = 100;
+        game.pendingPoints = 27;
+    };
+    std::vector<int32_t> rises;
+    std::vector<uint32_t> riseMs;
+    int32_t last = 100;
+    flow.watch = [&](int frame) {
+        if (frame == 0 || game.score == last) return;
+        rises.push_back(game.score - last);
+        riseMs.push_back(millisecondsSinceStart());
+        last = game.score;
+    };
+    ASSERT_EQ(runFor(4000), 0);
+    EXPECT_EQ(rises, (std::vector<int32_t>{6, 5, 4, 3, 2, 1, 1, 1, 1, 3}));
+    for (size_t i = 1; i < riseMs.size(); ++i) {
+        EXPECT_GT(riseMs[i] - riseMs[i - 1], GAME_TICK_MS) << i;
+        EXPECT_LE(riseMs[i] - riseMs[i - 1], GAME_TICK_MS + 31) << i;
+    }
+}
+
+TEST_F(PlayingScreens, UndoTakesBackOneMoveOnly) {
+    startHumanGame();
+    std::vector<std::string> before, afterMove, afterUndo;
+    int32_t queueBefore = -1, queueAfterUndo = -2;
+    flow.before[0] = [&] {
+        setBoard(SPARSE);
+        before = board();
+        queueBefore = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
+    };
+    flow.before[1] = [] { tapCell(2, 2); };
+    flow.before[4] = [] { tapCell(2, 7); };
+    flow.after[6] = [&] { afterMove = board(); };
+    // A key's press and release are taken one per frame: the release acts.
+    flow.before[7] = [] { keyUp(KEY_APP_BUTTON_2); };
+    flow.after[8] = [&] {
+        afterUndo = board();
+        queueAfterUndo = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
+    };
+    // Pick a ball: a second undo would drop it if there were anything to undo.
+    flow.before[9] = [] { tapCell(2, 2); };
+    flow.before[12] = [] { keyUp(KEY_APP_BUTTON_2); };
+    bool selectedAfterSecondUndo = false;
+    std::vector<std::string> afterSecondUndo;
+    flow.after[14] = [&] {
+        selectedAfterSecondUndo = hasSelection();
+        afterSecondUndo = board();
+    };
+    ASSERT_EQ(runFor(3000), 0);
+    ASSERT_NE(afterMove, before);
+    EXPECT_EQ(afterUndo, before);
+    EXPECT_EQ(queueAfterUndo, queueBefore) << "the balls that came are back in the queue";
+    EXPECT_TRUE(selectedAfterSecondUndo);
+    EXPECT_EQ(afterSecondUndo, before);
+}
+
+// The board holds a ball in every cell but one; no two neighbours agree.
+std::vector<std::string> fullBoard() {
+    std::vector<std::string> rows;
+    for (int row = 0; row < BOARD_SIZE; ++row) {
+        std::string line;
+        for (int col = 0; col < BOARD_SIZE; ++col) line += char('0' + (col + 2 * row) % 7);
+        rows.push_back(line);
+    }
+    rows[8][8] = '.';
+    return rows;
+}
+
+TEST_F(PlayingScreens, FillingTheLastCellEndsTheGameAndGameOverFollows) {
+    startHumanGame();
+    flow.before[0] = [] { setBoard(fullBoard()); };
+    flow.before[1] = [] { tapCell(8, 7); };
+    flow.before[4] = [] { tapCell(8, 8); };
+    std::vector<int> balls;
+    uint32_t endMs = 0;
+    std::string message;
+    flow.watch = [&](int frame) {
+        if (frame < 5) return;
+        if (game.gameEnded && message.empty()) {
+            message = game.endMessage;
+            endMs = game.endTime;
+        }
+        balls.push_back(ballCount());
+    };
+    ASSERT_EQ(runFor(5000), 0);
+    EXPECT_EQ(message, "Game Over");
+    ASSERT_EQ(flow.entered.size(), 2u);
+    EXPECT_EQ(flow.entered[1], SCREEN_GAME_OVER);
+    EXPECT_GT(flow.enteredMs, endMs + END_MESSAGE_MS);
+    EXPECT_LE(flow.enteredMs, endMs + END_MESSAGE_MS + 31);
+    EXPECT_EQ(flow.fadeOnEntry, FADE_START) << "GameOver comes with the cross-fade";
+    // The board clears one ball per frame at most, and it does clear.
+    ASSERT_FALSE(balls.empty());
+    EXPECT_LE(balls.front(), CELL_COUNT);
+    for (size_t i = 1; i < balls.size(); ++i) EXPECT_LE(balls[i - 1] - balls[i], 1) << i;
+    EXPECT_LT(balls.back(), CELL_COUNT - 30);
+}
+
+TEST_F(PlayingScreens, ATapEndsTheExampleWhichReturnsWhereItCameFrom) {
+    struct Case {
+        uint8_t returnTo;
+        int screen;
+    };
+    for (const Case c :
+         {Case{EXAMPLE_RETURN_TITLE, SCREEN_TITLE}, Case{EXAMPLE_RETURN_CHOOSE_LEVEL, SCREEN_CHOOSE_LEVEL},
+          Case{EXAMPLE_RETURN_INSTRUCTIONS, SCREEN_INSTRUCTIONS}}) {
+        SCOPED_TRACE(c.returnTo);
+        flow = Flow{};
+        flow.start = [&] { startExampleGame(c.returnTo); };
+        flow.before[10] = [] { tapCell(0, 0); };
+        std::string message;
+        uint32_t endMs = 0;
+        flow.watch = [&](int) {
+            if (game.gameEnded && message.empty()) {
+                message = game.endMessage;
+                endMs = game.endTime;
+            }
+        };
+        ASSERT_EQ(runFor(10000), 0);
+        EXPECT_EQ(message, "Example Ended");
+        ASSERT_EQ(flow.entered.size(), 2u);
+        EXPECT_EQ(flow.entered[1], c.screen);
+        EXPECT_GT(flow.enteredMs, endMs + END_MESSAGE_MS);
+        EXPECT_LE(flow.enteredMs, endMs + END_MESSAGE_MS + 31);
+        EXPECT_EQ(game.humanPlaying, 1);
+        EXPECT_FALSE(game.firstPlays);
+    }
+}
+
+TEST_F(PlayingScreens, TheExamplePlaysWithItsHandAndStopsAfterFortyOneMoves) {
+    flow.start = [] { startExampleGame(0); };
+    int moves = 0, picks = 0;
+    uint8_t lastPending = ACTION_NONE;
+    std::vector<int16_t> handX;
+    bool handOnTargetWhenActing = true;
+    bool savedBefore = false, savedAfter = true;
+    flow.before[0] = [&] {
+        game.exampleMoves = 30;  // the last eleven moves
+        game.exampleDelay = 300;
+        savedBefore = saveGame();
+    };
+    flow.watch = [&](int) {
+        if (lastPending != ACTION_NONE && game.pendingAction == ACTION_NONE) {
+            (lastPending == ACTION_MOVE ? moves : picks) += 1;
+            const int32_t dx = game.cursorX - cellX(game.actionCol), dy = game.cursorY - cellY(game.actionRow);
+            if (dx <= -8 || dx >= 8 || dy <= -8 || dy >= 8) handOnTargetWhenActing = false;
+        }
+        lastPending = game.pendingAction;
+        handX.push_back(game.cursorX);
+        if (game.gameEnded && savedAfter) savedAfter = hasSavedGame();
+    };
+    ASSERT_EQ(runFor(20000), 0);
+    ASSERT_TRUE(savedBefore);
+    EXPECT_EQ(std::string(game.endMessage), "Enough Example!");
+    EXPECT_EQ(moves, 11) << "moves 31 ... 41";
+    EXPECT_GE(picks, moves) << "every move follows a pick";
+    EXPECT_TRUE(handOnTargetWhenActing);
+    ASSERT_EQ(flow.entered.size(), 2u);
+    EXPECT_EQ(flow.entered[1], SCREEN_TITLE);
+    bool handMoved = false;
+    for (size_t i = 1; i < handX.size(); ++i) handMoved |= handX[i] != handX[i - 1];
+    EXPECT_TRUE(handMoved);
+    EXPECT_FALSE(savedAfter) << "the end of the example removes the saved game";
+}
+
+TEST_F(PlayingScreens, ClosingDuringAGameSavesItAndContinueRestoresItOnce) {
+    startHumanGame();
+    flow.before[0] = [] {
+        setBoard(SPARSE);
+        game.score = 321;
+        game.playTicks = 500;
+    };
+    std::vector<std::string> boardAtClose;
+    int32_t scoreAtClose = -1, ticksAtClose = -1;
+    std::vector<int8_t> queueAtClose;
+    flow.watch = [&](int) {
+        boardAtClose = board();
+        scoreAtClose = game.score;
+        ticksAtClose = game.playTicks;
+        queueAtClose.clear();
+        for (const NextBall& ball : game.nextBalls) queueAtClose.push_back(ball.colour);
+    };
+    ASSERT_EQ(run({"--script", write("close.txt", "3000 close\n")}), 0);
+    ASSERT_TRUE(fs::exists(fs::path(save) / "back.dat"));
+    ASSERT_GT(ticksAtClose, 500);
+
+    flow = Flow{};
+    flow.start = [] {
+        beginTransition();
+        switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
+    };
+    std::vector<std::string> boardContinued;
+    int32_t scoreContinued = -1, ticksContinued = -1;
+    std::vector<int8_t> queueContinued;
+    bool saveLeft = true;
+    flow.before[0] = [&] {
+        boardContinued = board();
+        scoreContinued = game.score;
+        ticksContinued = game.playTicks;
+        for (const NextBall& ball : game.nextBalls) queueContinued.push_back(ball.colour);
+    };
+    flow.after[1] = [&] { saveLeft = hasSavedGame(); };
+    ASSERT_EQ(runFor(1000), 0);
+    EXPECT_EQ(boardContinued, boardAtClose);
+    EXPECT_EQ(scoreContinued, scoreAtClose);
+    EXPECT_EQ(ticksContinued, ticksAtClose);
+    EXPECT_EQ(queueContinued, queueAtClose);
+    EXPECT_FALSE(saveLeft) << "a continued game consumes its save";
+
+    // That run closed in the game too, and saved it again; an example removes it.
+    flow = Flow{};
+    bool savedAtStart = false, savedInExample = true;
+    flow.start = [&] {
+        savedAtStart = hasSavedGame();
+        startExampleGame(0);
+    };
+    flow.before[0] = [&] { savedInExample = hasSavedGame(); };
+    ASSERT_EQ(runFor(4000), 0);
+    EXPECT_TRUE(savedAtStart);
+    EXPECT_FALSE(savedInExample);
+}
+
+TEST_F(PlayingScreens, AContinueWithoutASaveStartsANewGameWithoutTheStartingTips) {
+    flow.start = [] {
+        game.difficulty = 2;
+        switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
+    };
+    int balls = -1;
+    bool tipsOff = false;
+    flow.before[0] = [&] {
+        balls = ballCount();
+        tipsOff = game.randomTipBlocked && game.ballPicked && game.lineMade;
+    };
+    ASSERT_EQ(runFor(800), 0);
+    EXPECT_EQ(balls, 2 * (2 + 1));
+    EXPECT_EQ(game.level, 2);
+    EXPECT_TRUE(tipsOff);
+}
+
+TEST_F(PlayingScreens, StartUpConnectsTheRulesToSoundAndTheCrossFade) {
+    startHumanGame();
+    bool fadeAsked = false;
+    bool soundConnected = false;
+    flow.after[0] = [&] {
+        soundConnected = gameHooks.playSound != defaultGameHooks().playSound;
+        appContext.fadeRequested = false;
+        gameHooks.crossFade();
+        fadeAsked = appContext.fadeRequested;
+    };
+    ASSERT_EQ(runFor(2500), 0);
+    EXPECT_TRUE(soundConnected);
+    EXPECT_TRUE(fadeAsked);
+}
+
+TEST_F(PlayingScreens, PauseAndMenuKeysAndALiftAboveTheBoardAskForThoseScreensWithTheCrossFade) {
+    struct Case {
+        const char* what;
+        Step input;
+        int screen;  // -1: stays in the game
+    };
+    const Case cases[] = {
+        {"P", [] { keyUp(KEY_LETTER_A + ('P' - 'A')); }, SCREEN_PAUSED},
+        {"application button 3", [] { keyUp(11); }, SCREEN_PAUSED},
+        {"Escape", [] { keyUp(KEY_ESCAPE); }, SCREEN_IN_GAME_MENU},
+        {"application button 4", [] { keyUp(26); }, SCREEN_IN_GAME_MENU},
+        {"application button 5", [] { keyUp(120); }, SCREEN_IN_GAME_MENU},
+        {"lift above the board", [] { releaseAt(120, 30); }, SCREEN_IN_GAME_MENU},
+        {"lift right of the board, high up", [] { releaseAt(235, 50); }, SCREEN_IN_GAME_MENU},
+        {"lift on the strip above row 0", [] { releaseAt(120, 60); }, -1},
+        {"lift below the board", [] { releaseAt(120, 300); }, -1},
+        {"another key", [] { keyUp(KEY_LETTER_A); }, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        flow = Flow{};
+        startHumanGame();
+        flow.before[0] = [] { setBoard(SPARSE); };
+        flow.before[2] = [] { onPointerDown(0); };  // the lift needs a press before it
+        flow.before[3] = c.input;
+        ASSERT_EQ(runFor(2500), 0);
+        if (c.screen < 0) {
+            EXPECT_EQ(flow.entered.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(flow.entered.size(), 2u);
+        EXPECT_EQ(flow.entered[1], c.screen);
+        EXPECT_EQ(flow.fadeOnEntry, FADE_START);
+    }
+}
+
+TEST_F(PlayingScreens, OverThePauseAndMenuScreensTheMenuKeysStayQueued) {
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const int key :
+             {int(KEY_LEFT), int(KEY_UP), int(KEY_RIGHT), int(KEY_DOWN), int(KEY_ENTER), int(KEY_LETTER_A)}) {
+            const bool navigation = key != KEY_LETTER_A;
+            for (const int screen : {int(SCREEN_PAUSED), int(SCREEN_IN_GAME_MENU), int(SCREEN_IN_GAME)}) {
+                clearKeyQueue();
+                onKeyUp(KEY_TABLE[key]);
+                onKeyDown(KEY_TABLE[key]);
+                onKeyUp(KEY_TABLE[key]);
+                popKeyEvent();  // only the key's release is left
+                appContext.currentScreen = uint8_t(screen);
+                handleGameKeys();
+                const bool left = peekKeyEvent().type == EVENT_RELEASE && peekKeyEvent().code == key;
+                if (left != (navigation && screen != SCREEN_IN_GAME))
+                    failures.push_back(std::to_string(key) + " on " + std::to_string(screen));
+            }
+        }
+        clearKeyQueue();
+        appContext.currentScreen = SCREEN_IN_GAME;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, PlayTimeCountsOnlyInTheRunningGameWhilePointsTrickleEverywhere) {
+    struct Case {
+        const char* what;
+        int screen;
+        bool ended;
+        int32_t ticks;
+    };
+    const Case cases[] = {
+        {"in the game", SCREEN_IN_GAME, false, 1},
+        {"paused", SCREEN_PAUSED, false, 0},
+        {"in the menu", SCREEN_IN_GAME_MENU, false, 0},
+        {"after the end", SCREEN_IN_GAME, true, 0},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const Case& c : cases) {
+            appContext.currentScreen = uint8_t(c.screen);
+            game.gameEnded = c.ended;
+            game.playTicks = 10;
+            game.score = 0;
+            game.pendingPoints = 8;
+            game.stepTime = millisecondsSinceStart() - GAME_TICK_MS - 1;
+            tickGame();
+            if (game.playTicks != 10 + c.ticks || game.score != 2) failures.push_back(c.what);
+            game.stepTime = millisecondsSinceStart() - GAME_TICK_MS;
+            tickGame();  // not yet the next tick
+            if (game.score != 2) failures.push_back(std::string(c.what) + ": a tick too early");
+        }
+        appContext.currentScreen = SCREEN_IN_GAME;
+        game.gameEnded = false;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, HintsComeWithPlayTime) {
+    struct Case {
+        const char* what;
+        int32_t ticks;  // play ticks before the next tick
+        bool picked, lineMade, example;
+        int32_t score;
+        std::vector<int> pending;
+    };
+    const int32_t best = 1000000;  // above every score in the table
+    const Case cases[] = {
+        {"nothing picked for 16 s", 16 * 11 - 1, false, true, false, 0, {6}},
+        {"nothing picked for 15 s", 15 * 11 + 9, false, true, false, 0, {}},
+        {"a ball picked", 40 * 11, true, true, false, 0, {}},
+        {"no line after 46 s", 46 * 11 - 1, true, false, false, 0, {7}},
+        {"the best score beaten after 171 s", 171 * 11, true, true, false, best, {4}},
+        {"the best score beaten after 170 s", 170 * 11 - 1, true, true, false, best, {}},
+        {"an example shows no hints", 200 * 11, false, false, true, best, {}},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const Case& c : cases) {
+            for (HintSlot& h : hints) h.pending = 0;
+            game.playTicks = c.ticks;
+            game.ballPicked = c.picked;
+            game.lineMade = c.lineMade;
+            game.humanPlaying = c.example ? 0 : 1;
+            game.randomTipBlocked = true;
+            game.highScoreTipShown = false;
+            game.score = c.score;
+            game.stepTime = 0;
+            tickGame();
+            std::vector<int> pending;
+            for (int slot = 0; slot < HINT_SLOTS; ++slot)
+                if (hints[slot].pending) pending.push_back(slot);
+            if (pending != c.pending) failures.push_back(c.what);
+            const bool tipShown = c.score == best && c.ticks >= 170 * 11 && !c.example;
+            if (game.highScoreTipShown != tipShown) failures.push_back(std::string(c.what) + ": the tip's mark");
+        }
+        // After two minutes one random tip may come, once, unless the game was continued.
+        for (const bool blocked : {false, true}) {
+            for (HintSlot& h : hints) h.pending = 0;
+            game.humanPlaying = 1;
+            game.ballPicked = game.lineMade = game.highScoreTipShown = true;
+            game.randomTipBlocked = blocked;
+            game.randomTipShown = false;
+            game.playTicks = 121 * 11;
+            game.stepTime = 0;
+            tickGame();
+            int pendingCount = 0;
+            for (int slot = 0; slot < HINT_SLOTS; ++slot) pendingCount += hints[slot].pending;
+            const bool onlyTips = pendingCount == hints[1].pending + hints[2].pending + hints[3].pending;
+            if (game.randomTipShown == blocked || pendingCount > 1 || !onlyTips || (blocked && pendingCount))
+                failures.push_back(blocked ? "random tip in a continued game" : "random tip");
+        }
+        game.humanPlaying = 1;
+        game.score = 0;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+struct Box {
+    int left = 1000, top = 1000, right = -1, bottom = -1;  // right and bottom inclusive
+    bool operator==(const Box&) const = default;
+};
+
+// Where the back buffer is no longer white.
+Box drawnBox() {
+    const uint16_t* pixels = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
+    Box box;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x) {
+            if (pixels[y * SCREEN_WIDTH + x] == colourWhite()) continue;
+            box = Box{std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    return box;
+}
+
+TEST_F(PlayingScreens, TheHandHoversWithItsShadowAndRestsOnTheBoardWhileABallIsPicked) {
+    flow.start = [] {
+        updateStylus(200, 300);
+        startExampleGame(EXAMPLE_RETURN_TITLE);
+    };
+    int16_t startX = 0, startY = 0;
+    Box resting, hovering;
+    uint16_t shadowPixel = 0;
+    flow.before[0] = [&] {
+        startX = game.cursorX;
+        startY = game.cursorY;
+    };
+    flow.after[0] = [&] {
+        game.cursorX = 100;
+        game.cursorY = 150;
+        fillSprite(SPRITE_BACK_BUFFER, colourWhite(), 0);
+        game.selectedCol = game.selectedRow = 4;
+        drawExampleHand();
+        resting = drawnBox();
+        fillSprite(SPRITE_BACK_BUFFER, colourWhite(), 0);
+        game.selectedCol = game.selectedRow = -1;
+        drawExampleHand();
+        hovering = drawnBox();
+        const uint16_t* pixels = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
+        // Only the shadow reaches the box's last row.
+        for (int x = hovering.left; x <= hovering.right && shadowPixel == 0; ++x)
+            if (pixels[hovering.bottom * SCREEN_WIDTH + x] != colourWhite())
+                shadowPixel = pixels[hovering.bottom * SCREEN_WIDTH + x];
+    };
+    ASSERT_EQ(runFor(4000), 0);
+    EXPECT_EQ(startX, 200) << "the hand starts where the stylus is";
+    EXPECT_EQ(startY, 300);
+    ASSERT_GE(resting.right, resting.left) << "the hand was drawn";
+    // Hovering: the hand 5 left and 8 up, its shadow as far right and down.
+    EXPECT_EQ(hovering, (Box{resting.left - 5, resting.top - 8, resting.right + 5, resting.bottom + 8}));
+    // Tinted toward black: darker than the white it lies on, yet not black.
+    EXPECT_LT(shadowPixel >> 11, 31);
+    EXPECT_GT(shadowPixel >> 11, 0);
+}
+
+}  // namespace
+}  // namespace br
