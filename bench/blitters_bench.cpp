@@ -42,9 +42,8 @@ void makePicture(SpriteId id, uint16_t w, uint16_t h, bool keyed, std::mt19937& 
 // Graphics on a memory display, started once for the whole program.
 void startOnce() {
     static platform::MemoryDisplay display({240, 320, 2, 480, 16, platform::DISPLAY_FORMAT_565});
-    static bool started = false;
-    if (started) return;
-    started = true;
+    // Another benchmark may have reset the engine since.
+    if (graphicsStarted() && isSpriteValid(BALL_OPAQUE)) return;
     platform::Backend backend = platform::standInBackend();
     backend.display = &display;
     platform::installBackend(backend);
