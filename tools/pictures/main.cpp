@@ -58,8 +58,8 @@ bool prepareFolder(const fs::path& folder, void (*layOutGame)()) {
 void layOutGameInPlay() {
     seedRandom(5);
     game.difficulty = 1;
-    game.level = 3;
     setUpNewGame();
+    game.level = 3;
     for (BoardCell& cell : game.cells) cell = BoardCell{COLOUR_EMPTY, 100, 0, 0, 0};
     const char* rows[BOARD_SIZE] = {"..3....1.", ".4.....0.", "...62....", "1.....5..", "..0000..3",
                                     ".5...1...", "...3..24.", "6.....1..", "..2.5...J"};
@@ -78,8 +78,8 @@ void layOutGameInPlay() {
 void layOutLastMove() {
     seedRandom(9);
     game.difficulty = 2;
-    game.level = 4;
     setUpNewGame();
+    game.level = 4;
     for (int row = 0; row < BOARD_SIZE; ++row)
         for (int col = 0; col < BOARD_SIZE; ++col) {
             BoardCell& cell = cellAt(col, row);
