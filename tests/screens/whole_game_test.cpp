@@ -1,0 +1,91 @@
+// Whole games through the real screens, as a player goes: from the title into
+// a saved game, a move, and what follows — checked through the state dumps of
+// the run and the files it leaves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/high_scores.h"
+#include "pictures/scenes.h"
+
+namespace br {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace scenes;
+
+class WholeGame : public testing::Test {
+protected:
+    fs::path dir;
+
+    void SetUp() override {
+        char pattern[] = "/tmp/beadranks-whole-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Plays the script from the title; each dump is (time, file name).
+    int play(void (*layOut)(), const std::string& script, std::vector<std::pair<int, std::string>> dumps) {
+        EXPECT_TRUE(prepareFolder(dir / "save", layOut));
+        std::ofstream(dir / "script.txt") << script;
+        std::vector<std::string> args = {"--script", (dir / "script.txt").string()};
+        for (const auto& [ms, name] : dumps)
+            args.insert(args.end(), {"--state-at", std::to_string(ms), (dir / name).string()});
+        return runHeadless(dir / "save", BEADRANKS_TEST_DATA_DIR, args);
+    }
+    std::string dump(const std::string& name) {
+        std::ifstream in(dir / name);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static bool has(const std::string& json, const std::string& text) { return json.find(text) != std::string::npos; }
+};
+
+TEST_F(WholeGame, TheLastMoveEndsTheGameAndTheNameLandsInTheTable) {
+    const std::string script = continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
+                               "\n8500 text Robin\n8700 char 13\n9500 close\n";
+    ASSERT_EQ(play(layOutLastMove, script,
+                   {{3000, "playing.json"}, {4300, "over.json"}, {8000, "entry.json"}, {9000, "done.json"}}),
+              0);
+
+    const std::string playing = dump("playing.json"), over = dump("over.json"), entry = dump("entry.json"),
+                      done = dump("done.json");
+    EXPECT_TRUE(has(playing, "\"screenName\":\"In Game\"")) << playing;
+    EXPECT_TRUE(has(playing, "\"score\":4860")) << playing;
+    EXPECT_TRUE(has(over, "\"gameEnded\":true")) << over;
+    EXPECT_TRUE(has(over, "\"endMessage\":\"Game Over\"")) << over;
+    EXPECT_TRUE(has(entry, "\"screenName\":\"GameOver\"")) << entry;
+    EXPECT_TRUE(has(entry, "\"newHighScore\":true")) << entry;
+    EXPECT_TRUE(has(done, "\"newHighScore\":false")) << done;
+    EXPECT_TRUE(has(done, "\"playerName\":\"Robin\"")) << done;
+    // The table the run wrote: the new best at the top.
+    EXPECT_STREQ(entryString(0, 0), "Robin");
+    EXPECT_EQ(entryValue(0, 0), 4860);
+    EXPECT_TRUE(fs::exists(dir / "save" / "scores.vhs"));
+}
+
+void nearTheLevelsEnd() { layOutRunOfFour(50); }
+
+TEST_F(WholeGame, ARunOfFiveScoresFliesAndCompletesTheLevel) {
+    const std::string script =
+        continueSavedGame() + "3600 " + cellTap(7, 1) + "\n3900 " + cellTap(6, 4) + "\n6000 close\n";
+    ASSERT_EQ(play(nearTheLevelsEnd, script, {{3500, "before.json"}, {4100, "popped.json"}, {5800, "later.json"}}), 0);
+    const std::string before = dump("before.json"), popped = dump("popped.json"), later = dump("later.json");
+    EXPECT_TRUE(has(before, "\"level\":3")) << before;
+    EXPECT_TRUE(has(before, "[-1,-1,0,0,0,0,-1,-1,3]")) << before;      // row 4: the run of four
+    EXPECT_TRUE(has(popped, "[-1,-1,-1,-1,-1,-1,-1,-1,3]")) << popped;  // the five are gone
+    EXPECT_TRUE(has(popped, "\"level\":4")) << popped;
+    EXPECT_TRUE(has(later, "\"pendingPoints\":0")) << later;  // every point has trickled in
+    EXPECT_FALSE(has(later, "\"score\":1250,")) << later;
+    // The level's end comes before the pops are sounded, and its fanfare
+    // plays over them.
+    EXPECT_TRUE(has(popped, ",9]]")) << popped;
+    EXPECT_FALSE(has(popped, ",0]")) << popped;
+}
+
+}  // namespace
+}  // namespace br

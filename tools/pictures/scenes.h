@@ -1,0 +1,41 @@
+// Scenes of the game laid out in code for the headless program: a save folder
+// past the first launches with a saved game of a chosen position, and the taps
+// that reach it from the title. The README's pictures are captured from them
+// (tools/pictures/main.cpp) and the tests play whole games from them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace br::scenes {
+
+// Taps on the screens, where the menus put their buttons (a button's top
+// edge plus half its height): the title's Play Game, Choose Level's Continue.
+constexpr char TAP_PLAY_GAME[] = "tap 120 108";
+constexpr char TAP_CONTINUE[] = "tap 120 50";
+// The taps from the title into the saved game, as script lines.
+std::string continueSavedGame();
+
+// The centre of a board cell on screen.
+std::string cellTap(int col, int row);
+
+// A save folder past the first launches, so that the title shows its menu;
+// the scene's game (laid out by layOutGame, nullptr for none) is saved into
+// it as back.dat.
+bool prepareFolder(const std::filesystem::path& folder, void (*layOutGame)());
+
+// A game under way at level 3 on Easy: a run of four reds at (2, 4) ... (5, 4)
+// that one move completes with the red waiting at (7, 1); levelProgress sets
+// how close the level's end is (53 ends level 3 on Easy).
+void layOutRunOfFour(uint16_t levelProgress);
+// A board one move from full, with no run anywhere: the move from (4, 3) into
+// the last free cell (4, 4) spawns a ball into the cell it left and the game
+// ends, with a score well above the best of the default table.
+void layOutLastMove();
+
+// Runs the program headless in this process with the save folder, the data
+// folder and further arguments; answers its exit code.
+int runHeadless(const std::filesystem::path& saveFolder, const char* dataDir, std::vector<std::string> arguments);
+
+}  // namespace br::scenes
