@@ -3,11 +3,13 @@
 
 #include <cstdio>
 
+#include "frame/hints.h"
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "screens/game_over_screen.h"
 #include "sound/sound_playback.h"
+#include "ui/hint_banner.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -113,6 +115,33 @@ void appendGame(std::string& out) {
     out += '}';
 }
 
+void appendOptions(std::string& out) {
+    appendKey(out, "options");
+    out += '{';
+    for (int i = 0; i < OPTION_COUNT; ++i) {
+        appendKey(out, OPTION_KEYS[i]);
+        const int32_t v = optionValue[i];
+        appendString(out, v >= 0 && v < OPTION_VALUE_SLOTS ? OPTION_NAMES[i][v] : "");
+    }
+    out += '}';
+}
+
+void appendHints(std::string& out) {
+    appendKey(out, "hints");
+    out += '[';
+    for (int slot = 0; slot < HINT_SLOTS; ++slot) {
+        if (!hints[slot].hasText) continue;
+        if (out.back() != '[') out += ',';
+        out += '{';
+        appendInt(out, "slot", slot);
+        appendInt(out, "shown", hints[slot].shownCount);
+        appendInt(out, "pending", hints[slot].pending);
+        out += '}';
+    }
+    out += ']';
+    appendInt(out, "hintOnShow", hintOnShow());
+}
+
 void appendSounds(std::string& out) {
     appendKey(out, "sounds");
     out += '[';
@@ -140,6 +169,8 @@ std::string formatStateDump(uint32_t timeMs) {
     appendBool(out, "newHighScore", newHighScore);
     appendWidgets(out);
     appendGame(out);
+    appendOptions(out);
+    appendHints(out);
     appendSounds(out);
     if (extendStateDump) extendStateDump(out);
     out += "}\n";

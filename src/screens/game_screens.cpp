@@ -19,6 +19,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "ui/hint_banner.h"
 #include "ui/menu_furniture.h"
 
 namespace br {
@@ -223,6 +224,10 @@ void gameIntroFrame() {
 void gameFrame() {
     tickGame();
     drawBoard();
+    if (game.humanPlaying && !game.gameEnded)
+        drawHintBanner();
+    else
+        dropHintBanner();
     if (game.gameEnded && showEnd()) return;
     handleGameKeys();
     if (!game.humanPlaying) drawExampleHand();

@@ -44,10 +44,15 @@ void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift) {
     const int32_t tall = stretched(rows);
     const int32_t x0 = appContext.screenWidth / 2 - (s * cols * FRAME_PIECE_SIZE) / 2;
     const int32_t y0 = appContext.screenHeight / 2 - 8 * s * tall - s * stretched(lift);
-    for (int32_t r = 0; r < tall; ++r)
+    drawPanelPieces(x0, y0, cols, tall, tint);
+}
+
+void drawPanelPieces(int32_t x, int32_t y, int32_t cols, int32_t rows, uint16_t tint) {
+    const int32_t step = FRAME_PIECE_SIZE * appContext.layoutScale;
+    for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c)
-            drawSprite(SPRITE_PANEL + framePiece(c, r, cols, tall), x0 + FRAME_PIECE_SIZE * s * c,
-                       y0 + FRAME_PIECE_SIZE * s * r, DRAW_MASK | DRAW_SOLID, tint, 50);
+            drawSprite(SPRITE_PANEL + framePiece(c, r, cols, rows), x + step * c, y + step * r, DRAW_MASK | DRAW_SOLID,
+                       tint, 50);
 }
 
 void drawBackdrop() {

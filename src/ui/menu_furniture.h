@@ -14,6 +14,9 @@ constexpr int32_t CENTRED_LINE_STEP = 14;   // drawCentredLine's line spacing, i
 // A panel of cols x (rows x 1.4) pieces centred on the screen, raised by
 // lift x 1.4 pieces' worth of scaled pixels, in the tint colour at half strength.
 void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift);
+// The same panel of cols x rows pieces with its top left corner at (x, y).
+void drawPanelPieces(int32_t x, int32_t y, int32_t cols, int32_t rows, uint16_t tint);
+constexpr int32_t PANEL_PIECE_SIZE = 16;  // in scaled pixels
 // The tiled backdrop, one pixel further up than last time, and the border.
 void drawBackdrop();
 // How far the backdrop has crept up (0 ... 80).
