@@ -25,6 +25,7 @@
 #include "platform/headless/headless_wave_output.h"
 #include "screens/instructions_screen.h"
 #include "screens/screens.h"
+#include "ui/widgets.h"
 
 namespace br {
 namespace {
@@ -45,6 +46,8 @@ void PrintTo(const Happening& h, std::ostream* os) {
 }
 
 std::vector<Happening> happenings;
+std::vector<int> focusAfter;  // the focused slot after each happening
+bool navigateByKeys = false;  // the arrow keys and Enter work the buttons
 
 // Page 1 and 2's balls as drawn: for each frame that drew such a page, how many
 // fully opaque pixels of the ball sprites differ from the back buffer under them.
@@ -92,6 +95,7 @@ void watchedInstructions() {
     if (instructionPage != before || played || appContext.fadeRequested)
         happenings.push_back(
             {before, instructionPage, appContext.fadeRequested, played ? int(wave->recentPlay(0)->slot) : -1});
+    if (instructionPage != before) focusAfter.push_back(focusSlot());
     // A frame that turned the page still drew the old one; the new one follows.
     if (instructionPage == before && appContext.currentScreen == SCREEN_INSTRUCTIONS) {
         if (before == 1) compareBalls(PAGE_1_BALLS);
@@ -99,9 +103,14 @@ void watchedInstructions() {
     }
 }
 
+bool enterWatched(uint8_t argument) {
+    if (navigateByKeys) uiFlags |= UI_KEY_NAVIGATION;
+    return enterInstructions(argument);
+}
+
 void registerWatched() {
     registerGameScreens();
-    registerScreen(SCREEN_INSTRUCTIONS, enterInstructions, watchedInstructions);
+    registerScreen(SCREEN_INSTRUCTIONS, enterWatched, watchedInstructions);
 }
 
 // The page and the fade in every state dump of the run.
@@ -132,6 +141,8 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
         happenings.clear();
+        focusAfter.clear();
+        navigateByKeys = false;
         ballFramesChecked = ballPixelsDiffering = 0;
         firstBallPixels.clear();
         registerScreens = registerWatched;
@@ -140,6 +151,7 @@ protected:
     void TearDown() override {
         registerScreens = registerGameScreens;
         extendStateDump = nullptr;
+        uiFlags &= uint8_t(~UI_KEY_NAVIGATION);
         fs::remove_all(dir);
     }
 
@@ -215,7 +227,23 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
     EXPECT_EQ(happenings, expected);
 }
 
-TEST_F(InstructionsScreen, APageTurnCrossFadesFromTheOldPage) {
+TEST_F(InstructionsScreen, WithKeyNavigationTheFocusLeavesAGreyedArrowForTheOther) {
+    // Enter alone pages to the end and back: on the last page the focus has
+    // gone to "<", on the first page back to ">".
+    navigateByKeys = true;
+    std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n";
+    for (int ms = 2000; ms <= 4400; ms += 400) script += std::to_string(ms) + " key 13\n";
+    ASSERT_EQ(play(script + "5000 close\n", {{1800, "first.json"}}), 0);
+    EXPECT_EQ(number(dump("first.json"), "instructionPage"), 0);
+    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5}, {3, 2, true, 5},
+                                             {2, 1, true, 5}, {1, 0, true, 5}, {0, 1, true, 5}};
+    EXPECT_EQ(happenings, expected);
+    EXPECT_EQ(focusAfter, (std::vector<int>{INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_PREVIOUS,
+                                            INSTRUCTIONS_SLOT_PREVIOUS, INSTRUCTIONS_SLOT_PREVIOUS,
+                                            INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_NEXT}));
+}
+
+TEST_F(InstructionsScreen, APageTurnCrossFadeRunsOutOnTheNewPage) {
     // The dump a few frames after a turn: the fade runs down from its start.
     const std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n2400 " + TAP_NEXT + "\n3400 close\n";
     ASSERT_EQ(play(script, {{2300, "before.json"}, {2500, "fading.json"}, {3300, "after.json"}}), 0);
@@ -253,6 +281,8 @@ TEST_F(InstructionsScreen, ThePicturesShowTheBallsOfTheChosenStyle) {
     std::vector<std::vector<uint8_t>> styles;
     for (const char* balls : {"Plain", "Shapes"}) {
         happenings.clear();
+        focusAfter.clear();
+        navigateByKeys = false;
         ballFramesChecked = ballPixelsDiffering = 0;
         firstBallPixels.clear();
         const std::string script =
