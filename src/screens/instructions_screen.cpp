@@ -1,0 +1,168 @@
+// The Instructions screen: see instructions_screen.h.
+#include "screens/instructions_screen.h"
+
+#include <cstdio>
+
+#include "base/run_reset.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "frame/sprite_ids.h"
+#include "game/example_player.h"
+#include "game/game_state.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/sprite_draw.h"
+#include "screens/game_screens.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+int instructionPage = 0;
+
+namespace {
+
+const ResetHook moduleReset([] { instructionPage = 0; });
+
+// The buttons, in layout pixels: the arrows in the top corners, Back and
+// Watch Example side by side above the foot of the screen.
+constexpr int32_t ARROW_INSET = 25;
+constexpr int32_t ARROW_TOP = 20;
+constexpr int32_t FOOT_RISE = 40;
+constexpr int32_t BACK_RIGHT_OF_CENTRE = 82;
+constexpr int32_t EXAMPLE_LEFT_OF_CENTRE = 32;
+constexpr int16_t ARROW_PIECES = 2;
+constexpr int16_t BACK_PIECES = 4;
+constexpr int16_t EXAMPLE_PIECES = 10;
+constexpr int32_t HEADING_TOP = 25;
+
+constexpr uint8_t PARAGRAPH_FLAGS = TEXT_CENTRE | TEXT_SHADOW;
+constexpr int BALL_COLOURS = 9;
+constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
+constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
+constexpr int PAGE_TURN_SOUND = 5;
+
+// The first page's picture: a corner of the playing screen's background with
+// a drop shadow under it.
+constexpr int32_t PICTURE_X = 132, PICTURE_Y = 67, PICTURE_W = 96, PICTURE_H = 120;
+constexpr int32_t PICTURE_RIGHT_OF_CENTRE = 10, PICTURE_TOP = 66, PICTURE_SHADOW = 4;
+
+// Second page: the nine colours in a zigzag row.
+constexpr int32_t ZIGZAG_STEP = 23, ZIGZAG_LEFT = 103, ZIGZAG_TOP = 225, ZIGZAG_DROP = 8;
+// Third page: four balls of one colour and the joker that completes them.
+constexpr int32_t RUN_STEP = 23, RUN_LEFT = 57, RUN_TOP = 165, JOKER_RIGHT_OF_CENTRE = 35;
+constexpr int RUN_LENGTH = 4;
+constexpr int8_t RUN_COLOUR = 1;
+
+void paragraph(int32_t x, int32_t y, int32_t width, const char* text) {
+    drawWrappedText(x, y, uint16_t(width), text, PARAGRAPH_FLAGS, colourWhite(), -1);
+}
+
+void ball(int colour, int32_t x, int32_t y) {
+    drawSprite(SpriteId(SPRITE_FIRST_BALL + colour), x, y, DRAW_MASK, colourWhite(), -1);
+}
+
+void drawPage(int page) {
+    const int32_t w = appContext.screenWidth;
+    switch (page) {
+        case 0:
+            paragraph(10, 80, 100,
+                      "You can move one ball at a time. Try to create lines of 5 or more balls of the same color.");
+            paragraph(10, 210, 220,
+                      "The lines can go in any direction including diagonals. When a line is formed, the balls are "
+                      "removed!");
+            drawSpritePart(SPRITE_DESKTOP, PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H,
+                           w / 2 + PICTURE_RIGHT_OF_CENTRE + PICTURE_SHADOW, PICTURE_TOP + PICTURE_SHADOW,
+                           DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
+            drawSpritePart(SPRITE_DESKTOP, PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H, w / 2 + PICTURE_RIGHT_OF_CENTRE,
+                           PICTURE_TOP, DRAW_OPAQUE, colourWhite(), -1);
+            break;
+        case 1:
+            paragraph(12, 65, w - 24,
+                      "Each time you move one ball, new balls will appear on the game board. You must create lines to "
+                      "stop the board filling up!");
+            paragraph(12, 140, w - 24,
+                      "As you move through the game levels, new ball colors will be introduced and more balls appear "
+                      "on the board each turn.");
+            for (int k = 0; k < BALL_COLOURS; ++k)
+                ball(k, w / 2 + ZIGZAG_STEP * k - ZIGZAG_LEFT, ZIGZAG_TOP + ZIGZAG_DROP * (k % 2));
+            break;
+        case 2:
+            paragraph(36, 65, w - 72,
+                      "Make use of the Joker Balls to make up your lines. Joker Balls can be used in place of any "
+                      "other colored ball.");
+            for (int k = 0; k < RUN_LENGTH; ++k) ball(RUN_COLOUR, w / 2 + RUN_STEP * k - RUN_LEFT, RUN_TOP);
+            ball(COLOUR_JOKER, w / 2 + JOKER_RIGHT_OF_CENTRE, RUN_TOP);
+            break;
+        case 3:
+            paragraph(12, 80, w - 24, "Stop the board from filling up and try to reach Level 10!");
+            paragraph(12, 145, w - 24,
+                      "This game feels quite hard at first but you will improve with every game. It just takes a "
+                      "little practice! Also remember there is no penalty for taking your time, so just relax and "
+                      "enjoy!");
+            break;
+        default: break;
+    }
+}
+
+// Turns to the page one step away; the arrow that leads off the end is
+// greyed and the focus moves to the other one.
+void turnPage(int step) {
+    const int next = instructionPage + step;
+    if (next < 0 || next >= INSTRUCTION_PAGES) return;
+    beginTransition();
+    instructionPage = next;
+    const bool back = step < 0;
+    const int towards = back ? INSTRUCTIONS_SLOT_PREVIOUS : INSTRUCTIONS_SLOT_NEXT;
+    const int away = back ? INSTRUCTIONS_SLOT_NEXT : INSTRUCTIONS_SLOT_PREVIOUS;
+    if (next == (back ? 0 : INSTRUCTION_PAGES - 1)) {
+        setFocus(away);
+        setWidgetState(towards, WIDGET_SHOWN | WIDGET_DISABLED);
+    }
+    setWidgetState(away, WIDGET_SHOWN);
+    playEffect(PAGE_TURN_SOUND, 0);
+}
+
+}  // namespace
+
+bool enterInstructions(uint8_t) {
+    const int16_t w = appContext.screenWidth, h = appContext.screenHeight, s = appContext.layoutScale;
+    addButton(INSTRUCTIONS_SLOT_PREVIOUS, int16_t(ARROW_INSET * s), int16_t(ARROW_TOP * s), ARROW_PIECES, "<",
+              WIDGET_SHOWN | WIDGET_DISABLED);
+    addButton(INSTRUCTIONS_SLOT_NEXT, int16_t(w - ARROW_INSET * s), int16_t(ARROW_TOP * s), ARROW_PIECES, ">",
+              WIDGET_SHOWN);
+    setFocus(INSTRUCTIONS_SLOT_NEXT);
+    addButton(INSTRUCTIONS_SLOT_BACK, int16_t(w / 2 + BACK_RIGHT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
+              BACK_PIECES, "Back", WIDGET_SHOWN);
+    addButton(INSTRUCTIONS_SLOT_EXAMPLE, int16_t(w / 2 - EXAMPLE_LEFT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
+              EXAMPLE_PIECES, "Watch Example", WIDGET_SHOWN);
+    instructionPage = 0;
+    return true;
+}
+
+void runInstructions() {
+    drawBackdrop();
+    char heading[32];
+    std::snprintf(heading, sizeof heading, "Instructions (%d/%d)", instructionPage + 1, INSTRUCTION_PAGES);
+    drawText(appContext.screenWidth / 2, HEADING_TOP * appContext.layoutScale, heading, TEXT_CENTRE | TEXT_SHADOW,
+             colourWhite(), -1);
+    drawPage(instructionPage);
+
+    switch (takeWidgetSelection()) {
+        case INSTRUCTIONS_SLOT_PREVIOUS: turnPage(-1); break;
+        case INSTRUCTIONS_SLOT_NEXT: turnPage(+1); break;
+        case INSTRUCTIONS_SLOT_BACK:
+            beginTransition();
+            switchScreen(SCREEN_TITLE, 0, false);
+            playEffect(WOBBLE_2, 0);
+            break;
+        case INSTRUCTIONS_SLOT_EXAMPLE:
+            beginTransition();
+            startExampleGame(EXAMPLE_RETURN_INSTRUCTIONS);
+            playEffect(WOBBLE_1, 0);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace br

@@ -1,0 +1,28 @@
+// The Instructions screen: four pages of how to play, each with a small
+// picture drawn from the game's own sprites, turned with the arrow buttons
+// under a cross-fade; it can also start the example game, which comes back
+// here on the first page.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+constexpr int INSTRUCTION_PAGES = 4;
+
+// The widget slots of the screen.
+enum InstructionsSlot : int {
+    INSTRUCTIONS_SLOT_PREVIOUS = 0,
+    INSTRUCTIONS_SLOT_BACK = 1,
+    INSTRUCTIONS_SLOT_NEXT = 2,
+    INSTRUCTIONS_SLOT_EXAMPLE = 3,
+};
+
+// The page shown, 0 ... INSTRUCTION_PAGES - 1.
+extern int instructionPage;
+
+// The enter handler (argument ignored; always accepts) opens the first page.
+bool enterInstructions(uint8_t argument);
+void runInstructions();
+
+}  // namespace br
