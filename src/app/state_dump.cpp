@@ -8,6 +8,7 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "screens/game_over_screen.h"
+#include "screens/instructions_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/hint_banner.h"
 #include "ui/widgets.h"
@@ -169,6 +170,7 @@ std::string formatStateDump(uint32_t timeMs) {
     appendBool(out, "newHighScore", newHighScore);
     appendWidgets(out);
     appendGame(out);
+    appendInt(out, "instructionPage", instructionPage);
     appendOptions(out);
     appendHints(out);
     appendSounds(out);

@@ -113,11 +113,8 @@ void registerWatched() {
     registerScreen(SCREEN_INSTRUCTIONS, enterWatched, watchedInstructions);
 }
 
-// The page and the fade in every state dump of the run.
-void addPage(std::string& json) {
-    json += ",\"instructionPage\":" + std::to_string(instructionPage) +
-            ",\"fadeCounter\":" + std::to_string(appContext.fadeCounter);
-}
+// The fade in every state dump of the run (the page is there already).
+void addPage(std::string& json) { json += ",\"fadeCounter\":" + std::to_string(appContext.fadeCounter); }
 
 // Taps at the buttons' middles (top edge plus half a button's height).
 constexpr char TAP_INSTRUCTIONS[] = "tap 120 212";  // the title's entry
