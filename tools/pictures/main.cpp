@@ -3,12 +3,14 @@
 // entry after a high score. Each scene starts from a save folder of its own
 // (scenes.h), is played by a short script of taps and writes the frame shown
 // at a given time.
-//   pictures --data DIR --out DIR
+//   pictures --data DIR --out DIR            the README's three pictures
+//   pictures --data DIR --every-screen DIR   every screen, for docs/screenshots/
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "pictures/scenes.h"
 
@@ -30,18 +32,96 @@ void layOutGameInPlay() { layOutRunOfFour(0); }
 
 }  // namespace
 
+// Every screen of the game, for docs/screenshots/: a few runs, each walking
+// through several screens and capturing each on the way.
+bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::path& out) {
+    struct Shot {
+        uint32_t atMs;
+        const char* name;
+    };
+    // Each run: its save folder's game, its script and the frames it keeps.
+    struct Run {
+        bool firstLaunch;
+        void (*layOut)();
+        std::string script;
+        std::vector<Shot> shots;
+    };
+    const std::vector<Run> runs = {
+        {true, nullptr, "2000 close\n", {{1500, "title-first-launch"}}},
+        {true, nullptr, "500 tap 120 150\n9000 close\n", {{8000, "example-game"}}},
+        {false,
+         nullptr,
+         // Title, Choose Level, the intro, the game, pause (P), the menu
+         // (Escape), Options from the menu and back, Quit; High Scores with the
+         // reset's confirmation; the four instruction pages.
+         "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
+         "10700 tap 120 290\n11600 tap 120 216\n12800 tap 120 142\n14000 tap 165 297\n15200 tap 165 170\n"
+         "16000 tap 70 297\n17200 tap 120 210\n18400 tap 215 30\n19600 tap 215 30\n20800 tap 215 30\n"
+         "22500 close\n",
+         {{1500, "title"},
+          {3000, "choose-level"},
+          {3700, "game-intro"},
+          {6000, "in-game"},
+          {7200, "pause"},
+          {9000, "in-game-menu"},
+          {10500, "options"},
+          {13800, "high-scores"},
+          {15000, "reset-scores"},
+          {18200, "instructions-1"},
+          {19400, "instructions-2"},
+          {20600, "instructions-3"},
+          {22000, "instructions-4"}}},
+        {false, nullptr, "1200 tap 120 108\n2400 tap 120 62\n23000 close\n", {{21000, "hint-banner"}}},
+        {false,
+         layOutLastMove,
+         continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
+             "\n8500 text Robin\n9800 char 13\n11500 close\n",
+         {{9500, "name-entry"}, {11000, "game-over"}}},
+    };
+    int index = 0;
+    for (const Run& run : runs) {
+        const fs::path folder = work / ("run" + std::to_string(index++));
+        if (run.firstLaunch) {
+            fs::remove_all(folder);
+            fs::create_directories(folder);
+        } else if (!prepareFolder(folder, run.layOut)) {
+            return false;
+        }
+        const std::string scriptPath = (folder / "scene.txt").string();
+        std::ofstream(scriptPath) << run.script;
+        std::vector<std::string> args = {"--script", scriptPath};
+        for (const Shot& shot : run.shots)
+            args.insert(args.end(), {"--screenshot-at", std::to_string(shot.atMs),
+                                     (out / (std::string(shot.name) + ".png")).string()});
+        if (runHeadless(folder, dataDir, args) != 0) return false;
+        for (const Shot& shot : run.shots)
+            if (!fs::exists(out / (std::string(shot.name) + ".png"))) return false;
+    }
+    return true;
+}
+
 int main(int argc, char** argv) {
     const char* dataDir = nullptr;
     const char* outDir = nullptr;
+    const char* everyScreenDir = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data")) dataDir = argv[i + 1];
         if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
+        if (!std::strcmp(argv[i], "--every-screen")) everyScreenDir = argv[i + 1];
     }
-    if (!dataDir || !outDir) {
-        std::fprintf(stderr, "usage: pictures --data DIR --out DIR\n");
+    if (!dataDir || (!outDir && !everyScreenDir)) {
+        std::fprintf(stderr, "usage: pictures --data DIR (--out DIR | --every-screen DIR)\n");
         return 2;
     }
-    const fs::path out = outDir, work = fs::temp_directory_path() / "beadranks-pictures";
+    const fs::path work = fs::temp_directory_path() / "beadranks-pictures";
+    if (everyScreenDir) {
+        fs::create_directories(everyScreenDir);
+        const bool ok = captureEveryScreen(work, dataDir, everyScreenDir);
+        fs::remove_all(work);
+        if (!ok) std::fprintf(stderr, "pictures: a screen did not come out\n");
+        return ok ? 0 : 1;
+    }
+    const fs::path out = outDir;
     fs::create_directories(out);
 
     bool ok = prepareFolder(work / "title", nullptr) &&
