@@ -6,6 +6,8 @@
 #include "screens/choose_level_screen.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
+#include "screens/high_scores_screen.h"
+#include "screens/options_screen.h"
 #include "screens/title_screen.h"
 
 namespace br {
@@ -16,6 +18,8 @@ void registerGameScreens() {
     registerScreen(SCREEN_TITLE, enterTitle, runTitle);
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
     registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver);
+    registerScreen(SCREEN_HI_SCORES, enterHighScores, runHighScores);
+    registerScreen(SCREEN_OPTIONS, enterOptions, runOptions);
 }
 
 }  // namespace br
