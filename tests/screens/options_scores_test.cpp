@@ -151,6 +151,8 @@ protected:
         return runHeadless(dir / "save", BEADRANKS_TEST_DATA_DIR, args);
     }
     std::string dump(const std::string& name) { return readFile(dir / name); }
+
+public:
     static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
     static std::string at(int ms, const char* tap) { return std::to_string(ms) + " " + tap + "\n"; }
     static std::string widget(int slot, const char* text, int state, int x, int y) {
@@ -260,47 +262,67 @@ TEST_F(OptionsAndScores, SoundOffSilencesTheGameButNotTheKeyboardClicks) {
     EXPECT_EQ(std::count(list.begin(), list.end(), '['), 1 + 3) << list;
 }
 
-TEST_F(OptionsAndScores, ResetScoresAsksFirstAndOnlyYesWritesTheDefaults) {
-    prepare(nullptr);
-    // A table of the player's own: one result, the other fourteen ranks empty.
-    setHighScoreCapacity(HIGH_SCORE_CAPACITY);
-    clearHighScores();
-    beginEntry();
-    setEntryStrings("Robin", "", "", "", "");
-    setEntryValues(5000, 3, 40, NO_VALUE, NO_VALUE);
-    insertEntry();
-    ASSERT_TRUE(writeHighScores(HIGH_SCORES_FILE));
-    const std::string own = readFile(dir / "save" / HIGH_SCORES_FILE);
+// The widgets of High Scores in slot order (Back, Reset Scores, Yes, No!),
+// without and with the confirmation.
+std::string scoresWidgets(bool confirming) {
+    const int foot = confirming ? 3 : 1, answers = confirming ? 1 : 4;
+    return OptionsAndScores::widget(0, "Back", foot, 70, 287) + "," +
+           OptionsAndScores::widget(2, "Reset Scores", foot, 165, 287) + "," +
+           OptionsAndScores::widget(3, "Yes", answers, 75, 160) + "," +
+           OptionsAndScores::widget(4, "No!", answers, 165, 160);
+}
 
-    // A tap where the hidden Yes stands; Reset; the greyed Back; No!; Reset; Yes; Back.
+class ResetScores : public OptionsAndScores {
+protected:
+    std::string own;  // the file with the player's table
+
+    // A table of the player's own: one result, the other fourteen ranks empty.
+    void SetUp() override {
+        OptionsAndScores::SetUp();
+        prepare(nullptr);
+        setHighScoreCapacity(HIGH_SCORE_CAPACITY);
+        clearHighScores();
+        beginEntry();
+        setEntryStrings("Robin", "", "", "", "");
+        setEntryValues(5000, 3, 40, NO_VALUE, NO_VALUE);
+        insertEntry();
+        ASSERT_TRUE(writeHighScores(HIGH_SCORES_FILE));
+        own = readFile(dir / "save" / HIGH_SCORES_FILE);
+        ASSERT_FALSE(own.empty());
+    }
+    std::string scoresFile() { return readFile(dir / "save" / HIGH_SCORES_FILE); }
+};
+
+TEST_F(ResetScores, AHiddenYesTheGreyedButtonsAndNoChangeNothing) {
+    // A tap where the hidden Yes stands; Reset; the greyed Back and Reset Scores; No!.
     const std::string script = at(300, TAP_HIGH_SCORES) + at(900, TAP_YES) + at(1300, TAP_RESET) +
-                               at(1700, TAP_SCORES_BACK) + at(2100, TAP_NO) + at(2500, TAP_RESET) + at(2900, TAP_YES) +
-                               at(3300, TAP_SCORES_BACK);
-    ASSERT_EQ(play(script, 3800,
+                               at(1700, TAP_SCORES_BACK) + at(1900, TAP_RESET) + at(2300, TAP_NO);
+    ASSERT_EQ(play(script, 2800,
                    {{800, "list.json"},
                     {1100, "hidden.json"},
                     {1500, "asking.json"},
-                    {1900, "greyed.json"},
-                    {2300, "no.json"},
-                    {3100, "yes.json"},
-                    {3700, "title.json"}}),
+                    {2100, "greyed.json"},
+                    {2600, "no.json"}}),
               0);
-
-    const std::string list = dump("list.json");
-    EXPECT_TRUE(has(list, "\"screen\":7,")) << list;
-    // The widgets in slot order: Back, Reset Scores, Yes, No!.
-    const std::string quiet = widget(0, "Back", 1, 70, 287) + "," + widget(2, "Reset Scores", 1, 165, 287) + "," +
-                              widget(3, "Yes", 4, 75, 160) + "," + widget(4, "No!", 4, 165, 160);
-    const std::string confirming = widget(0, "Back", 3, 70, 287) + "," + widget(2, "Reset Scores", 3, 165, 287) + "," +
-                                   widget(3, "Yes", 1, 75, 160) + "," + widget(4, "No!", 1, 165, 160);
-    for (const char* name : {"list.json", "hidden.json", "no.json", "yes.json"})
-        EXPECT_TRUE(has(dump(name), quiet)) << name << "\n" << dump(name);
-    for (const char* name : {"asking.json", "greyed.json"}) {
-        EXPECT_TRUE(has(dump(name), "\"screen\":7,")) << name;
-        EXPECT_TRUE(has(dump(name), confirming)) << name << "\n" << dump(name);
+    for (const char* name : {"list.json", "hidden.json", "no.json"}) {
+        EXPECT_TRUE(has(dump(name), "\"screen\":7,")) << name << "\n" << dump(name);
+        EXPECT_TRUE(has(dump(name), scoresWidgets(false))) << name << "\n" << dump(name);
     }
-    EXPECT_TRUE(has(dump("title.json"), "\"screenName\":\"Title\""));
+    for (const char* name : {"asking.json", "greyed.json"}) {
+        EXPECT_TRUE(has(dump(name), "\"screen\":7,")) << name << "\n" << dump(name);
+        EXPECT_TRUE(has(dump(name), scoresWidgets(true))) << name << "\n" << dump(name);
+    }
     EXPECT_FALSE(confirmReset);
+    EXPECT_EQ(scoresFile(), own) << "the player's table was written over";
+    EXPECT_TRUE(heardOn(SCREEN_HI_SCORES).empty()) << "Reset Scores and No! are silent";
+}
+
+TEST_F(ResetScores, YesWritesTheDefaultTableAndBackLeavesForTheTitle) {
+    const std::string script =
+        at(300, TAP_HIGH_SCORES) + at(900, TAP_RESET) + at(1300, TAP_YES) + at(1700, TAP_SCORES_BACK);
+    ASSERT_EQ(play(script, 2200, {{1500, "yes.json"}, {2100, "title.json"}}), 0);
+    EXPECT_TRUE(has(dump("yes.json"), scoresWidgets(false))) << dump("yes.json");
+    EXPECT_TRUE(has(dump("title.json"), "\"screenName\":\"Title\"")) << dump("title.json");
 
     // Only Back made a sound, at the volume the title's entry had.
     ASSERT_EQ(heardOn(SCREEN_TITLE).size(), 1u);
@@ -308,8 +330,7 @@ TEST_F(OptionsAndScores, ResetScoresAsksFirstAndOnlyYesWritesTheDefaults) {
               (std::vector<Heard>{{SCREEN_HI_SCORES, WOBBLE_2, heardOn(SCREEN_TITLE)[0].volume}}));
 
     // The file now holds fifteen made-up results, none of them the player's.
-    const std::string written = readFile(dir / "save" / HIGH_SCORES_FILE);
-    EXPECT_NE(written, own);
+    ASSERT_NE(scoresFile(), own);
     ASSERT_TRUE(setWriteFolder((dir / "save").string().append("/").c_str(), false));
     clearHighScores();
     ASSERT_TRUE(readHighScores(HIGH_SCORES_FILE));
