@@ -19,6 +19,7 @@
 #include "app/startup.h"
 #include "base/file_layer.h"
 #include "base/settings_store.h"
+#include "frame/input.h"
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "frame/sprite_ids.h"
@@ -102,6 +103,19 @@ void registerWatched() {
     registerScreen(SCREEN_OPTIONS, enterOptions, watchedOptions);
     registerScreen(SCREEN_HI_SCORES, enterHighScores, listened<SCREEN_HI_SCORES, runHighScores>);
     registerScreen(SCREEN_GAME_OVER, enterGameOver, listened<SCREEN_GAME_OVER, runGameOver>);
+}
+
+// Stand-ins for the screens on the way to Options from a game: Choose Level
+// opens the In-Game Menu on a tap, and the menu opens Options.
+bool enterStandIn(uint8_t) { return true; }
+template <int NEXT>
+void openOnTap() {
+    if (popStylusEvent().type == EVENT_RELEASE) switchScreen(NEXT, 0, false);
+}
+void registerWithMenuStandIn() {
+    registerWatched();
+    registerScreen(SCREEN_CHOOSE_LEVEL, enterStandIn, openOnTap<SCREEN_IN_GAME_MENU>);
+    registerScreen(SCREEN_IN_GAME_MENU, enterStandIn, openOnTap<SCREEN_OPTIONS>);
 }
 
 // Taps where the buttons stand (their top edge plus half a button).
@@ -195,6 +209,17 @@ TEST_F(OptionsAndScores, OptionsTurnSoundAndBallsAndBackWritesThemLeavingTheOthe
          {"<SoundVolume>Off</SoundVolume>", "<BallsType>Plain</BallsType>", "<ScreenMode>Fullscreen</ScreenMode>",
           "<EffectsLevel>Reduced</EffectsLevel>", "<ShowHints>Auto Hints</ShowHints>"})
         EXPECT_TRUE(has(configOnReturn, line)) << line << " in\n" << configOnReturn;
+}
+
+TEST_F(OptionsAndScores, OpenedFromTheInGameMenuBackReturnsToTheMenu) {
+    prepare(nullptr);
+    registerScreens = registerWithMenuStandIn;
+    const std::string script = at(300, TAP_PLAY_GAME) + at(700, "tap 10 10") + at(1100, "tap 10 10") +
+                               at(1500, TAP_BALLS) + at(1900, TAP_OPTIONS_BACK);
+    ASSERT_EQ(play(script, 2600, {{1000, "menu.json"}, {1700, "options.json"}, {2300, "back.json"}}), 0);
+    EXPECT_TRUE(has(dump("menu.json"), "\"screen\":2,")) << dump("menu.json");
+    EXPECT_TRUE(has(dump("options.json"), widget(4, "Balls: Plain", 1, 120, 139))) << dump("options.json");
+    EXPECT_TRUE(has(dump("back.json"), "\"screen\":2,")) << dump("back.json");
 }
 
 TEST_F(OptionsAndScores, EachBallsTapShowsTheOtherLookAtOnce) {
