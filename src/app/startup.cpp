@@ -23,6 +23,7 @@
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
 #include "screens/game_screens.h"
+#include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
@@ -90,6 +91,7 @@ bool loadStartupData() {
     installWidgetTable();
     // The high-score file's game identifier is fixed in the high-score module.
     if (registerScreens) registerScreens();
+    cutBallsHook = cutBallSprites;
     selectTarget(SPRITE_BACK_BUFFER);
     setColourKey(128, 0, 168);
 

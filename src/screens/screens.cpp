@@ -6,7 +6,9 @@
 #include "screens/choose_level_screen.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
+#include "screens/high_scores_screen.h"
 #include "screens/instructions_screen.h"
+#include "screens/options_screen.h"
 #include "screens/title_screen.h"
 
 namespace br {
@@ -18,6 +20,8 @@ void registerGameScreens() {
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
     registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver);
     registerScreen(SCREEN_INSTRUCTIONS, enterInstructions, runInstructions);
+    registerScreen(SCREEN_HI_SCORES, enterHighScores, runHighScores);
+    registerScreen(SCREEN_OPTIONS, enterOptions, runOptions);
 }
 
 }  // namespace br

@@ -1,0 +1,108 @@
+// The High Scores screen: see high_scores_screen.h.
+#include "screens/high_scores_screen.h"
+
+#include "base/run_reset.h"
+#include "base/strings.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+bool confirmReset = false;
+
+namespace {
+
+constexpr int32_t HEADING_Y = 12;
+constexpr int32_t LIST_TOP = 35, LINE_STEP = 15;  // screen pixels, not scaled
+constexpr int32_t RANK_X = 30;
+constexpr int32_t SCORE_RIGHT_GAP = 60;
+constexpr int32_t BUTTON_RISE = 33;
+constexpr int32_t BACK_SHIFT = 50, RESET_SHIFT = 45, ANSWER_SHIFT = 45;
+constexpr int32_t ANSWER_Y = 160;
+constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
+constexpr int32_t OUTER_COLUMNS = 13, OUTER_ROWS = 7, INNER_COLUMNS = 11, INNER_ROWS = 5, PANEL_LIFT = 7;
+constexpr int32_t QUESTION_Y = 120, SURE_Y = 135;  // screen pixels, not scaled
+constexpr int32_t DEFAULT_LOW = 300, DEFAULT_HIGH = 800;
+constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
+constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
+constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
+
+void resetHighScoresScreen() { confirmReset = false; }
+
+const ResetHook moduleReset(resetHighScoresScreen);
+
+void drawList() {
+    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    const int32_t nameX = 15 * (s + 2);
+    char text[16];
+    for (int32_t rank = 0; rank < HIGH_SCORES_SHOWN; ++rank) {
+        const int32_t y = LIST_TOP + LINE_STEP * rank;
+        formatText(text, sizeof text, "%2d.", int(rank + 1));
+        drawText(RANK_X, y, text, SHADOWED_CENTRE, colourWhite(), -1);
+        drawText(nameX, y, entryString(rank, 0), TEXT_SHADOW, colourWhite(), -1);
+        formatText(text, sizeof text, "%d", int(entryValue(rank, 0)));
+        drawText(w - SCORE_RIGHT_GAP, y, text, TEXT_SHADOW, colourWhite(), -1);
+    }
+}
+
+void drawConfirmation() {
+    const int32_t w = appContext.screenWidth;
+    const uint16_t tint = makeColour(80, 20, 20);
+    drawPanel(OUTER_COLUMNS, OUTER_ROWS, tint, PANEL_LIFT);
+    drawPanel(INNER_COLUMNS, INNER_ROWS, tint, PANEL_LIFT);
+    drawText(w / 2, QUESTION_Y, "Reset All High Scores", SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, SURE_Y, "Are you sure?", SHADOWED_CENTRE, colourWhite(), -1);
+}
+
+}  // namespace
+
+bool enterHighScores(uint8_t) {
+    const int16_t w = appContext.screenWidth, h = appContext.screenHeight, s = appContext.layoutScale;
+    confirmReset = false;
+    const int16_t foot = int16_t(h - BUTTON_RISE * s);
+    addButton(HIGH_SCORES_SLOT_RESET, int16_t(w / 2 + RESET_SHIFT), foot, RESET_PIECES, "Reset Scores", NORMAL);
+    addButton(HIGH_SCORES_SLOT_BACK, int16_t(w / 2 - BACK_SHIFT), foot, BUTTON_PIECES, "Back", NORMAL);
+    addButton(HIGH_SCORES_SLOT_YES, int16_t(w / 2 - ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, "Yes", NORMAL);
+    addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, "No!", NORMAL);
+    setFocus(HIGH_SCORES_SLOT_BACK);
+    return true;
+}
+
+void runHighScores() {
+    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    setWidgetState(HIGH_SCORES_SLOT_BACK, confirmReset ? GREYED : NORMAL);
+    setWidgetState(HIGH_SCORES_SLOT_RESET, confirmReset ? GREYED : NORMAL);
+    setWidgetState(HIGH_SCORES_SLOT_YES, confirmReset ? NORMAL : HIDDEN);
+    setWidgetState(HIGH_SCORES_SLOT_NO, confirmReset ? NORMAL : HIDDEN);
+
+    drawBackdrop();
+    drawText(w / 2, HEADING_Y * s, "BeadRanks High Scores", SHADOWED_CENTRE, colourWhite(), -1);
+    drawList();
+    if (confirmReset) drawConfirmation();
+
+    switch (takeWidgetSelection()) {
+        case HIGH_SCORES_SLOT_BACK:
+            beginTransition();
+            switchScreen(SCREEN_TITLE, 0, false);
+            playEffect(WOBBLE_2, 0);
+            break;
+        case HIGH_SCORES_SLOT_RESET: confirmReset = true; break;
+        case HIGH_SCORES_SLOT_YES:
+            clearHighScores();
+            fillDefaultHighScores(DEFAULT_LOW, DEFAULT_HIGH);
+            writeHighScores(HIGH_SCORES_FILE);
+            confirmReset = false;
+            break;
+        case HIGH_SCORES_SLOT_NO: confirmReset = false; break;
+        default: break;
+    }
+}
+
+}  // namespace br

@@ -1,0 +1,33 @@
+// The Options screen: the Sound and Balls options as buttons, and Back to
+// whichever screen opened it (the Title or the In-Game Menu), which writes the
+// settings. Sound turns between Normal and Off here; Balls flips between the
+// plain and the shaped balls, cut again at once.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/settings.h"
+
+namespace br {
+
+constexpr int OPTION_TEXT_SIZE = 64;
+
+// The widget slots of the screen.
+enum OptionsSlot : int { OPTIONS_SLOT_BACK = 0, OPTIONS_SLOT_SOUND = 2, OPTIONS_SLOT_BALLS = 4 };
+
+// The labels "Display: %s" ... "Game Hints: %s" with the current value names.
+extern char optionTexts[OPTION_COUNT][OPTION_TEXT_SIZE];
+
+// Cuts the ball sprites of a look (BallsTypeValue) again; start-up installs
+// it, and without it a Balls change only changes the option.
+extern void (*cutBallsHook)(int style);
+
+void formatOptionTexts();
+// Formats the labels, puts the Sound and Balls labels on their buttons and
+// plays the confirmation at the volume just chosen.
+void refreshOptionButtons();
+
+bool enterOptions(uint8_t argument);
+void runOptions();
+
+}  // namespace br
