@@ -6,6 +6,7 @@
 #include "screens/choose_level_screen.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
+#include "screens/pause_screens.h"
 #include "screens/title_screen.h"
 
 namespace br {
@@ -16,6 +17,8 @@ void registerGameScreens() {
     registerScreen(SCREEN_TITLE, enterTitle, runTitle);
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, runChooseLevel);
     registerScreen(SCREEN_GAME_OVER, enterGameOver, runGameOver);
+    registerScreen(SCREEN_PAUSED, enterPaused, runPaused);
+    registerScreen(SCREEN_IN_GAME_MENU, enterInGameMenu, runInGameMenu);
 }
 
 }  // namespace br
