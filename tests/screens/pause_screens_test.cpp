@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "frame/input.h"
 #include "frame/screen_manager.h"
 #include "game/saved_game.h"
 #include "pictures/scenes.h"
@@ -33,6 +34,7 @@ constexpr int CODE_UNDO = 0xC2, CODE_BUTTON_3 = 0xC3, CODE_BUTTON_4 = 0xC4, CODE
 // The menu's buttons, tapped at the middle of each (top edge + 10).
 constexpr char TAP_MENU_CONTINUE[] = "tap 120 120";
 constexpr char TAP_MENU_SAVE[] = "tap 120 144";
+constexpr char TAP_MENU_OPTIONS[] = "tap 120 168";
 constexpr char TAP_MENU_RESTART[] = "tap 120 192";
 constexpr char TAP_MENU_QUIT[] = "tap 120 216";
 // Choose Level's example entry when there is no saved game.
@@ -197,6 +199,38 @@ TEST_F(PauseScreens, ATapAnywhereResumesAtOnceAndNeverReachesTheBoardWhilePResum
     EXPECT_EQ(fadeAfterPause[1], FADE_START);
 }
 
+// Stands for the Options screen: a tap is its Back, which returns to the
+// screen that opened it.
+bool standInOptionsEnter(uint8_t) { return true; }
+void standInOptionsFrame() {
+    if (popStylusEvent().type == EVENT_RELEASE) returnToPreviousScreen();
+}
+void registerWithStandInOptions() {
+    registerGameScreens();
+    registerScreen(SCREEN_OPTIONS, standInOptionsEnter, standInOptionsFrame);
+}
+
+TEST_F(PauseScreens, OptionsFromTheMenuComesBackToTheMenuAndTheGameResumesUnchanged) {
+    registerScreens = registerWithStandInOptions;
+    const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + TAP_MENU_OPTIONS +
+                               "\n4000 tap 120 300\n4600 " + TAP_MENU_CONTINUE + "\n5300 close\n";
+    const int code = play([] { layOutRunOfFour(10); }, script,
+                          {{2900, "start.json"}, {3700, "options.json"}, {4300, "back.json"}, {5000, "resumed.json"}});
+    registerScreens = registerGameScreens;
+    ASSERT_EQ(code, 0);
+    const std::string start = dump("start.json"), options = dump("options.json"), back = dump("back.json"),
+                      resumed = dump("resumed.json");
+    EXPECT_TRUE(has(options, "\"screen\":10,")) << options;
+    // Choosing Options sounds nothing; coming back to the menu sounds wob2.
+    EXPECT_EQ(wobble2Count(options), wobble2Count(start) + 1);
+    EXPECT_EQ(screenOf(back), "In-Game Menu");
+    EXPECT_EQ(wobble2Count(back), wobble2Count(start) + 2);
+    for (const char* label : {"Continue", "Save", "Options", "Restart", "Quit"})
+        EXPECT_TRUE(has(back, std::string("\"text\":\"") + label + "\",\"state\":1")) << label;
+    EXPECT_EQ(screenOf(resumed), "In Game");
+    EXPECT_EQ(cellsOf(resumed), cellsOf(start));
+}
+
 TEST_F(PauseScreens, UndoAfterAPauseOrAMenuVisitChangesNothing) {
     struct Case {
         const char* name;
@@ -297,17 +331,19 @@ TEST_F(PauseScreens, DuringTheExampleSaveIsGreyedAndRestartStartsARealEasyGame) 
 }
 
 TEST_F(PauseScreens, APauseOverTheEndMessageDoesNotBringTheLastMoveBack) {
-    // The last move fills the board; P twice while "Game Over" shows.
-    const std::string script = continueSavedGame() + "3000 " + cellTap(4, 3) + "\n3300 " + cellTap(4, 4) + "\n" +
-                               key(3900, CODE_P) + key(4300, CODE_P) + "5000 close\n";
-    ASSERT_EQ(play(layOutLastMove, script, {{4100, "paused.json"}, {4400, "resumed.json"}}), 0);
-    const std::string paused = dump("paused.json"), resumed = dump("resumed.json");
-    ASSERT_TRUE(has(paused, "\"endMessage\":\"Game Over\"")) << paused;
+    // The example has made its first moves when a tap ends it; P twice while
+    // "Example Ended" shows.
+    const std::string script = std::string("1200 ") + TAP_PLAY_GAME + "\n2400 " + TAP_WATCH_EXAMPLE +
+                               "\n8500 tap 120 300\n" + key(9500, CODE_P) + key(9900, CODE_P) + "10400 close\n";
+    ASSERT_EQ(play(nullptr, script, {{8400, "playing.json"}, {9800, "paused.json"}, {10100, "resumed.json"}}), 0);
+    const std::string playing = dump("playing.json"), paused = dump("paused.json"), resumed = dump("resumed.json");
+    ASSERT_FALSE(has(playing, "\"exampleMoves\":0,")) << playing;
+    ASSERT_TRUE(has(paused, "\"endMessage\":\"Example Ended\"")) << paused;
     EXPECT_EQ(screenOf(paused), "Paused Mode");
     EXPECT_EQ(screenOf(resumed), "In Game");
     // The balls go on flying off; none come back.
-    EXPECT_LE(ballsIn(resumed), ballsIn(paused));
-    EXPECT_LT(ballsIn(paused), 81);
+    EXPECT_LT(ballsIn(paused), ballsIn(playing));
+    EXPECT_LE(ballsIn(resumed), ballsIn(paused)) << cellsOf(paused) << "\n" << cellsOf(resumed);
 }
 
 }  // namespace
