@@ -61,14 +61,12 @@ protected:
 
     // Plays the script from the title with a game laid out by layOut saved;
     // each dump is (time, file name).
-    int play(void (*layOut)(), const std::string& script, const std::vector<std::pair<int, std::string>>& dumps,
-             const std::vector<std::string>& more = {}) {
+    int play(void (*layOut)(), const std::string& script, const std::vector<std::pair<int, std::string>>& dumps) {
         EXPECT_TRUE(prepareFolder(dir / "save", layOut));
         std::ofstream(dir / "script.txt") << script;
         std::vector<std::string> args = {"--script", (dir / "script.txt").string()};
         for (const auto& [ms, name] : dumps)
             args.insert(args.end(), {"--state-at", std::to_string(ms), (dir / name).string()});
-        args.insert(args.end(), more.begin(), more.end());
         return runHeadless(dir / "save", BEADRANKS_TEST_DATA_DIR, args);
     }
     std::string dump(const std::string& name) {
