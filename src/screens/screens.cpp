@@ -9,6 +9,7 @@
 #include "screens/high_scores_screen.h"
 #include "screens/instructions_screen.h"
 #include "screens/options_screen.h"
+#include "screens/pause_screens.h"
 #include "screens/title_screen.h"
 
 namespace br {
@@ -22,6 +23,8 @@ void registerGameScreens() {
     registerScreen(SCREEN_INSTRUCTIONS, enterInstructions, runInstructions);
     registerScreen(SCREEN_HI_SCORES, enterHighScores, runHighScores);
     registerScreen(SCREEN_OPTIONS, enterOptions, runOptions);
+    registerScreen(SCREEN_PAUSED, enterPaused, runPaused);
+    registerScreen(SCREEN_IN_GAME_MENU, enterInGameMenu, runInGameMenu);
 }
 
 }  // namespace br

@@ -1,0 +1,136 @@
+// Paused Mode and the In-Game Menu: see pause_screens.h. They keep nothing of
+// their own beyond the widget table; the game and its snapshot live in the
+// game record.
+#include "screens/pause_screens.h"
+
+#include "frame/input.h"
+#include "frame/screen_manager.h"
+#include "frame/settings.h"
+#include "game/board_drawing.h"
+#include "game/board_rules.h"
+#include "game/game_state.h"
+#include "game/saved_game.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "screens/game_screens.h"
+#include "sound/sound_playback.h"
+#include "ui/menu_furniture.h"
+#include "ui/widgets.h"
+
+namespace br {
+
+namespace {
+
+constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
+
+constexpr int32_t PANEL_COLS = 9;
+constexpr int32_t PAUSE_PANEL_ROWS = 3;
+constexpr int32_t MENU_PANEL_ROWS = 11;
+constexpr int32_t PAUSE_TEXT_RISE = 8;  // above the middle of the screen
+constexpr int32_t MENU_HEADING_RISE = 68;
+constexpr int16_t BUTTON_PIECES = 6;
+
+// The menu's buttons from top to bottom, their tops measured from the middle
+// of the screen.
+struct MenuButton {
+    int slot;
+    int32_t offset;
+    const char* label;
+};
+constexpr MenuButton MENU_BUTTONS[] = {
+    {MENU_SLOT_CONTINUE, -50, "Continue"}, {MENU_SLOT_SAVE, -26, "Save"}, {MENU_SLOT_OPTIONS, -2, "Options"},
+    {MENU_SLOT_RESTART, 22, "Restart"},    {MENU_SLOT_QUIT, 46, "Quit"},
+};
+
+uint16_t panelTint() { return makeColour(40, 10, 20); }
+
+void drawCentredText(int32_t y, const char* text) {
+    drawText(appContext.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+}
+
+void addMenuButtons() {
+    const int16_t x = int16_t(appContext.screenWidth / 2);
+    const int32_t middle = appContext.screenHeight / 2, s = appContext.layoutScale;
+    for (const MenuButton& b : MENU_BUTTONS) {
+        // Saving is the player's: the example game cannot be saved.
+        const uint8_t state = b.slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
+                                                                             : uint8_t(WIDGET_SHOWN);
+        addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, b.label, state);
+    }
+    setFocus(MENU_SLOT_CONTINUE);
+}
+
+// What both enter handlers do: entered from the game (or from Options, back
+// to the menu) the game is recorded; asked for from one of the two screens,
+// the game resumes from that record without its enter handler running.
+bool enterOverGame(bool menu) {
+    playEffect(WOBBLE_2, SOUND_LOW);
+    switch (appContext.currentScreen) {
+        case SCREEN_IN_GAME:
+        case SCREEN_OPTIONS:
+            // An ended game cannot be recorded; the snapshot its last move
+            // left must not bring that move back when the game resumes.
+            if (!takeSnapshot()) invalidateSnapshot();
+            if (menu) addMenuButtons();
+            return true;
+        case SCREEN_PAUSED:
+        case SCREEN_IN_GAME_MENU:
+            restoreSnapshot();
+            appContext.currentScreen = SCREEN_IN_GAME;
+            return false;
+        default: return false;
+    }
+}
+
+// Asking for the menu again from the menu resumes the game, with a cross-fade.
+void resumeFromMenu() {
+    beginTransition();
+    switchScreen(SCREEN_IN_GAME_MENU, 0, true);
+}
+
+}  // namespace
+
+bool enterPaused(uint8_t) { return enterOverGame(false); }
+
+bool enterInGameMenu(uint8_t) { return enterOverGame(true); }
+
+void runPaused() {
+    handleGameKeys();
+    drawBoard();
+    // A tap anywhere resumes at once; it does not reach the board.
+    if (popStylusEvent().type == EVENT_RELEASE) switchScreen(SCREEN_PAUSED, 0, true);
+    drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
+    drawCentredText(appContext.screenHeight / 2 - PAUSE_TEXT_RISE * appContext.layoutScale, "Game Paused...");
+}
+
+void runInGameMenu() {
+    handleGameKeys();
+    drawBoard();
+    drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
+    drawCentredText(appContext.screenHeight / 2 - MENU_HEADING_RISE * appContext.layoutScale, "Game Menu");
+    switch (takeWidgetSelection()) {
+        case MENU_SLOT_CONTINUE: resumeFromMenu(); break;
+        case MENU_SLOT_QUIT:
+            resumeFromMenu();
+            deleteSavedGame();  // nothing is left to continue
+            endGame("Quit Game", 0);
+            break;
+        case MENU_SLOT_SAVE:
+            resumeFromMenu();
+            saveGame();
+            endGame("Game Saved", 1);
+            break;
+        case MENU_SLOT_OPTIONS:
+            // Options comes back here; until it is in the table the menu stays.
+            if (appContext.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS, 0, false);
+            break;
+        case MENU_SLOT_RESTART:
+            beginTransition();
+            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace br

@@ -1,0 +1,30 @@
+// The two screens that lie over a running game: Paused Mode, a dim panel with
+// "Game Paused...", and the In-Game Menu (Continue, Save, Options, Restart,
+// Quit). Both keep drawing the board underneath and both are toggles: asking
+// for either of them while one of them is shown resumes the game. Leaving the
+// game for them takes a snapshot of it and resuming restores it, on the buffer
+// that also serves undo.
+#pragma once
+
+#include <cstdint>
+
+namespace br {
+
+// The widget slots of the In-Game Menu.
+enum InGameMenuSlot : int {
+    MENU_SLOT_QUIT = 0,
+    MENU_SLOT_CONTINUE = 1,
+    MENU_SLOT_SAVE = 2,
+    MENU_SLOT_OPTIONS = 3,
+    MENU_SLOT_RESTART = 4,
+};
+
+// Enter handlers (the argument is ignored): true when the screen is entered
+// from the game or from Options; asked for from either of the two screens
+// they resume the game and answer false.
+bool enterPaused(uint8_t argument);
+bool enterInGameMenu(uint8_t argument);
+void runPaused();
+void runInGameMenu();
+
+}  // namespace br
