@@ -8,6 +8,7 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "screens/game_over_screen.h"
+#include "screens/high_scores_screen.h"
 #include "screens/instructions_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/hint_banner.h"
@@ -171,6 +172,7 @@ std::string formatStateDump(uint32_t timeMs) {
     appendWidgets(out);
     appendGame(out);
     appendInt(out, "instructionPage", instructionPage);
+    appendBool(out, "confirmReset", confirmReset);
     appendOptions(out);
     appendHints(out);
     appendSounds(out);

@@ -36,8 +36,8 @@ TEST_F(StateDump, HoldsTheScreenTheWidgetsAndTheGame) {
     const std::string json = formatStateDump(1234);
     for (const char* expected :
          {"{\"time\":1234,\"screen\":4,\"screenName\":\"Title\",", "\"score\":270,", "\"newHighScore\":false,",
-          "\"cells\":[[0,0,0,0,0,0,0,0,3],[", "\"queue\":[0,0,0,0,0,0,0,0,0,9]", "\"selected\":[2,7]",
-          "\"endMessage\":\"Game Over\"",
+          "\"confirmReset\":false,", "\"instructionPage\":0,", "\"cells\":[[0,0,0,0,0,0,0,0,3],[",
+          "\"queue\":[0,0,0,0,0,0,0,0,0,9]", "\"selected\":[2,7]", "\"endMessage\":\"Game Over\"",
           "\"widgets\":[{\"slot\":3,\"kind\":\"button\",\"text\":\"Easy\",\"state\":1,\"x\":120,\"y\":52},"
           "{\"slot\":5,\"kind\":\"textField\",\"text\":\"Name\",\"state\":4,\"x\":120,\"y\":90}]",
           "\"sounds\":[]"})
