@@ -52,12 +52,10 @@ bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::pat
         {false,
          nullptr,
          // Title, Choose Level, the intro, the game, pause (P), the menu
-         // (Escape), Options from the menu and back, Quit; High Scores with the
-         // reset's confirmation; the four instruction pages.
+         // (Escape), Options from the menu and back, Quit with its message
+         // and the results it leads to.
          "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
-         "10700 tap 120 290\n11600 tap 120 216\n12800 tap 120 142\n14000 tap 165 297\n15200 tap 165 170\n"
-         "16000 tap 70 297\n17200 tap 120 210\n18400 tap 215 30\n19600 tap 215 30\n20800 tap 215 30\n"
-         "22500 close\n",
+         "10700 tap 120 290\n11600 tap 120 216\n16000 close\n",
          {{1500, "title"},
           {3000, "choose-level"},
           {3700, "game-intro"},
@@ -65,12 +63,20 @@ bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::pat
           {7200, "pause"},
           {9000, "in-game-menu"},
           {10500, "options"},
-          {13800, "high-scores"},
-          {15000, "reset-scores"},
-          {18200, "instructions-1"},
-          {19400, "instructions-2"},
-          {20600, "instructions-3"},
-          {22000, "instructions-4"}}},
+          {12500, "quit-game"},
+          {15500, "results"}}},
+        {false,
+         nullptr,
+         // High Scores with the reset's confirmation (then No! and Back); the
+         // four instruction pages.
+         "1200 tap 120 142\n2600 tap 165 297\n4000 tap 165 170\n5000 tap 70 297\n6400 tap 120 210\n"
+         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12500 close\n",
+         {{2400, "high-scores"},
+          {3800, "reset-scores"},
+          {7600, "instructions-1"},
+          {9000, "instructions-2"},
+          {10400, "instructions-3"},
+          {11800, "instructions-4"}}},
         {false, nullptr, "1200 tap 120 108\n2400 tap 120 62\n23000 close\n", {{21000, "hint-banner"}}},
         {false,
          layOutLastMove,
