@@ -87,5 +87,54 @@ TEST_F(WholeGame, ARunOfFiveScoresFliesAndCompletesTheLevel) {
     EXPECT_FALSE(has(popped, ",0]")) << popped;
 }
 
+// Every screen from the title and back, with the real screens only: each
+// dump names the screen a player sees at that moment.
+TEST_F(WholeGame, EveryScreenIsReachedFromTheTitleAndLeftAgain) {
+    struct Step {
+        int atMs;
+        const char* screen;
+    };
+    // Play Game, Easy, the intro, the game; P pauses, P resumes; Escape opens
+    // the menu, Options, Back to the menu, Continue to the game; Escape, Quit,
+    // its message, the results; End to the title; High Scores and Back;
+    // Instructions and Back; Options and Back.
+    const std::string script =
+        "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
+        "10700 tap 120 290\n11600 tap 120 120\n12800 key 27\n14000 tap 120 216\n18000 tap 170 290\n"
+        "19400 tap 120 142\n20800 tap 70 297\n22200 tap 120 210\n23600 tap 202 290\n25000 tap 120 176\n"
+        "26400 tap 120 290\n28000 close\n";
+    const Step steps[] = {{1500, "Title"},
+                          {3000, "Choose Level"},
+                          {3700, "Game Intro"},
+                          {6000, "In Game"},
+                          {7200, "Paused Mode"},
+                          {7900, "In Game"},
+                          {9000, "In-Game Menu"},
+                          {10500, ""},
+                          {11500, "In-Game Menu"},
+                          {12600, "In Game"},
+                          {13800, "In-Game Menu"},
+                          {15000, "In Game"},
+                          {17800, "GameOver"},
+                          {19200, "Title"},
+                          {20600, "Hi-Scores"},
+                          {22000, "Title"},
+                          {23400, "Instructions"},
+                          {24800, "Title"},
+                          {26200, ""},
+                          {27800, "Title"}};
+    std::vector<std::pair<int, std::string>> dumps;
+    for (const Step& step : steps) dumps.push_back({step.atMs, "at" + std::to_string(step.atMs) + ".json"});
+    ASSERT_EQ(play(nullptr, script, dumps), 0);
+    for (const Step& step : steps) {
+        const std::string json = dump("at" + std::to_string(step.atMs) + ".json");
+        // The Options screen has no name in the table: its number says it.
+        const std::string expected =
+            step.screen[0] ? "\"screenName\":\"" + std::string(step.screen) + "\"" : std::string("\"screen\":10,");
+        EXPECT_TRUE(has(json, expected)) << step.atMs << " ms: " << json.substr(0, 80);
+    }
+    EXPECT_TRUE(has(dump("at15000.json"), "\"endMessage\":\"Quit Game\""));
+}
+
 }  // namespace
 }  // namespace br
