@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Whole-program figures of the desktop window, measured under a virtual X
+# server (Xvfb) from /proc, the way docs/performance.md reports them:
+#   - CPU of the program and of the X server while the screens animate (the
+#     title's scrolling backdrop, then the example game), in % of one core;
+#   - the program's resident memory (VmRSS, and the peak VmHWM);
+#   - start to the first mapped window (median of five starts);
+#   - CPU in fullscreen on a 1920 x 1080 screen (scale 3, letterboxed).
+# Usage: bench/window_figures.sh [GAME [DATA_DIR [SECONDS]]]
+# (default build/beadranks, build/data, 20 s per CPU figure)
+set -euo pipefail
+game=${1:-build/beadranks}
+data=${2:-build/data}
+seconds=${3:-20}
+work=$(mktemp -d /tmp/beadranks-figures-XXXXXX)
+hz=$(getconf CLK_TCK)
+xpid=""
+gpid=""
+cleanup() {
+    [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+start_x() {  # SIZE: an X server of its own on a free display
+    local n=77
+    while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+    xpid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.05; done
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+stop_x() { kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; xpid=""; }
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+percent() { awk -v d="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", d * 100 / (hz * s) }'; }
+# CPU of the game and of the X server over the same SECONDS.
+cpu_pair() {
+    local ga xa gb xb
+    ga=$(ticks "$gpid"); xa=$(ticks "$xpid")
+    sleep "$seconds"
+    gb=$(ticks "$gpid"); xb=$(ticks "$xpid")
+    echo "$(percent $((gb - ga))) $(percent $((xb - xa)))"
+}
+
+# Starts the game with a save folder of its own; waits for its window.
+start_game() {  # SAVE_DIR [ARGS...]
+    local save=$1
+    shift
+    SDL_AUDIODRIVER=dummy "$game" --save-dir "$save" --data-dir "$data" "$@" >/dev/null 2>&1 &
+    gpid=$!
+    # Polled every few milliseconds (xdotool's own --sync waits half seconds).
+    wid=""
+    for _ in $(seq 4000); do
+        wid=$(xdotool search --onlyvisible --name '^BeadRanks$' 2>/dev/null | head -n 1 || true)
+        [ -n "$wid" ] && break
+        sleep 0.005
+    done
+    [ -n "$wid" ] || { echo "no window" >&2; exit 1; }
+}
+stop_game() { kill -TERM "$gpid" 2>/dev/null || true; wait "$gpid" 2>/dev/null || true; gpid=""; }
+
+echo "window figures of $game, ${seconds} s per CPU figure"
+
+start_x 1024x768x24
+# Start to the first mapped window, five starts.
+times=()
+for i in 1 2 3 4 5; do
+    t0=$(date +%s%N)
+    start_game "$work/start$i" --scale 2
+    t1=$(date +%s%N)
+    times+=($(((t1 - t0) / 1000000)))
+    stop_game
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+echo "start to mapped window: median ${median} ms (${times[*]} ms)"
+
+# The title's scrolling backdrop, then the example game, at the default scale.
+start_game "$work/anim"
+sleep 2
+read -r game_cpu x_cpu <<<"$(cpu_pair)"
+echo "title (backdrop scrolling): game ${game_cpu} %, X server ${x_cpu} % of a core"
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+scale=$((${geometry%x*} / 240))
+xdotool mousemove --window "$wid" $((120 * scale)) $((150 * scale)) click 1  # Watch Example
+sleep 6
+read -r game_cpu x_cpu <<<"$(cpu_pair)"
+echo "example game (animating): game ${game_cpu} %, X server ${x_cpu} % of a core"
+echo "resident memory: $(awk '/VmRSS/{print $2 " kB"}' /proc/$gpid/status), peak $(awk '/VmHWM/{print $2 " kB"}' /proc/$gpid/status), threads $(awk '/Threads/{print $2}' /proc/$gpid/status)"
+if grep -qE 'libGL|libLLVM|dri' "/proc/$gpid/maps"; then echo "GPU libraries mapped: yes"; else echo "GPU libraries mapped: no"; fi
+stop_game
+stop_x
+
+# Fullscreen on a 1920 x 1080 screen: the Display option set to Fullscreen.
+start_x 1920x1080x24
+mkdir -p "$work/full"
+printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<ScreenMode>Fullscreen</ScreenMode>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$work/full/config.xml"
+start_game "$work/full"
+sleep 2
+echo "fullscreen window: $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')"
+read -r game_cpu x_cpu <<<"$(cpu_pair)"
+echo "fullscreen title (backdrop scrolling): game ${game_cpu} %, X server ${x_cpu} % of a core"
+stop_game
+stop_x
