@@ -8,7 +8,7 @@ BEADRANKS_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libsdl2-dev
   sox clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick python3
 )
 
 install_missing_packages() {
