@@ -32,10 +32,27 @@ const uint16_t* rowOf(const uint16_t* picture, size_t pitch, int y) {
     return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(picture) + size_t(y) * pitch);
 }
 
-// One picture row, scaled across, into one window row; xs are the window columns kept.
+// One picture row, scaled across, into one window row: columns firstX..lastX.
+// The common factors are fixed at compile time so that the inner loop unrolls.
+template <typename Pixel, int SCALE>
+void scaleRowBy(const uint16_t* source, int firstX, int lastX, int offsetX, const PixelTable& table, Pixel* target) {
+    Pixel* out = target + firstX * SCALE + offsetX;
+    for (int x = firstX; x <= lastX; ++x, out += SCALE) {
+        const Pixel value = Pixel(table[source[x]]);
+        for (int k = 0; k < SCALE; ++k) out[k] = value;
+    }
+}
+
 template <typename Pixel>
 void scaleRow(const uint16_t* source, int firstX, int lastX, int scale, int offsetX, const PixelTable& table,
               Pixel* target) {
+    switch (scale) {
+        case 1: scaleRowBy<Pixel, 1>(source, firstX, lastX, offsetX, table, target); return;
+        case 2: scaleRowBy<Pixel, 2>(source, firstX, lastX, offsetX, table, target); return;
+        case 3: scaleRowBy<Pixel, 3>(source, firstX, lastX, offsetX, table, target); return;
+        case 4: scaleRowBy<Pixel, 4>(source, firstX, lastX, offsetX, table, target); return;
+        default: break;
+    }
     for (int x = firstX; x <= lastX; ++x) {
         const Pixel value = Pixel(table[source[x]]);
         Pixel* out = target + x * scale + offsetX;
