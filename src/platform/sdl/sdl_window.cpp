@@ -103,7 +103,8 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     windowedHeight_ = height * scale;
     width_ = width;
     height_ = height;
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreenOn_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // A window that opens fullscreen is switched before it is shown.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreenOn_ ? SDL_WINDOW_HIDDEN : 0);
     window_ =
         SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_, windowedHeight_, flags);
     if (!window_) {
@@ -112,6 +113,11 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 1, 1);
+    windowedPlaceKnown_ = !fullscreenOn_;
+    if (fullscreenOn_) {
+        switchMode(true);
+        SDL_ShowWindow(window_);
+    }
     lastFrame_ = new uint16_t[size_t(width) * size_t(height)]();
     hasFrame_ = false;
     surface_ = nullptr;
@@ -142,14 +148,36 @@ void SdlWindowSystem::setFullscreen(bool on) {
         fullscreenOn_ = on;
         return;
     }
-    if (on == fullscreenOn_) return;
-    if (on) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
-    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        std::fprintf(stderr, "beadranks: cannot switch the screen mode: %s\n", SDL_GetError());
-        return;
+    if (on != fullscreenOn_) switchMode(on);
+}
+
+void SdlWindowSystem::switchMode(bool on) {
+    if (on && windowedPlaceKnown_) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
     }
+    if (on) {
+        // The window covers its display first: without a window manager to honour the request
+        // below, it is the whole screen all the same.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::fprintf(stderr, "beadranks: cannot switch the screen mode: %s\n", SDL_GetError());
     fullscreenOn_ = on;
-    if (!on) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    if (!on) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        if (windowedPlaceKnown_)
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        else
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        windowedPlaceKnown_ = true;
+    }
     repaintDue_ = true;
     placeInWindow();
 }

@@ -48,14 +48,18 @@ private:
     // Draws the whole last frame with its black bars and hands over the window.
     void repaintAll();
     void placeInWindow();
+    void switchMode(bool fullscreen);
 
     int scale_;
     InstanceLock* instance_;
     bool fullscreenOn_;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;              // the window's surface the last frame went to
-    bool repaintDue_ = true;                      // exposed, resized or not drawn yet
-    int windowedWidth_ = 0, windowedHeight_ = 0;  // the window's size before it went fullscreen
+    SDL_Surface* surface_ = nullptr;  // the window's surface the last frame went to
+    bool repaintDue_ = true;          // exposed, resized or not drawn yet
+    // The window's size and place before it went fullscreen.
+    int windowedWidth_ = 0, windowedHeight_ = 0;
+    int windowedX_ = 0, windowedY_ = 0;
+    bool windowedPlaceKnown_ = false;  // false: the window opened fullscreen; it comes back centred
     Placement placement_{};
     PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
