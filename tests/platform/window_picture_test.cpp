@@ -92,6 +92,21 @@ TEST(WindowPicture, TheTableWidensEachChannelIntoItsMask) {
         ASSERT_EQ(same[uint16_t(colour)], colour) << "a 5-6-5 window takes the colours unchanged";
 }
 
+TEST(WindowPicture, EveryColourConvertsAsTheTableHoldsIt) {
+    // The usual 8-8-8 window converts without the table; a 24-bit one goes through it.
+    for (const PixelFormat format : {PixelFormat{4, 0xFF0000, 0xFF00, 0xFF}, PixelFormat{4, 0xFF, 0xFF00, 0xFF0000}}) {
+        PixelTable table;
+        table.build(format);
+        std::vector<uint16_t> picture(65536);
+        for (uint32_t c = 0; c < 65536; ++c) picture[c] = uint16_t(c);
+        std::vector<uint32_t> window(65536, 0xDEADBEEF);
+        convertRows565(picture.data(), 512, 256, {0, 255}, {1, 0, 0}, table,
+                       {reinterpret_cast<uint8_t*>(window.data()), 1024, 256, 256});
+        for (uint32_t c = 0; c < 65536; ++c)
+            ASSERT_EQ(window[c], table[uint16_t(c)]) << std::hex << "colour " << c << " into mask " << format.redMask;
+    }
+}
+
 // The window pixel at (x, y) of a window buffer, whatever its size.
 uint32_t pixelAt(const std::vector<uint8_t>& window, size_t pitch, int bytesPerPixel, int x, int y) {
     uint32_t value = 0;

@@ -32,29 +32,48 @@ const uint16_t* rowOf(const uint16_t* picture, size_t pitch, int y) {
     return reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(picture) + size_t(y) * pitch);
 }
 
+// Window pixels by the table, for any format.
+struct ByTable {
+    const PixelTable& table;
+    uint32_t operator()(uint16_t c) const { return table[c]; }
+};
+
+// The usual window format, 8-8-8 red, green, blue from the top, computed as the
+// table would hold it: a few shifts cost less than a look-up that misses the cache.
+struct ToXrgb8888 {
+    uint32_t operator()(uint16_t c) const {
+        const uint32_t r = ((c >> 8) & 0xF8) | (c >> 13), g = ((c >> 3) & 0xFC) | ((c >> 9) & 3),
+                       b = ((c << 3) & 0xF8) | ((c >> 2) & 7);
+        return (r << 16) | (g << 8) | b;
+    }
+};
+
+bool isXrgb8888(const PixelFormat& f) {
+    return f.bytesPerPixel == 4 && f.redMask == 0xFF0000 && f.greenMask == 0xFF00 && f.blueMask == 0xFF;
+}
+
 // One picture row, scaled across, into one window row: columns firstX..lastX.
 // The common factors are fixed at compile time so that the inner loop unrolls.
-template <typename Pixel, int SCALE>
-void scaleRowBy(const uint16_t* source, int firstX, int lastX, int offsetX, const PixelTable& table, Pixel* target) {
+template <typename Pixel, int SCALE, typename Convert>
+void scaleRowBy(const uint16_t* source, int firstX, int lastX, int offsetX, Convert convert, Pixel* target) {
     Pixel* out = target + firstX * SCALE + offsetX;
     for (int x = firstX; x <= lastX; ++x, out += SCALE) {
-        const Pixel value = Pixel(table[source[x]]);
+        const Pixel value = Pixel(convert(source[x]));
         for (int k = 0; k < SCALE; ++k) out[k] = value;
     }
 }
 
-template <typename Pixel>
-void scaleRow(const uint16_t* source, int firstX, int lastX, int scale, int offsetX, const PixelTable& table,
-              Pixel* target) {
+template <typename Pixel, typename Convert>
+void scaleRow(const uint16_t* source, int firstX, int lastX, int scale, int offsetX, Convert convert, Pixel* target) {
     switch (scale) {
-        case 1: scaleRowBy<Pixel, 1>(source, firstX, lastX, offsetX, table, target); return;
-        case 2: scaleRowBy<Pixel, 2>(source, firstX, lastX, offsetX, table, target); return;
-        case 3: scaleRowBy<Pixel, 3>(source, firstX, lastX, offsetX, table, target); return;
-        case 4: scaleRowBy<Pixel, 4>(source, firstX, lastX, offsetX, table, target); return;
+        case 1: scaleRowBy<Pixel, 1>(source, firstX, lastX, offsetX, convert, target); return;
+        case 2: scaleRowBy<Pixel, 2>(source, firstX, lastX, offsetX, convert, target); return;
+        case 3: scaleRowBy<Pixel, 3>(source, firstX, lastX, offsetX, convert, target); return;
+        case 4: scaleRowBy<Pixel, 4>(source, firstX, lastX, offsetX, convert, target); return;
         default: break;
     }
     for (int x = firstX; x <= lastX; ++x) {
-        const Pixel value = Pixel(table[source[x]]);
+        const Pixel value = Pixel(convert(source[x]));
         Pixel* out = target + x * scale + offsetX;
         for (int k = 0; k < scale; ++k) out[k] = value;
     }
@@ -118,15 +137,18 @@ RowBand convertRows565(const uint16_t* picture, size_t picturePitch, int picture
     const int firstX = clampTo(floorDiv(-placement.offsetX + s - 1, s), 0, pictureWidth);
     const int lastX = clampTo(floorDiv(window.width - placement.offsetX, s) - 1, -1, pictureWidth - 1);
     if (firstX > lastX) return written;
+    const bool xrgb = isXrgb8888(table.format());
     for (int y = band.first; y <= band.last; ++y) {
         const int top = y * s + placement.offsetY;
         if (top < 0 || top + s > window.height) continue;
         const uint16_t* source = rowOf(picture, picturePitch, y);
         uint8_t* row = window.pixels + size_t(top) * window.pitch;
-        if (bpp == 4) {
-            scaleRow(source, firstX, lastX, s, placement.offsetX, table, reinterpret_cast<uint32_t*>(row));
+        if (xrgb) {
+            scaleRow(source, firstX, lastX, s, placement.offsetX, ToXrgb8888{}, reinterpret_cast<uint32_t*>(row));
+        } else if (bpp == 4) {
+            scaleRow(source, firstX, lastX, s, placement.offsetX, ByTable{table}, reinterpret_cast<uint32_t*>(row));
         } else if (bpp == 2) {
-            scaleRow(source, firstX, lastX, s, placement.offsetX, table, reinterpret_cast<uint16_t*>(row));
+            scaleRow(source, firstX, lastX, s, placement.offsetX, ByTable{table}, reinterpret_cast<uint16_t*>(row));
         } else {
             for (int x = firstX; x <= lastX; ++x) {
                 const uint32_t value = table[source[x]];
