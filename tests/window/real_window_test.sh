@@ -2,7 +2,8 @@
 # The real back end in a real X window (run under xvfb-run): the window's title
 # and scaled size, no GPU stack loaded, the single instance, F12 screenshots,
 # the window showing the game's own picture (scaled, and letterboxed on the
-# whole screen), F11 switching to the whole screen and back to the window's
+# whole screen, in a resized window, clipped in a window smaller than the
+# picture), F11 switching to the whole screen and back to the window's
 # size, the Display option kept across runs, and SIGTERM taking the close path
 # with the exit hook.
 # Usage: real_window_test.sh GAME DATA_DIR
@@ -45,12 +46,14 @@ screenshot() {
 # (The backdrop scrolls: a pixel counts as still only with its neighbours, so
 # that one which merely matches by chance is left out.)
 compare_window() {
-    local scale=$1 offset=$2 name=$3
+    local scale=$1 offset=$2 name=$3 visible=${4:-240x320}  # VISIBLE: the part of the picture the window shows
     screenshot before
     import -window "$wid" "$work/window.png" || fail "$name: cannot capture the window"
     screenshot after
-    local w=$((240 * scale)) h=$((320 * scale))
-    convert "$work/window.png" -crop "${w}x${h}+${offset%x*}+${offset#*x}" +repage -sample 240x320! "$work/picture.png"
+    local vw=${visible%x*} vh=${visible#*x}
+    convert "$work/window.png" -crop "$((vw * scale))x$((vh * scale))+${offset%x*}+${offset#*x}" +repage \
+        -sample "${vw}x${vh}!" "$work/picture.png"
+    for shot in before after; do convert "$work/$shot.png" -crop "${visible}+0+0" +repage "$work/$shot.png"; done
     convert "$work/before.png" "$work/after.png" -compose difference -composite -colorspace gray -threshold 0 \
         -negate -morphology Erode Square:1 "$work/still.png"
     local still differ
@@ -102,6 +105,19 @@ xdotool key F11
 now=$(wait_geometry 480x640) || fail "F11 again left the window at $now, not 480x640"
 sleep 0.5
 compare_window 2 0x0 "the window after the whole screen"
+
+# A resized window keeps a whole scale, centred; a window smaller than the
+# picture shows it at scale 1, clipped, and the game goes on.
+xdotool windowsize "$wid" 700 700
+now=$(wait_geometry 700x700) || fail "the window did not take 700x700 (it is $now)"
+sleep 0.5
+compare_window 2 110x30 "a 700x700 window"
+xdotool windowsize "$wid" 200 300
+now=$(wait_geometry 200x300) || fail "the window did not take 200x300 (it is $now)"
+sleep 0.5
+compare_window 1 0x0 "a 200x300 window" 200x300
+xdotool windowsize "$wid" 480 640
+wait_geometry 480x640 >/dev/null || fail "the window did not come back to 480x640"
 
 kill -TERM "$pid"
 wait "$pid"
