@@ -13,8 +13,7 @@ data=$2
 work=$(mktemp -d /tmp/beadranks-window-XXXXXX)
 trap 'kill $pid 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-screen=$(xdpyinfo 2>/dev/null | sed -n 's/ *dimensions: *\([0-9]*x[0-9]*\).*/\1/p')
-[ -n "$screen" ] || screen=$(xwininfo -root | sed -n 's/.*-geometry \([0-9]*x[0-9]*\).*/\1/p')
+screen=$(xdotool getdisplaygeometry | tr ' ' x)
 
 # Waits up to 10 s for the window to reach a size.
 wait_geometry() {
