@@ -206,7 +206,10 @@ void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
     for (int y = band.first; y <= band.last; ++y)
         std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
                     reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        repaintDue_ = true;  // the band is kept in the last frame: the next repaint shows it
+        return;
+    }
     const RowBand rows =
         convertRows565(lastFrame_, rowBytes, width_, band, placement_, pixelTable_,
                        {static_cast<uint8_t*>(surface->pixels), size_t(surface->pitch), surface->w, surface->h});
@@ -226,7 +229,10 @@ void SdlWindowSystem::repaintAll() {
     const SDL_PixelFormat& f = *surface->format;
     pixelTable_.build({f.BytesPerPixel, f.Rmask, f.Gmask, f.Bmask});
     placement_ = placePicture(surface->w, surface->h, width_, height_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        repaintDue_ = true;
+        return;
+    }
     for (int y = 0; y < surface->h; ++y)
         std::memset(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch), 0,
                     size_t(surface->w) * f.BytesPerPixel);
