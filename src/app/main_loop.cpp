@@ -139,9 +139,9 @@ void runFrame() {
         requestQuit();
         return;
     }
-    while (int64_t(millisecondsSinceStart() - t0) < period) {
-        sleepMilliseconds(1);
-    }
+    // One sleep for the rest of the period: waking every millisecond costs more than drawing the frame.
+    for (int64_t elapsed; (elapsed = int64_t(millisecondsSinceStart() - t0)) < period;)
+        sleepMilliseconds(uint32_t(period - elapsed));
 }
 
 void presentFrame() {

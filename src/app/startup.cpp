@@ -22,6 +22,8 @@
 #include "gfx/sprite_cuts.h"
 #include "gfx/sprite_package.h"
 #include "gfx/sprites.h"
+#include "platform/backend.h"
+#include "platform/window.h"
 #include "screens/game_screens.h"
 #include "screens/options_screen.h"
 #include "screens/screens.h"
@@ -80,11 +82,13 @@ void configureGame() {
     configureSound(SOUND_WANTED, 16, 22050);
     setWriteFolder(saveFolderText, false);
     setExitHook(gameExitHook);
+    // The settings come before the window, so that it opens in the Display option's mode.
+    loadSettings();
+    platform::windowSystem().setFullscreen(optionValue[OPTION_DISPLAY] == DISPLAY_FULLSCREEN);
 }
 
 bool loadStartupData() {
     seedRandom(int32_t(millisecondsSinceStart()));
-    loadSettings();
     resetHintCounts();
     registerGameHints();
     loadHintCounts();
@@ -142,6 +146,8 @@ bool loadStartupData() {
 void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 
 void gameExitHook() {
+    // The player may have switched with F11 or Alt+Enter: the window knows the mode it is in.
+    optionValue[OPTION_DISPLAY] = platform::windowSystem().fullscreen() ? DISPLAY_FULLSCREEN : DISPLAY_WINDOW;
     saveRunningGame();
     saveHintCounts();
     saveSettings();

@@ -1,7 +1,8 @@
 // The two fixed sequences that bring the game up: configureGame sets the
-// numbers the engine sizes itself by before it starts, loadStartupData reads
-// the settings, hints, sprite packages with their cuts, font, sounds and high
-// scores once graphics and sound have started. The sprites it cuts are named in
+// numbers the engine sizes itself by before it starts and reads the settings
+// (the window opens in the Display option's mode), loadStartupData reads the
+// hints, sprite packages with their cuts, font, sounds and high scores once
+// graphics and sound have started. The sprites it cuts are named in
 // frame/sprite_ids.h.
 #pragma once
 
@@ -32,7 +33,8 @@ const char* saveFolder();
 // screens/screens.h) unless a test puts screens of its own here.
 extern void (*registerScreens)();
 
-// The game's exit hook: saves the hint counts and the settings.
+// The game's exit hook: saves the hint counts and the settings, with the
+// Display option taken from the window's mode.
 void gameExitHook();
 
 }  // namespace br

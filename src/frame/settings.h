@@ -17,6 +17,7 @@ constexpr int PLAYER_NAME_LENGTH = 20;  // the name entry types no more
 constexpr int PLAYER_NAME_SIZE = PLAYER_NAME_LENGTH + 1;
 
 enum OptionIndex { OPTION_DISPLAY = 0, OPTION_SOUND, OPTION_EFFECTS, OPTION_BALLS, OPTION_HINTS };
+enum DisplayModeValue { DISPLAY_WINDOW = 0, DISPLAY_FULLSCREEN };
 enum SoundVolumeValue { SOUND_LOUD = 0, SOUND_NORMAL, SOUND_LOWER, SOUND_QUIET, SOUND_OFF };
 enum BallsTypeValue { BALLS_PLAIN = 0, BALLS_SHAPES };
 

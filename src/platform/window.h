@@ -46,6 +46,10 @@ public:
     // Closes the window; a Destroy message follows.
     virtual void destroyWindow() = 0;
     virtual void setTitle(const char*) {}
+    // The whole screen or a window. A window system that has no screen keeps
+    // the choice it is given, so that it is written back unchanged.
+    virtual void setFullscreen(bool on) { fullscreen_ = on; }
+    virtual bool fullscreen() const { return fullscreen_; }
 
     bool pollMessage(Message& out);
     void postMessage(const Message& message);
@@ -60,6 +64,7 @@ private:
     Message posted_[POSTED] = {};
     int postedCount_ = 0;
     InputRecorder* recorder_ = nullptr;
+    bool fullscreen_ = false;
 };
 
 }  // namespace br::platform

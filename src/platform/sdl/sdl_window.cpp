@@ -68,8 +68,6 @@ constexpr KeyMap KEYS[] = {
     {SDLK_BACKSPACE, KEYCODE_APP_BUTTON_2},  // the game's undo
 };
 
-int clampTo(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
-
 }  // namespace
 
 uint32_t keyCodeOfSdlKey(int32_t key) {
@@ -88,7 +86,8 @@ SdlWindowSystem::~SdlWindowSystem() { destroyWindow(); }
 
 bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // The window's own surface, never emulated through a renderer: no GPU stack is loaded.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "beadranks: no display: %s\n", SDL_GetError());
         return false;
@@ -100,37 +99,42 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
             while ((scale + 1) * height <= usable.h * 85 / 100) ++scale;
     }
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale, height * scale,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_) {
-        SDL_RenderSetLogicalSize(renderer_, width, height);
-        SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
-    }
-    if (!texture_) {
-        std::fprintf(stderr, "beadranks: cannot open the window: %s\n", SDL_GetError());
-        destroyWindow();
-        return false;
-    }
+    windowedWidth_ = width * scale;
+    windowedHeight_ = height * scale;
     width_ = width;
     height_ = height;
+    // A window that opens fullscreen is switched before it is shown.
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullscreenOn_ ? SDL_WINDOW_HIDDEN : 0);
+    window_ =
+        SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowedWidth_, windowedHeight_, flags);
+    if (!window_) {
+        std::fprintf(stderr, "beadranks: cannot open the window: %s\n", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 1, 1);
+    windowedPlaceKnown_ = !fullscreenOn_;
+    if (fullscreenOn_) {
+        switchMode(true);
+        SDL_ShowWindow(window_);
+    }
     lastFrame_ = new uint16_t[size_t(width) * size_t(height)]();
+    hasFrame_ = false;
+    surface_ = nullptr;
+    repaintDue_ = true;
+    placeInWindow();
     SDL_StartTextInput();
     return true;
 }
 
 void SdlWindowSystem::destroyWindow() {
     if (!window_) return;
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
+    surface_ = nullptr;
     delete[] lastFrame_;
     lastFrame_ = nullptr;
+    hasFrame_ = false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     postMessage({MessageType::Destroy, 0, 0, 0});
 }
@@ -139,16 +143,103 @@ void SdlWindowSystem::setTitle(const char* title) {
     if (window_) SDL_SetWindowTitle(window_, title);
 }
 
+void SdlWindowSystem::setFullscreen(bool on) {
+    if (!window_) {
+        fullscreenOn_ = on;
+        return;
+    }
+    if (on != fullscreenOn_) switchMode(on);
+}
+
+void SdlWindowSystem::switchMode(bool on) {
+    if (on && windowedPlaceKnown_) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+    }
+    if (on) {
+        // The window covers its display first: without a window manager to honour the request
+        // below, it is the whole screen all the same.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            SDL_SetWindowBordered(window_, SDL_FALSE);
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        std::fprintf(stderr, "beadranks: cannot switch the screen mode: %s\n", SDL_GetError());
+    fullscreenOn_ = on;
+    if (!on) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+        if (windowedPlaceKnown_)
+            SDL_SetWindowPosition(window_, windowedX_, windowedY_);
+        else
+            SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        windowedPlaceKnown_ = true;
+    }
+    repaintDue_ = true;
+    placeInWindow();
+}
+
+void SdlWindowSystem::placeInWindow() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    placement_ = placePicture(w, h, width_, height_);
+}
+
 void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
-    if (!texture_ || !pixels) return;
-    for (int y = 0; y < height_; ++y)
+    if (!window_ || !pixels) return;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface) return;
+    const size_t rowBytes = size_t(width_) * 2;
+    if (surface != surface_ || repaintDue_ || !hasFrame_) {
+        for (int y = 0; y < height_; ++y)
+            std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
+                        reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes);
+        hasFrame_ = true;
+        repaintAll();
+        return;
+    }
+    const RowBand band = changedRowBand(lastFrame_, rowBytes, pixels, pitch, width_, height_);
+    if (band.empty()) return;  // the same picture: the window keeps it
+    for (int y = band.first; y <= band.last; ++y)
         std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
-                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, size_t(width_) * 2);
-    SDL_UpdateTexture(texture_, nullptr, lastFrame_, width_ * 2);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        repaintDue_ = true;  // the band is kept in the last frame: the next repaint shows it
+        return;
+    }
+    const RowBand rows =
+        convertRows565(lastFrame_, rowBytes, width_, band, placement_, pixelTable_,
+                       {static_cast<uint8_t*>(surface->pixels), size_t(surface->pitch), surface->w, surface->h});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (rows.empty()) return;
+    const int left = placement_.offsetX > 0 ? placement_.offsetX : 0;
+    const int right = placement_.offsetX + width_ * placement_.scale;
+    const SDL_Rect changed{left, rows.first, (right < surface->w ? right : surface->w) - left,
+                           rows.last - rows.first + 1};
+    if (SDL_UpdateWindowSurfaceRects(window_, &changed, 1) != 0) repaintDue_ = true;
+}
+
+void SdlWindowSystem::repaintAll() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    surface_ = surface;
+    if (!surface || !hasFrame_) return;
+    const SDL_PixelFormat& f = *surface->format;
+    pixelTable_.build({f.BytesPerPixel, f.Rmask, f.Gmask, f.Bmask});
+    placement_ = placePicture(surface->w, surface->h, width_, height_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        repaintDue_ = true;
+        return;
+    }
+    for (int y = 0; y < surface->h; ++y)
+        std::memset(static_cast<uint8_t*>(surface->pixels) + size_t(y) * size_t(surface->pitch), 0,
+                    size_t(surface->w) * f.BytesPerPixel);
+    convertRows565(lastFrame_, size_t(width_) * 2, width_, {0, height_ - 1}, placement_, pixelTable_,
+                   {static_cast<uint8_t*>(surface->pixels), size_t(surface->pitch), surface->w, surface->h});
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    repaintDue_ = SDL_UpdateWindowSurface(window_) != 0;
 }
 
 void SdlWindowSystem::setScreenshotFolder(const char* folder) {
@@ -181,14 +272,22 @@ void SdlWindowSystem::translate(const void* raw) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue({MessageType::SetFocus, 0, 0, 0});
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue({MessageType::KillFocus, 0, 0, 0});
-            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                repaintDue_ = true;
+                placeInWindow();
                 queue({MessageType::Paint, 0, 0, 0});
+            }
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) queue({MessageType::Close, 0, 0, 0});
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             if (e.key.keysym.sym == SDLK_F12) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) takeScreenshot();
+                break;
+            }
+            const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
+            if (e.key.keysym.sym == SDLK_F11 || altEnter) {
+                if (e.type == SDL_KEYDOWN && !e.key.repeat) setFullscreen(!fullscreenOn_);
                 break;
             }
             const uint32_t code = keyCodeOfSdlKey(e.key.keysym.sym);
@@ -203,15 +302,20 @@ void SdlWindowSystem::translate(const void* raw) {
             for (const char* p = e.text.text; *p; ++p)
                 if (uint8_t(*p) >= 32 && uint8_t(*p) < 127) queue({MessageType::Char, uint8_t(*p), 0, 0});
             break;
-        case SDL_MOUSEMOTION:
-            queue({MessageType::MouseMove, 0, clampTo(e.motion.x, 0, width_ - 1), clampTo(e.motion.y, 0, height_ - 1)});
+        case SDL_MOUSEMOTION: {
+            int x, y;
+            pictureOfWindowPoint(placement_, width_, height_, e.motion.x, e.motion.y, x, y);
+            queue({MessageType::MouseMove, 0, x, y});
             break;
+        }
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;  // the stylus has one button
-            queue({e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, 0,
-                   clampTo(e.button.x, 0, width_ - 1), clampTo(e.button.y, 0, height_ - 1)});
+            int x, y;
+            pictureOfWindowPoint(placement_, width_, height_, e.button.x, e.button.y, x, y);
+            queue({e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, 0, x, y});
             break;
+        }
         default: break;
     }
 }
@@ -225,6 +329,8 @@ bool SdlWindowSystem::pollOutside(Message& out) {
         }
         SDL_Event e;
         while (pendingCount_ == 0 && window_ && SDL_PollEvent(&e)) translate(&e);
+        // Exposed or resized: the window shows the last frame again at once, focused or not.
+        if (repaintDue_ && hasFrame_ && window_) repaintAll();
     }
     if (pendingCount_ == 0) return false;
     out = pending_[0];

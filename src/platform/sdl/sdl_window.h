@@ -1,29 +1,37 @@
 // The SDL back end's window: a resizable SDL2 window that shows the program's
-// picture scaled by a whole factor, nearest-neighbour and letterboxed; mouse
-// and keyboard become the messages the window procedure expects.
+// picture scaled by a whole factor, nearest-neighbour and letterboxed, drawn
+// straight into the window's own surface (no renderer, no GPU stack) and only
+// where the picture changed; F11 and Alt+Enter switch between the window and
+// the whole screen. Mouse and keyboard become the messages the window
+// procedure expects.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/instance.h"
+#include "platform/sdl/window_picture.h"
 #include "platform/window.h"
 
 struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
+struct SDL_Surface;
 
 namespace br::platform {
 
 class SdlWindowSystem : public WindowSystem {
 public:
     // scale 0: the largest whole factor that fits in 85 % of the screen height, at least 2.
-    SdlWindowSystem(int scale, InstanceLock* instance) : scale_(scale), instance_(instance) {}
+    // fullscreen: the mode the window opens in.
+    SdlWindowSystem(int scale, InstanceLock* instance, bool fullscreen = false)
+        : scale_(scale), instance_(instance), fullscreenOn_(fullscreen) {}
     ~SdlWindowSystem() override;
 
     bool createWindow(const char* title, int width, int height) override;
     void destroyWindow() override;
     void setTitle(const char* title) override;
+    // Before the window exists: the mode it opens in; afterwards it switches.
+    void setFullscreen(bool on) override;
+    bool fullscreen() const override { return fullscreenOn_; }
 
     // Shows a picture of 5-6-5 pixels of the window's picture size.
     void present(const uint16_t* pixels, size_t pitch);
@@ -37,14 +45,26 @@ private:
     void translate(const void* event);
     void queue(const Message& message);
     void takeScreenshot();
+    // Draws the whole last frame with its black bars and hands over the window.
+    void repaintAll();
+    void placeInWindow();
+    void switchMode(bool fullscreen);
 
     int scale_;
     InstanceLock* instance_;
+    bool fullscreenOn_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's surface the last frame went to
+    bool repaintDue_ = true;          // exposed, resized or not drawn yet
+    // The window's size and place before it went fullscreen.
+    int windowedWidth_ = 0, windowedHeight_ = 0;
+    int windowedX_ = 0, windowedY_ = 0;
+    bool windowedPlaceKnown_ = false;  // false: the window opened fullscreen; it comes back centred
+    Placement placement_{};
+    PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
-    uint16_t* lastFrame_ = nullptr;  // width_ x height_, for screenshots and repaints
+    uint16_t* lastFrame_ = nullptr;  // width_ x height_: the last picture shown, for screenshots and repaints
+    bool hasFrame_ = false;
     char screenshotFolder_[256] = "";
     // One SDL event may make two messages (a key and its character).
     Message pending_[8] = {};

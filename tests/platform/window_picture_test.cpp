@@ -1,0 +1,171 @@
+#include "platform/sdl/window_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace br::platform {
+namespace {
+
+TEST(WindowPicture, PlacementTakesTheLargestWholeFactorAndCentres) {
+    struct Case {
+        int windowWidth, windowHeight;
+        Placement expected;
+    } cases[] = {
+        {480, 640, {2, 0, 0}},                                  // the window made for scale 2
+        {1024, 768, {2, 272, 64}},                              // bars on all sides
+        {1920, 1080, {3, 600, 60}}, {500, 1000, {2, 10, 180}},  // the narrower side decides
+        {240, 320, {1, 0, 0}},      {719, 960, {2, 119, 160}},  // one pixel short of scale 3
+        {200, 300, {1, 0, 0}},                                  // too small: scale 1 from the corner, clipped
+        {100, 400, {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Placement p = placePicture(c.windowWidth, c.windowHeight, 240, 320);
+        EXPECT_EQ(p.scale, c.expected.scale) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(p.offsetX, c.expected.offsetX) << c.windowWidth << "x" << c.windowHeight;
+        EXPECT_EQ(p.offsetY, c.expected.offsetY) << c.windowWidth << "x" << c.windowHeight;
+    }
+}
+
+TEST(WindowPicture, WindowPointsMapBackThroughScaleAndBars) {
+    struct Case {
+        Placement placement;
+        int windowX, windowY, pictureX, pictureY;
+    } cases[] = {
+        {{2, 272, 64}, 272, 64, 0, 0},      {{2, 272, 64}, 273, 65, 0, 0},        {{2, 272, 64}, 274, 66, 1, 1},
+        {{2, 272, 64}, 271, 63, 0, 0},  // on the bar: the nearest edge
+        {{2, 272, 64}, 751, 703, 239, 319}, {{2, 272, 64}, 2000, 2000, 239, 319}, {{3, 600, 60}, 902, 212, 100, 50},
+        {{3, 600, 60}, 599, 500, 0, 146},   {{1, 0, 0}, 17, 18, 17, 18},          {{1, 0, 0}, -5, 400, 0, 319},
+    };
+    for (const Case& c : cases) {
+        int x = -1, y = -1;
+        pictureOfWindowPoint(c.placement, 240, 320, c.windowX, c.windowY, x, y);
+        EXPECT_EQ(x, c.pictureX) << c.windowX << "," << c.windowY << " at scale " << c.placement.scale;
+        EXPECT_EQ(y, c.pictureY) << c.windowX << "," << c.windowY << " at scale " << c.placement.scale;
+    }
+}
+
+TEST(WindowPicture, TheBandRunsFromTheFirstToTheLastChangedRow) {
+    constexpr int W = 5, H = 8, PITCH = 7;  // two pixels of padding after each row
+    struct Case {
+        std::vector<int> changedRows;
+        int first, last;
+    } cases[] = {
+        {{}, 0, -1}, {{3}, 3, 3}, {{2, 6}, 2, 6}, {{0, 7}, 0, 7}, {{7}, 7, 7}, {{0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint16_t> before(PITCH * H), now(PITCH * H);
+        for (int i = 0; i < PITCH * H; ++i) before[i] = now[i] = uint16_t(i * 37);
+        for (int y = 0; y < H; ++y) now[y * PITCH + W] = 0xFFFF;  // the padding never counts
+        for (int y : c.changedRows) now[y * PITCH + (y % W)] ^= 1;
+        const RowBand band = changedRowBand(before.data(), PITCH * 2, now.data(), PITCH * 2, W, H);
+        EXPECT_EQ(band.first > band.last, c.changedRows.empty());
+        if (!c.changedRows.empty()) {
+            EXPECT_EQ(band.first, c.first);
+            EXPECT_EQ(band.last, c.last);
+        }
+    }
+}
+
+TEST(WindowPicture, TheTableWidensEachChannelIntoItsMask) {
+    struct Case {
+        PixelFormat format;
+        uint16_t colour;
+        uint32_t pixel;
+    } cases[] = {
+        {{4, 0xFF0000, 0xFF00, 0xFF}, 0xFFFF, 0xFFFFFF}, {{4, 0xFF0000, 0xFF00, 0xFF}, 0xF800, 0xFF0000},
+        {{4, 0xFF0000, 0xFF00, 0xFF}, 0x07E0, 0x00FF00}, {{4, 0xFF0000, 0xFF00, 0xFF}, 0x001F, 0x0000FF},
+        {{4, 0xFF0000, 0xFF00, 0xFF}, 0x0841, 0x080808},  // the smallest step of each channel
+        {{4, 0xFF0000, 0xFF00, 0xFF}, 0x0000, 0x000000}, {{4, 0xFF, 0xFF00, 0xFF0000}, 0xF800, 0x0000FF},
+        {{2, 0x7C00, 0x03E0, 0x001F}, 0xFFFF, 0x7FFF},  // 5-5-5
+        {{2, 0x7C00, 0x03E0, 0x001F}, 0x07E0, 0x03E0},   {{3, 0xFF0000, 0xFF00, 0xFF}, 0x8410, 0x848284},
+    };
+    for (const Case& c : cases) {
+        PixelTable table;
+        table.build(c.format);
+        EXPECT_EQ(table[c.colour], c.pixel) << std::hex << c.colour << " into mask " << c.format.redMask;
+    }
+    PixelTable same;
+    same.build({2, 0xF800, 0x07E0, 0x001F});
+    for (uint32_t colour = 0; colour < 65536; ++colour)
+        ASSERT_EQ(same[uint16_t(colour)], colour) << "a 5-6-5 window takes the colours unchanged";
+}
+
+TEST(WindowPicture, EveryColourConvertsAsTheTableHoldsIt) {
+    // The usual 8-8-8 window converts without the table; a 24-bit one goes through it.
+    for (const PixelFormat format : {PixelFormat{4, 0xFF0000, 0xFF00, 0xFF}, PixelFormat{4, 0xFF, 0xFF00, 0xFF0000}}) {
+        PixelTable table;
+        table.build(format);
+        std::vector<uint16_t> picture(65536);
+        for (uint32_t c = 0; c < 65536; ++c) picture[c] = uint16_t(c);
+        std::vector<uint32_t> window(65536, 0xDEADBEEF);
+        convertRows565(picture.data(), 512, 256, {0, 255}, {1, 0, 0}, table,
+                       {reinterpret_cast<uint8_t*>(window.data()), 1024, 256, 256});
+        for (uint32_t c = 0; c < 65536; ++c)
+            ASSERT_EQ(window[c], table[uint16_t(c)]) << std::hex << "colour " << c << " into mask " << format.redMask;
+    }
+}
+
+// The window pixel at (x, y) of a window buffer, whatever its size.
+uint32_t pixelAt(const std::vector<uint8_t>& window, size_t pitch, int bytesPerPixel, int x, int y) {
+    uint32_t value = 0;
+    std::memcpy(&value, window.data() + size_t(y) * pitch + size_t(x * bytesPerPixel), size_t(bytesPerPixel));
+    return value;
+}
+
+TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
+    constexpr int PW = 5, PH = 4;
+    constexpr uint8_t UNTOUCHED = 0xA5;
+    struct Case {
+        const char* name;
+        int bytesPerPixel;
+        int windowWidth, windowHeight;
+        RowBand band;
+    } cases[] = {
+        {"scale 2 with bars", 4, 14, 11, {0, PH - 1}},
+        {"scale 3, exact", 4, 15, 12, {0, PH - 1}},
+        {"scale 4 with bars", 4, 22, 17, {0, PH - 1}},
+        {"scale 5, one row", 4, 25, 20, {2, 2}},
+        {"16-bit surface, scale 2 with bars", 2, 13, 9, {0, PH - 1}},
+        {"16-bit surface, a band", 2, 10, 8, {1, 2}},
+        {"24-bit surface", 3, 12, 9, {0, PH - 1}},
+        {"too small: scale 1, clipped", 4, 3, 2, {0, PH - 1}},
+        {"too small, 16-bit", 2, 4, 3, {1, PH - 1}},
+    };
+    std::vector<uint16_t> picture(PW * PH);
+    for (int i = 0; i < PW * PH; ++i) picture[i] = uint16_t(0x1234 + i * 0x0841);
+    for (const Case& c : cases) {
+        PixelTable table;
+        table.build(c.bytesPerPixel == 2 ? PixelFormat{2, 0xF800, 0x07E0, 0x001F}
+                                         : PixelFormat{c.bytesPerPixel, 0xFF0000, 0xFF00, 0xFF});
+        const Placement placement = placePicture(c.windowWidth, c.windowHeight, PW, PH);
+        const size_t pitch = size_t(c.windowWidth * c.bytesPerPixel + 6);  // padding after each row
+        std::vector<uint8_t> window(pitch * size_t(c.windowHeight) + 16, UNTOUCHED);
+        const RowBand rows = convertRows565(picture.data(), PW * 2, PW, c.band, placement, table,
+                                            {window.data(), pitch, c.windowWidth, c.windowHeight});
+        const uint32_t untouched = pixelAt(window, pitch, c.bytesPerPixel, 0, c.windowHeight);
+        int firstWritten = -1, lastWritten = -1;
+        for (int y = 0; y < c.windowHeight; ++y)
+            for (int x = 0; x < c.windowWidth; ++x) {
+                const int px = (x - placement.offsetX) / placement.scale;
+                const int py = (y - placement.offsetY) / placement.scale;
+                const bool inside = x >= placement.offsetX && y >= placement.offsetY && px < PW && py < PH &&
+                                    py >= c.band.first && py <= c.band.last;
+                const uint32_t expected = inside ? table[picture[py * PW + px]] : untouched;
+                ASSERT_EQ(pixelAt(window, pitch, c.bytesPerPixel, x, y), expected) << c.name << " at " << x << "," << y;
+                if (inside && firstWritten < 0) firstWritten = y;
+                if (inside) lastWritten = y;
+            }
+        for (size_t i = pitch * size_t(c.windowHeight); i < window.size(); ++i)
+            ASSERT_EQ(window[i], UNTOUCHED) << c.name << ": written past the window";
+        for (int y = 0; y < c.windowHeight; ++y)
+            for (size_t i = size_t(c.windowWidth * c.bytesPerPixel); i < pitch; ++i)
+                ASSERT_EQ(window[size_t(y) * pitch + i], UNTOUCHED) << c.name << ": written into the row padding";
+        EXPECT_EQ(rows.first, firstWritten) << c.name;
+        EXPECT_EQ(rows.last, lastWritten) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace br::platform
