@@ -18,7 +18,7 @@ xpid=""
 gpid=""
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
-    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+    [ -n "$xpid" ] && { kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; } || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -29,7 +29,12 @@ start_x() {  # SIZE: an X server of its own on a free display
     Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
     xpid=$!
     export DISPLAY=":$n"
-    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.05; done
+    # Our own server must be the one answering (not one still shutting down).
+    for _ in $(seq 100); do
+        kill -0 "$xpid" 2>/dev/null || break
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
     echo "Xvfb did not start" >&2
     exit 1
 }
@@ -50,7 +55,7 @@ cpu_pair() {
 start_game() {  # SAVE_DIR [ARGS...]
     local save=$1
     shift
-    SDL_AUDIODRIVER=dummy "$game" --save-dir "$save" --data-dir "$data" "$@" >/dev/null 2>&1 &
+    SDL_AUDIODRIVER=dummy "$game" --save-dir "$save" --data-dir "$data" "$@" >/dev/null 2>"$work/game.err" &
     gpid=$!
     # Polled every few milliseconds (xdotool's own --sync waits half seconds).
     wid=""
@@ -59,7 +64,7 @@ start_game() {  # SAVE_DIR [ARGS...]
         [ -n "$wid" ] && break
         sleep 0.005
     done
-    [ -n "$wid" ] || { echo "no window" >&2; exit 1; }
+    [ -n "$wid" ] || { echo "no window for $save (game $(kill -0 $gpid 2>/dev/null && echo running || echo gone)): $(cat "$work/game.err")" >&2; exit 1; }
 }
 stop_game() { kill -TERM "$gpid" 2>/dev/null || true; wait "$gpid" 2>/dev/null || true; gpid=""; }
 
