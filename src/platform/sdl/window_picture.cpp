@@ -52,6 +52,13 @@ bool isXrgb8888(const PixelFormat& f) {
     return f.bytesPerPixel == 4 && f.redMask == 0xFF0000 && f.greenMask == 0xFF00 && f.blueMask == 0xFF;
 }
 
+// A window row need not start at a multiple of the pixel's size (its pitch is
+// the window system's), so pixels are stored byte-wise.
+template <typename Pixel>
+inline void storePixel(Pixel* at, Pixel value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
 // One picture row, scaled across, into one window row: columns firstX..lastX.
 // The common factors are fixed at compile time so that the inner loop unrolls.
 template <typename Pixel, int SCALE, typename Convert>
@@ -59,7 +66,7 @@ void scaleRowBy(const uint16_t* source, int firstX, int lastX, int offsetX, Conv
     Pixel* out = target + firstX * SCALE + offsetX;
     for (int x = firstX; x <= lastX; ++x, out += SCALE) {
         const Pixel value = Pixel(convert(source[x]));
-        for (int k = 0; k < SCALE; ++k) out[k] = value;
+        for (int k = 0; k < SCALE; ++k) storePixel(out + k, value);
     }
 }
 
@@ -75,7 +82,7 @@ void scaleRow(const uint16_t* source, int firstX, int lastX, int scale, int offs
     for (int x = firstX; x <= lastX; ++x) {
         const Pixel value = Pixel(convert(source[x]));
         Pixel* out = target + x * scale + offsetX;
-        for (int k = 0; k < scale; ++k) out[k] = value;
+        for (int k = 0; k < scale; ++k) storePixel(out + k, value);
     }
 }
 
