@@ -294,6 +294,7 @@ TEST_F(Scenario, ASecondInstanceLeavesTheFirstAlone) {
     EXPECT_EQ(seen.titleFrames, 0);
     EXPECT_FALSE(fs::exists(fs::path(save) / "config.xml"));  // it wrote nothing
     EXPECT_TRUE(first.forwardRequested());
+    EXPECT_FALSE(first.forwardRequested());  // once per request
 }
 
 TEST_F(Scenario, BadScriptsAreRefused) {

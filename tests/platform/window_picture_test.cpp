@@ -115,7 +115,7 @@ uint32_t pixelAt(const std::vector<uint8_t>& window, size_t pitch, int bytesPerP
 }
 
 TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
-    constexpr int PW = 5, PH = 4;
+    constexpr int PW = 13, PH = 4;  // eight pixels at a time and a rest of five
     constexpr uint8_t UNTOUCHED = 0xA5;
     struct Case {
         const char* name;
@@ -123,15 +123,16 @@ TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
         int windowWidth, windowHeight;
         RowBand band;
     } cases[] = {
-        {"scale 2 with bars", 4, 14, 11, {0, PH - 1}},
-        {"scale 3, exact", 4, 15, 12, {0, PH - 1}},
-        {"scale 4 with bars", 4, 22, 17, {0, PH - 1}},
-        {"scale 5, one row", 4, 25, 20, {2, 2}},
-        {"16-bit surface, scale 2 with bars", 2, 13, 9, {0, PH - 1}},
-        {"16-bit surface, a band", 2, 10, 8, {1, 2}},
-        {"24-bit surface", 3, 12, 9, {0, PH - 1}},
-        {"too small: scale 1, clipped", 4, 3, 2, {0, PH - 1}},
+        {"scale 2 with bars", 4, 28, 11, {0, PH - 1}},
+        {"scale 3, exact", 4, 39, 12, {0, PH - 1}},
+        {"scale 4 with bars", 4, 54, 17, {0, PH - 1}},
+        {"scale 5, one row", 4, 65, 20, {2, 2}},
+        {"16-bit surface, scale 2 with bars", 2, 27, 9, {0, PH - 1}},
+        {"16-bit surface, a band", 2, 26, 8, {1, 2}},
+        {"24-bit surface", 3, 26, 9, {0, PH - 1}},
+        {"too small: scale 1, clipped", 4, 11, 2, {0, PH - 1}},
         {"too small, 16-bit", 2, 4, 3, {1, PH - 1}},
+        {"scale 1, exact", 4, 13, 4, {0, PH - 1}},
     };
     std::vector<uint16_t> picture(PW * PH);
     for (int i = 0; i < PW * PH; ++i) picture[i] = uint16_t(0x1234 + i * 0x0841);
@@ -165,6 +166,56 @@ TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
         EXPECT_EQ(rows.first, firstWritten) << c.name;
         EXPECT_EQ(rows.last, lastWritten) << c.name;
     }
+}
+
+TEST(WindowPicture, OnlyPixelsThatDifferFromTheShownPictureAreWritten) {
+    // Changes inside a run of eight, in the rest after the eights, a row alike
+    // in both, and the first and last pixel of a row; every way of converting.
+    // The usual format goes eight pixels at a time: an eight with a change is
+    // written whole, an eight without one not at all.
+    constexpr int PW = 21, PH = 4;
+    constexpr uint8_t UNTOUCHED = 0xA5;
+    std::vector<uint16_t> shown(PW * PH), now;
+    for (int i = 0; i < PW * PH; ++i) shown[i] = uint16_t(0x2345 + i * 0x0821);
+    now = shown;
+    for (const int i : {3, 18, 20, 2 * PW, 3 * PW + 20}) now[i] = uint16_t(~now[i]);
+    const auto changedAround = [&](int i) {  // in its eight, or itself in the rest
+        const int x = i % PW, from = x < 16 ? i - x % 8 : i, to = x < 16 ? from + 8 : i + 1;
+        for (int k = from; k < to; ++k)
+            if (now[k] != shown[k]) return true;
+        return false;
+    };
+    for (const PixelFormat format : {PixelFormat{4, 0xFF0000, 0xFF00, 0xFF}, PixelFormat{4, 0xFF, 0xFF00, 0xFF0000},
+                                     PixelFormat{2, 0xF800, 0x07E0, 0x001F}, PixelFormat{3, 0xFF0000, 0xFF00, 0xFF}})
+        for (const int scale : {1, 2, 3, 5}) {
+            PixelTable table;
+            table.build(format);
+            const int bpp = format.bytesPerPixel, w = PW * scale + 2, h = PH * scale + 1;
+            const size_t pitch = size_t(w * bpp + 6);
+            std::vector<uint8_t> window(pitch * size_t(h), UNTOUCHED);
+            const Placement placement = placePicture(w, h, PW, PH);
+            ASSERT_EQ(placement.scale, scale);
+            const RowBand rows = convertRows565(now.data(), PW * 2, PW, {0, PH - 1}, placement, table,
+                                                {window.data(), pitch, w, h}, shown.data(), PW * 2);
+            EXPECT_EQ(rows.first, placement.offsetY);
+            EXPECT_EQ(rows.last, placement.offsetY + PH * scale - 1);
+            uint32_t untouched = 0;
+            std::memset(&untouched, UNTOUCHED, size_t(bpp));
+            // The others may copy whole rows down: the same pixels written again.
+            const bool exact = bpp == 4 && format.redMask == 0xFF0000 && scale <= 4;
+            for (int y = 0; y < PH * scale; ++y)
+                for (int x = 0; x < PW * scale; ++x) {
+                    const int i = (y / scale) * PW + x / scale;
+                    const uint32_t got = pixelAt(window, pitch, bpp, x + placement.offsetX, y + placement.offsetY);
+                    if (now[i] != shown[i])
+                        ASSERT_EQ(got, table[now[i]]) << "bpp " << bpp << " scale " << scale << " at " << x << "," << y;
+                    else if (exact && !changedAround(i))
+                        ASSERT_EQ(got, untouched) << "scale " << scale << " at " << x << "," << y;
+                    else  // written again with the same pixel, or left
+                        ASSERT_TRUE(got == untouched || got == table[now[i]])
+                            << "bpp " << bpp << " at " << x << "," << y;
+                }
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/instance.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -84,6 +85,10 @@ void InstanceLock::release() {
 
 bool InstanceLock::forwardRequested() {
     if (listenFd_ < 0) return false;
+    // Asked every frame: a look at the socket costs far less than an accept
+    // that finds nobody (the kernel makes and drops a socket for it).
+    pollfd waiting{listenFd_, POLLIN, 0};
+    if (poll(&waiting, 1, 0) <= 0 || !(waiting.revents & POLLIN)) return false;
     bool requested = false;
     for (;;) {
         const int fd = accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);

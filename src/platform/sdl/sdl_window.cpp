@@ -203,16 +203,21 @@ void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
     }
     const RowBand band = changedRowBand(lastFrame_, rowBytes, pixels, pitch, width_, height_);
     if (band.empty()) return;  // the same picture: the window keeps it
-    for (int y = band.first; y <= band.last; ++y)
-        std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
-                    reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes);
+    const auto keepBand = [&] {
+        for (int y = band.first; y <= band.last; ++y)
+            std::memcpy(lastFrame_ + size_t(y) * size_t(width_),
+                        reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes);
+    };
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        keepBand();
         repaintDue_ = true;  // the band is kept in the last frame: the next repaint shows it
         return;
     }
-    const RowBand rows =
-        convertRows565(lastFrame_, rowBytes, width_, band, placement_, pixelTable_,
-                       {static_cast<uint8_t*>(surface->pixels), size_t(surface->pitch), surface->w, surface->h});
+    // Only the pixels that differ from the last frame are written into the window.
+    const RowBand rows = convertRows565(
+        pixels, pitch, width_, band, placement_, pixelTable_,
+        {static_cast<uint8_t*>(surface->pixels), size_t(surface->pitch), surface->w, surface->h}, lastFrame_, rowBytes);
+    keepBand();
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (rows.empty()) return;
     const int left = placement_.offsetX > 0 ? placement_.offsetX : 0;

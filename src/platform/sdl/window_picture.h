@@ -69,9 +69,12 @@ struct WindowPixels {
 };
 
 // Converts and scales the picture's rows band.first..band.last into the
-// window at the placement, clipped to the window. Returns the window rows
-// written, first..last (empty when the band lands outside the window).
+// window at the placement, clipped to the window. Given the picture the window
+// shows now ('before', of the same size), pixels that are the same in both are
+// not written again. Returns the window rows of the band, first..last (empty
+// when the band lands outside the window).
 RowBand convertRows565(const uint16_t* picture, size_t picturePitch, int pictureWidth, RowBand band,
-                       const Placement& placement, const PixelTable& table, const WindowPixels& window);
+                       const Placement& placement, const PixelTable& table, const WindowPixels& window,
+                       const uint16_t* before = nullptr, size_t beforePitch = 0);
 
 }  // namespace br::platform
