@@ -5,13 +5,16 @@
 #     title's scrolling backdrop, then the example game), in % of one core;
 #   - the program's resident memory (VmRSS, and the peak VmHWM);
 #   - start to the first mapped window (median of five starts);
-#   - CPU in fullscreen on a 1920 x 1080 screen (scale 3, letterboxed).
+#   - CPU in fullscreen on a 1920 x 1080 screen (scale 3, letterboxed);
+#   - for comparison, what a bare SDL window of the same size costs at the
+#     same frame rate (bench/window_floor), idle, updated, and filled anew.
 # Usage: bench/window_figures.sh [GAME [DATA_DIR [SECONDS]]]
 # (default build/beadranks, build/data, 20 s per CPU figure)
 set -euo pipefail
 game=${1:-build/beadranks}
 data=${2:-build/data}
 seconds=${3:-20}
+floor=$(dirname "$game")/window_floor  # built beside the game
 work=$(mktemp -d /tmp/beadranks-figures-XXXXXX)
 hz=$(getconf CLK_TCK)
 xpid=""
@@ -97,6 +100,18 @@ echo "example game (animating): game ${game_cpu} %, X server ${x_cpu} % of a cor
 echo "resident memory: $(awk '/VmRSS/{print $2 " kB"}' /proc/$gpid/status), peak $(awk '/VmHWM/{print $2 " kB"}' /proc/$gpid/status), threads $(awk '/Threads/{print $2}' /proc/$gpid/status)"
 if grep -qE 'libGL|libLLVM|dri' "/proc/$gpid/maps"; then echo "GPU libraries mapped: yes"; else echo "GPU libraries mapped: no"; fi
 stop_game
+
+# What any SDL window of that size costs here at 32 frames a second, for comparison.
+if [ -x "$floor" ]; then
+    for mode in idle update fill; do
+        "$floor" "$mode" $((seconds + 4)) >/dev/null 2>&1 &
+        gpid=$!
+        sleep 2
+        read -r game_cpu x_cpu <<<"$(cpu_pair)"
+        echo "bare SDL window, $mode: ${game_cpu} %, X server ${x_cpu} % of a core"
+        stop_game
+    done
+fi
 stop_x
 
 # Fullscreen on a 1920 x 1080 screen: the Display option set to Fullscreen.
