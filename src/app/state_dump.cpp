@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/hints.h"
+#include "frame/input.h"
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
@@ -12,6 +13,7 @@
 #include "screens/instructions_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/hint_banner.h"
+#include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -107,6 +109,8 @@ void appendGame(std::string& out) {
     appendInt(out, "coloursInPlay", game.coloursInPlay);
     appendKey(out, "selected");
     out += '[' + std::to_string(game.selectedCol) + ',' + std::to_string(game.selectedRow) + ']';
+    appendKey(out, "boardCursor");
+    out += '[' + std::to_string(game.boardCursorCol) + ',' + std::to_string(game.boardCursorRow) + ']';
     appendInt(out, "humanPlaying", game.humanPlaying);
     appendInt(out, "exampleMoves", game.exampleMoves);
     appendBool(out, "gameEnded", game.gameEnded);
@@ -170,6 +174,9 @@ std::string formatStateDump(uint32_t timeMs) {
     appendString(out, playerName);
     appendBool(out, "newHighScore", newHighScore);
     appendWidgets(out);
+    appendBool(out, "keyboardPlay", keyboardPlay());
+    appendInt(out, "focus", focusSlot() < NO_FOCUS ? focusSlot() : -1);
+    appendInt(out, "keyCursor", onScreenKeyboard.cursorKey);
     appendGame(out);
     appendInt(out, "instructionPage", instructionPage);
     appendBool(out, "confirmReset", confirmReset);

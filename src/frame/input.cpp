@@ -148,6 +148,9 @@ bool buttonDown[POINTER_BUTTONS];
 uint32_t buttonDownTime[POINTER_BUTTONS];
 int16_t stylusPosX = 0, stylusPosY = 0;
 int16_t areaWidth = SCREEN_WIDTH, areaHeight = SCREEN_HEIGHT;
+bool keyboardMode = false;
+
+bool isArrowKey(int index) { return index == KEY_LEFT || index == KEY_UP || index == KEY_RIGHT || index == KEY_DOWN; }
 
 void push(EventQueue& q, const InputEvent& e) {
     if (e.type == EVENT_NONE || q.slots[q.writeIndex].type != EVENT_NONE) return;  // full: dropped
@@ -194,6 +197,7 @@ void onKeyDown(int32_t code) {
     // A Shift or Ctrl press carries the modifiers held before it went down.
     const int16_t modifiers = currentModifiers();
     if (keyDownTime[index] == 0) keyDownTime[index] = downStamp();
+    if (isArrowKey(index)) keyboardMode = true;
     push(keyQueue, InputEvent{index, 0, EVENT_PRESS, modifiers, 0, 0});
 }
 
@@ -216,6 +220,7 @@ void updateStylus(int32_t x, int32_t y) {
 
 void onPointerDown(int button) {
     if (button < 0 || button >= POINTER_BUTTONS) return;
+    keyboardMode = false;
     if (!buttonDown[button]) {
         buttonDown[button] = true;
         buttonDownTime[button] = millisecondsSinceStart();
@@ -241,6 +246,23 @@ void clearCharQueue() { clear(charQueue); }
 void injectClick(int button, int16_t x, int16_t y) {
     push(stylusQueue, InputEvent{button, 0, EVENT_PRESS, 0, x, y});
     push(stylusQueue, InputEvent{button, 1, EVENT_RELEASE, 0, x, y});
+}
+
+bool keyboardPlay() { return keyboardMode; }
+
+bool dropTypedCharacter(uint8_t byte) {
+    // The queue is rebuilt without the first match, in order.
+    EventQueue kept{};
+    bool dropped = false;
+    for (InputEvent e = pop(charQueue); e.type != EVENT_NONE; e = pop(charQueue)) {
+        if (!dropped && (e.code & 0xFF) == byte) {
+            dropped = true;
+            continue;
+        }
+        push(kept, e);
+    }
+    charQueue = kept;
+    return dropped;
 }
 
 bool readTypedText(char* text, int maxLength) {
@@ -279,6 +301,7 @@ void resetInput() {
     for (bool& d : buttonDown) d = false;
     for (uint32_t& t : buttonDownTime) t = 0;
     stylusPosX = stylusPosY = 0;
+    keyboardMode = false;
 }
 
 namespace {

@@ -26,6 +26,7 @@ enum KeyIndex : int {
     KEY_UP = 20,
     KEY_RIGHT = 21,
     KEY_DOWN = 22,
+    KEY_SELECT = 23,  // the space bar on the desktop
     KEY_DIGIT_0 = 27,
     KEY_LETTER_A = 37,
     KEY_ENTER = 78,
@@ -79,6 +80,13 @@ bool readTypedText(char* text, int maxLength);
 int16_t stylusX();
 int16_t stylusY();
 bool isKeyDown(int keyIndex);
+// Keyboard play: on from the first arrow key pressed, off again at the next
+// stylus press. The menus then move a focus, the board a cell cursor and the
+// name entry a key cursor; a stylus player never sees either.
+bool keyboardPlay();
+// Takes the first queued typed character equal to byte out of the queue;
+// false when there is none.
+bool dropTypedCharacter(uint8_t byte);
 
 // Sets the area the stylus is clamped to (the screen mode's size).
 void setStylusArea(int16_t width, int16_t height);

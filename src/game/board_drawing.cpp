@@ -158,9 +158,15 @@ void drawLinks() {
         }
 }
 
-// The human player's cursor is the stylus; the example player moves its own.
+// The human player's cursor is the stylus, or in keyboard play the centre of
+// the board cursor's cell; the example player moves its own.
 void followStylus() {
     if (!game.humanPlaying) return;
+    if (keyboardPlay()) {
+        game.cursorX = int16_t(BOARD_LEFT + CELL_PIXELS * game.boardCursorCol + CELL_PIXELS / 2);
+        game.cursorY = int16_t(BOARD_TOP + CELL_PIXELS * game.boardCursorRow + CELL_PIXELS / 2);
+        return;
+    }
     game.cursorX = stylusX();
     game.cursorY = stylusY();
 }
@@ -193,6 +199,25 @@ void drawBoard() {
     if (colour >= 0)
         drawSprite(ballSprite(colour), game.cursorX - BALL_CENTRE, game.cursorY - BALL_CENTRE, DRAW_MASK, 0,
                    PICKED_ALPHA);
+}
+
+void drawBoardCursor() {
+    const int32_t x = BOARD_LEFT + CELL_PIXELS * game.boardCursorCol, y = BOARD_TOP + CELL_PIXELS * game.boardCursorRow;
+    // A white frame two pixels wide inside a black one, clear on every tile and ball.
+    const uint16_t black = colourBlack(), white = colourWhite();
+    fillRect(x - 1, y - 1, CELL_PIXELS + 2, 1, black);
+    fillRect(x - 1, y + CELL_PIXELS, CELL_PIXELS + 2, 1, black);
+    fillRect(x - 1, y, 1, CELL_PIXELS, black);
+    fillRect(x + CELL_PIXELS, y, 1, CELL_PIXELS, black);
+    fillRect(x, y, CELL_PIXELS, 2, white);
+    fillRect(x, y + CELL_PIXELS - 2, CELL_PIXELS, 2, white);
+    fillRect(x, y + 2, 2, CELL_PIXELS - 4, white);
+    fillRect(x + CELL_PIXELS - 2, y + 2, 2, CELL_PIXELS - 4, white);
+}
+
+void moveBoardCursor(int dx, int dy) {
+    game.boardCursorCol = int8_t(clampValue(game.boardCursorCol + dx, 0, BOARD_SIZE - 1));
+    game.boardCursorRow = int8_t(clampValue(game.boardCursorRow + dy, 0, BOARD_SIZE - 1));
 }
 
 void updateJitter(BoardCell& cell) {

@@ -36,6 +36,10 @@ LinkTint linkTint(int8_t colour);
 
 // The whole playing field for one frame, running the animations.
 void drawBoard();
+// The cell cursor of keyboard play, a frame around its cell.
+void drawBoardCursor();
+// Moves the cell cursor, stopping at the board's edges.
+void moveBoardCursor(int dx, int dy);
 // One board tick of a cell's wobble.
 void updateJitter(BoardCell& cell);
 // Ghost balls along the path from the selected ball to the empty cell under the cursor.

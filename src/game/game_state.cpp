@@ -19,6 +19,7 @@ GameState startState() {
     }
     s.selectedCol = -1;
     s.selectedRow = -1;
+    s.boardCursorCol = s.boardCursorRow = BOARD_SIZE / 2;
     s.humanPlaying = 1;
     return s;
 }

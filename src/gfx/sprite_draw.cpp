@@ -115,4 +115,15 @@ void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, i
     drawClipped(*s, *target, int32_t(ox), int32_t(oy), clip, flags, colour, alpha);
 }
 
+void fillRect(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour) {
+    Sprite* target = targetSprite();
+    if (!target || target->bytesPerPixel != 2 || !target->pixels) return;
+    const int32_t left = x < 0 ? 0 : x, top = y < 0 ? 0 : y;
+    const int32_t right = x + w > target->width ? target->width : x + w;
+    const int32_t bottom = y + h > target->height ? target->height : y + h;
+    auto* pixels = reinterpret_cast<uint16_t*>(target->pixels);
+    for (int32_t row = top; row < bottom; ++row)
+        for (int32_t col = left; col < right; ++col) pixels[row * target->width + col] = colour;
+}
+
 }  // namespace br

@@ -17,5 +17,7 @@ void drawSprite(SpriteId id, int32_t x, int32_t y, uint8_t flags, uint16_t colou
 // corner at (dx, dy); the hot spot is not applied.
 void drawSpritePart(SpriteId id, int32_t sx, int32_t sy, int32_t w, int32_t h, int32_t dx, int32_t dy, uint8_t flags,
                     uint16_t colour, int16_t alpha);
+// Fills the rectangle (x, y, w, h) of a 16-bit target with one colour, clipped to it.
+void fillRect(int32_t x, int32_t y, int32_t w, int32_t h, uint16_t colour);
 
 }  // namespace br

@@ -52,6 +52,7 @@ bool enterChooseLevel(uint8_t) {
               WIDGET_SHOWN);
     if (!saved) setFocus(CHOOSE_SLOT_MEDIUM);
     addButton(CHOOSE_SLOT_BACK, x, int16_t(appContext.screenHeight - BACK_RISE * s), BACK_PIECES, "Back", WIDGET_SHOWN);
+    setBackWidget(CHOOSE_SLOT_BACK);
     return true;
 }
 

@@ -45,8 +45,30 @@ void enterResult() {
     clearStylusQueue();
 }
 
+// Keyboard play on the on-screen keyboard: the arrows move its cursor, Enter
+// presses the key under it (and the Enter the real keyboard typed with it is
+// not taken as the end of the name: the cursor starts on OK for that).
+void keysOnTheKeyboard() {
+    const InputEvent key = popKeyEvent();
+    if (key.type != EVENT_PRESS) return;
+    switch (key.code) {
+        case KEY_LEFT: moveKeyCursor(-1, 0); break;
+        case KEY_RIGHT: moveKeyCursor(1, 0); break;
+        case KEY_UP: moveKeyCursor(0, -1); break;
+        case KEY_DOWN: moveKeyCursor(0, 1); break;
+        case KEY_ENTER_FIRST:
+        case KEY_ENTER:
+            if (!keyboardPlay()) break;
+            dropTypedCharacter(CHAR_OK);
+            pressCursorKey();
+            break;
+        default: break;
+    }
+}
+
 void runNameEntry() {
     const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    keysOnTheKeyboard();
     const InputEvent event = popStylusEvent();
     drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
     if (!readTypedText(playerName, PLAYER_NAME_LENGTH)) enterResult();
@@ -68,10 +90,11 @@ void runChoice() {
     clearWidget(GAME_OVER_NAME_FIELD);
     const int lit = drawWidgets();
     // Added after drawing, every frame: they show from the frame after the name entry.
+    const bool first = !widgetAt(GAME_OVER_END)->active;
     const int16_t y = int16_t(h - BUTTON_RISE * s);
     addButton(GAME_OVER_RESTART, int16_t(w / 2 - BUTTON_SPREAD * s), y, BUTTON_PIECES, "Restart", WIDGET_SHOWN);
     addButton(GAME_OVER_END, int16_t(w / 2 + BUTTON_SPREAD * s), y, BUTTON_PIECES, "End", WIDGET_SHOWN);
-    setFocus(GAME_OVER_END);
+    if (first) setFocus(GAME_OVER_END);  // once: keyboard play moves it on from there
 
     const InputEvent event = popStylusEvent();
     if (event.type != EVENT_RELEASE || event.code != 0) return;
@@ -94,6 +117,7 @@ bool enterGameOver(uint8_t) {
     addTextField(GAME_OVER_NAME_FIELD, int16_t(appContext.screenWidth / 2),
                  int16_t(NAME_FIELD_Y * appContext.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
     clearCharQueue();
+    placeKeyCursor(KEY_OK);
     return true;
 }
 

@@ -53,9 +53,11 @@ constexpr int32_t TEXT_LINE_Y = 152;
 constexpr int32_t UPPER_LINE_Y = 146;
 constexpr int32_t LOWER_LINE_Y = 160;
 
+// Enter (both of its table entries) and the space bar choose.
+bool isChooseKey(int32_t key) { return key == KEY_ENTER_FIRST || key == KEY_ENTER || key == KEY_SELECT; }
+
 bool isMenuNavigationKey(int32_t key) {
-    return key == KEY_ENTER_FIRST || key == KEY_LEFT || key == KEY_UP || key == KEY_RIGHT || key == KEY_DOWN ||
-           key == KEY_ENTER;
+    return isChooseKey(key) || key == KEY_LEFT || key == KEY_UP || key == KEY_RIGHT || key == KEY_DOWN;
 }
 
 // A switch with cross-fade to a screen of the game's menus. A screen not in
@@ -137,6 +139,45 @@ void makePending(PendingAction action, int col, int row) {
     game.pendingAction = action;
     game.actionCol = col;
     game.actionRow = row;
+}
+
+// A press on a board cell: the picked ball moves there (or is put back when
+// it is its own cell), else the ball there is picked.
+void pressCell(int col, int row) {
+    if (hasSelection()) {
+        makePending(ACTION_MOVE, col, row);
+    } else {
+        game.ballPicked = true;
+        makePending(ACTION_PICK, col, row);
+    }
+}
+
+// Keyboard play on the board: the arrows move the cell cursor, Enter or the
+// space bar presses its cell; in the example game they end it as a tap does.
+// True when the key was taken.
+bool takeBoardKey(const InputEvent& event) {
+    if (event.type != EVENT_PRESS || appContext.currentScreen != SCREEN_IN_GAME || game.gameEnded) return false;
+    switch (event.code) {
+        case KEY_LEFT:
+            if (game.humanPlaying) moveBoardCursor(-1, 0);
+            return true;
+        case KEY_RIGHT:
+            if (game.humanPlaying) moveBoardCursor(1, 0);
+            return true;
+        case KEY_UP:
+            if (game.humanPlaying) moveBoardCursor(0, -1);
+            return true;
+        case KEY_DOWN:
+            if (game.humanPlaying) moveBoardCursor(0, 1);
+            return true;
+        default:
+            if (!isChooseKey(event.code)) return false;
+            if (!game.humanPlaying)
+                injectClick(0, 0, 0);
+            else if (game.pendingAction == ACTION_NONE)
+                pressCell(game.boardCursorCol, game.boardCursorRow);
+            return true;
+    }
 }
 
 }  // namespace
@@ -224,6 +265,7 @@ void gameIntroFrame() {
 void gameFrame() {
     tickGame();
     drawBoard();
+    if (keyboardPlay() && game.humanPlaying && !game.gameEnded) drawBoardCursor();
     if (game.humanPlaying && !game.gameEnded)
         drawHintBanner();
     else
@@ -253,12 +295,7 @@ void handleBoardStylus() {
     const int row = (event.y - BOARD_TOP) / CELL_PIXELS;
     const bool onTheBoard = onBoard(col, row);
     if (event.type == EVENT_PRESS && onTheBoard) {
-        if (hasSelection()) {
-            makePending(ACTION_MOVE, col, row);
-        } else {
-            game.ballPicked = true;
-            makePending(ACTION_PICK, col, row);
-        }
+        pressCell(col, row);
     } else if (event.type == EVENT_RELEASE && onTheBoard) {
         if (hasSelection() && (col != game.selectedCol || row != game.selectedRow)) makePending(ACTION_MOVE, col, row);
     } else if (event.type == EVENT_RELEASE && stylusY() < MENU_LIFT_LINE) {
@@ -267,11 +304,18 @@ void handleBoardStylus() {
 }
 
 void handleGameKeys() {
-    const bool inMenus = appContext.currentScreen == SCREEN_PAUSED || appContext.currentScreen == SCREEN_IN_GAME_MENU;
+    // The menu's buttons take their keys themselves. The pause screen has no
+    // buttons: there Enter or the space bar resumes as a tap does, and the
+    // arrows are dropped (left in the queue they would hold up P and Escape).
     const InputEvent next = peekKeyEvent();
-    if (inMenus && next.type != EVENT_NONE && isMenuNavigationKey(next.code)) return;  // left for the menu
+    if (appContext.currentScreen == SCREEN_IN_GAME_MENU && next.type != EVENT_NONE && isMenuNavigationKey(next.code))
+        return;
     const InputEvent event = popKeyEvent();
-    if (event.type != EVENT_RELEASE) return;
+    if (appContext.currentScreen == SCREEN_PAUSED && event.type != EVENT_NONE && isMenuNavigationKey(event.code)) {
+        if (event.type == EVENT_PRESS && isChooseKey(event.code)) switchScreen(SCREEN_PAUSED, 0, true);
+        return;
+    }
+    if (takeBoardKey(event) || event.type != EVENT_RELEASE) return;
     switch (event.code) {
         case KEY_APP_BUTTON_2:
             if (game.humanPlaying) undoLastMove();

@@ -81,6 +81,7 @@ void runHighScores() {
     setWidgetState(HIGH_SCORES_SLOT_RESET, confirmReset ? GREYED : NORMAL);
     setWidgetState(HIGH_SCORES_SLOT_YES, confirmReset ? NORMAL : HIDDEN);
     setWidgetState(HIGH_SCORES_SLOT_NO, confirmReset ? NORMAL : HIDDEN);
+    setBackWidget(confirmReset ? HIGH_SCORES_SLOT_NO : HIGH_SCORES_SLOT_BACK);  // Escape: "No!" while asking
 
     drawBackdrop();
     drawText(w / 2, HEADING_Y * s, "BeadRanks High Scores", SHADOWED_CENTRE, colourWhite(), -1);
@@ -93,14 +94,21 @@ void runHighScores() {
             switchScreen(SCREEN_TITLE, 0, false);
             playEffect(WOBBLE_2, 0);
             break;
-        case HIGH_SCORES_SLOT_RESET: confirmReset = true; break;
+        case HIGH_SCORES_SLOT_RESET:
+            confirmReset = true;
+            setFocus(HIGH_SCORES_SLOT_NO);  // keyboard play: the safe answer first
+            break;
         case HIGH_SCORES_SLOT_YES:
             clearHighScores();
             fillDefaultHighScores(DEFAULT_LOW, DEFAULT_HIGH);
             writeHighScores(HIGH_SCORES_FILE);
             confirmReset = false;
+            setFocus(HIGH_SCORES_SLOT_RESET);
             break;
-        case HIGH_SCORES_SLOT_NO: confirmReset = false; break;
+        case HIGH_SCORES_SLOT_NO:
+            confirmReset = false;
+            setFocus(HIGH_SCORES_SLOT_RESET);
+            break;
         default: break;
     }
 }

@@ -134,6 +134,7 @@ bool enterInstructions(uint8_t) {
     setFocus(INSTRUCTIONS_SLOT_NEXT);
     addButton(INSTRUCTIONS_SLOT_BACK, int16_t(w / 2 + BACK_RIGHT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
               BACK_PIECES, "Back", WIDGET_SHOWN);
+    setBackWidget(INSTRUCTIONS_SLOT_BACK);
     addButton(INSTRUCTIONS_SLOT_EXAMPLE, int16_t(w / 2 - EXAMPLE_LEFT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
               EXAMPLE_PIECES, "Watch Example", WIDGET_SHOWN);
     instructionPage = 0;

@@ -53,6 +53,7 @@ void refreshOptionButtons() {
 bool enterOptions(uint8_t) {
     const int16_t w = appContext.screenWidth, h = appContext.screenHeight, s = appContext.layoutScale;
     addButton(OPTIONS_SLOT_BACK, int16_t(w / 2), int16_t(h - BACK_RISE * s), BACK_PIECES, "Back", WIDGET_SHOWN);
+    setBackWidget(OPTIONS_SLOT_BACK);
     setFocus(OPTIONS_SLOT_BACK);
     formatOptionTexts();
     addButton(OPTIONS_SLOT_SOUND, int16_t(w / 2), int16_t(SOUND_Y * s), OPTION_PIECES, optionTexts[OPTION_SOUND],

@@ -17,7 +17,7 @@
 
 namespace br {
 
-OnScreenKeyboard onScreenKeyboard = {true, 0, 0};
+OnScreenKeyboard onScreenKeyboard = {true, 0, 0, layoutIndexOf(KEY_OK)};
 
 namespace {
 
@@ -60,14 +60,37 @@ void pressKey(char c) {
     }
 }
 
+// Where the keys of a row stand: each cap's left edge and label (the labels
+// follow the shift, so the widths do too), centred on the screen.
+struct RowPlaces {
+    KeyLabel labels[KEY_ROW_LENGTH];
+    int32_t left[KEY_ROW_LENGTH];
+};
+
+RowPlaces placeRow(int row) {
+    RowPlaces places{};
+    int32_t total = 0;
+    for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
+        places.labels[position] = keyLabel(position, row);
+        if (layoutAt(position, row) != KEY_EMPTY) total += places.labels[position].width + 1;
+    }
+    int32_t x = (appContext.screenWidth - total) / 2;
+    for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
+        places.left[position] = x;
+        if (layoutAt(position, row) != KEY_EMPTY) x += places.labels[position].width + 1;
+    }
+    return places;
+}
+
 // One key cap of three pieces at (x, y), w wide: left cap, the middle piece
 // once when the key is wider than two caps, right cap.
-void drawCap(int32_t capId, int32_t capWidth, int32_t x, int32_t y, int32_t w, uint8_t flags, uint16_t colour) {
+void drawCap(int32_t capId, int32_t capWidth, int32_t x, int32_t y, int32_t w, uint8_t flags, uint16_t colour,
+             int16_t alpha) {
     if (capId < 0) return;
     const SpriteId left = SpriteId(capId);
-    drawSprite(left, x, y, flags, colour, -1);
-    if (w > 2 * capWidth) drawSprite(left + 1, x + capWidth, y, flags, colour, -1);
-    drawSprite(left + 2, x + w - capWidth, y, flags, colour, -1);
+    drawSprite(left, x, y, flags, colour, alpha);
+    if (w > 2 * capWidth) drawSprite(left + 1, x + capWidth, y, flags, colour, alpha);
+    drawSprite(left + 2, x + w - capWidth, y, flags, colour, alpha);
 }
 
 }  // namespace
@@ -107,22 +130,17 @@ void drawKeyboard(bool tapped) {
     int32_t capId = appContext.uiSprites[UI_SPRITE_KEY_CAPS];
     if (capId >= 0 && !isSpriteValid(SpriteId(capId))) capId = -1;
     const int32_t capWidth = capId >= 0 ? spriteWidth(SpriteId(capId)) : 0;
-    const int32_t w = appContext.screenWidth;
     const int32_t px = stylusX(), py = stylusY();
 
     for (int row = 0; row < KEY_ROWS; ++row) {
         const int32_t top = KEYBOARD_TOP + KEY_ROW_STEP * row;
         // A row's labels are taken before its taps, so a key's label and width agree.
-        KeyLabel labels[KEY_ROW_LENGTH];
-        int32_t total = 0;
-        for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
-            labels[position] = keyLabel(position, row);
-            if (layoutAt(position, row) != KEY_EMPTY) total += labels[position].width + 1;
-        }
-        int32_t x = (w - total) / 2;
+        const RowPlaces places = placeRow(row);
+        const KeyLabel* labels = places.labels;
         for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
             const char c = layoutAt(position, row);
             if (c == KEY_EMPTY) continue;
+            const int32_t x = places.left[position];
             const int32_t keyWidth = labels[position].width;
             const int32_t index = KEY_ROW_LENGTH * row + position;
             if (tapped && x < px && px < x + keyWidth && top < py && py < top + KEY_TOUCH_HEIGHT) {
@@ -132,15 +150,58 @@ void drawKeyboard(bool tapped) {
             }
             const int32_t d = index == k.pressedKey ? k.keyPressTimer / 2 : 0;
             const int32_t shadow = KEY_SHADOW_OFFSET - d;
-            drawCap(capId, capWidth, x + shadow, top + shadow, keyWidth, DRAW_TINT, colourBlack());
-            drawCap(capId, capWidth, x + d, top + d, keyWidth, 0, colourWhite());
+            drawCap(capId, capWidth, x + shadow, top + shadow, keyWidth, DRAW_TINT, colourBlack(), -1);
+            drawCap(capId, capWidth, x + d, top + d, keyWidth, 0, colourWhite(), -1);
+            if (index == k.cursorKey && keyboardPlay())  // lit as a focused button is
+                drawCap(capId, capWidth, x + d, top + d, keyWidth, DRAW_TINT, colourWhite(), 45);
             drawText(x + d + keyWidth / 2, top + d + 1, labels[position].text, TEXT_CENTRE, colourWhite(), -1);
-            x += keyWidth + 1;
         }
     }
 }
 
-void resetKeyboard() { onScreenKeyboard = OnScreenKeyboard{true, 0, 0}; }
+void moveKeyCursor(int dx, int dy) {
+    OnScreenKeyboard& k = onScreenKeyboard;
+    int row = k.cursorKey / KEY_ROW_LENGTH, position = k.cursorKey % KEY_ROW_LENGTH;
+    if (dx != 0) {
+        for (int p = position + dx; p >= 0 && p < KEY_ROW_LENGTH; p += dx)
+            if (layoutAt(p, row) != KEY_EMPTY) {
+                position = p;
+                break;
+            }
+    } else if (dy != 0 && row + dy >= 0 && row + dy < KEY_ROWS) {
+        const RowPlaces from = placeRow(row), to = placeRow(row + dy);
+        const int32_t centre = from.left[position] + from.labels[position].width / 2;
+        int best = -1;
+        int32_t bestDistance = 0;
+        for (int p = 0; p < KEY_ROW_LENGTH; ++p) {
+            if (layoutAt(p, row + dy) == KEY_EMPTY) continue;
+            const int32_t d = to.left[p] + to.labels[p].width / 2 - centre;
+            if (best < 0 || (d < 0 ? -d : d) < bestDistance) {
+                best = p;
+                bestDistance = d < 0 ? -d : d;
+            }
+        }
+        row += dy;
+        position = best;
+    }
+    k.cursorKey = KEY_ROW_LENGTH * row + position;
+}
+
+void placeKeyCursor(char key) {
+    const int32_t index = layoutIndexOf(key);
+    if (index >= 0) onScreenKeyboard.cursorKey = index;
+}
+
+void pressCursorKey() {
+    OnScreenKeyboard& k = onScreenKeyboard;
+    const char c = layoutAt(k.cursorKey % KEY_ROW_LENGTH, k.cursorKey / KEY_ROW_LENGTH);
+    if (c == KEY_EMPTY) return;
+    k.keyPressTimer = KEY_PRESS_FRAMES;
+    k.pressedKey = k.cursorKey;
+    pressKey(c);
+}
+
+void resetKeyboard() { onScreenKeyboard = OnScreenKeyboard{true, 0, 0, layoutIndexOf(KEY_OK)}; }
 
 namespace {
 const ResetHook moduleReset(resetKeyboard);

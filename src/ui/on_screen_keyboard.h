@@ -42,7 +42,15 @@ struct OnScreenKeyboard {
     bool keyShift;          // the next letter comes out in upper case; on at start-up
     int32_t keyPressTimer;  // frames left of the pressed-key animation, 0 ... KEY_PRESS_FRAMES
     int32_t pressedKey;     // layout index (KEY_ROW_LENGTH x row + position) of the last key tapped
+    int32_t cursorKey;      // layout index of the key under the cursor of keyboard play
 };
+
+// The layout index of the first key showing c (the OK key for KEY_OK), or -1.
+constexpr int32_t layoutIndexOf(char c) {
+    for (int32_t i = 0; i < KEY_ROWS * KEY_ROW_LENGTH; ++i)
+        if (KEY_LAYOUT[i] == c) return i;
+    return -1;
+}
 
 extern OnScreenKeyboard onScreenKeyboard;
 
@@ -59,7 +67,14 @@ KeyLabel keyLabel(int position, int row);
 void drawKeyboard(bool tapped);
 // A click of the keyboard (KeySound) at full volume, when its slot is loaded.
 void playKeySound(int index);
-// The keyboard as the program starts: shift on, nothing pressed.
+// Keyboard play: the cursor is drawn on its key while keyboardPlay() (input.h)
+// lasts. It moves across a row to the next key (stopping at the row's ends),
+// and up or down to the key of the next row nearest below or above it.
+void moveKeyCursor(int dx, int dy);
+void placeKeyCursor(char key);
+// The key under the cursor, pressed as a tap would press it.
+void pressCursorKey();
+// The keyboard as the program starts: shift on, nothing pressed, the cursor on OK.
 void resetKeyboard();
 
 }  // namespace br

@@ -18,10 +18,17 @@ namespace {
 
 UiWidget widgets[WIDGET_COUNT];
 uint8_t focus = NO_FOCUS;
+int backSlot = -1;          // the screen's Back button, which Escape chooses
+bool escapeToBack = false;  // Escape was pressed this frame on a screen with one
 
 bool inTable(int slot) { return slot >= 0 && slot < WIDGET_COUNT; }
 
 bool selectable(const UiWidget& w) { return w.active && !(w.state & (WIDGET_DISABLED | WIDGET_HIDDEN)); }
+
+// Buttons take the focus; text fields do not.
+bool focusable(const UiWidget& w) { return selectable(w) && w.kind == WIDGET_BUTTON; }
+
+bool navigating() { return uiFlags & UI_KEY_NAVIGATION; }
 
 bool addWidget(int slot, uint8_t kind, int16_t x, int16_t y, int16_t pieces, const char* text, uint8_t state) {
     if (!inTable(slot)) return false;
@@ -86,14 +93,15 @@ bool drawButton(int slot) {
     if ((w.state & WIDGET_HIDDEN) || !pieceRowOf(w, appContext.uiSprites[UI_SPRITE_BUTTON], row)) return false;
     const bool disabled = w.state & WIDGET_DISABLED;
     const bool focused = focus == slot;
-    const bool lit = disabled || focused || stylusInside(w, row);
+    // In keyboard play the focus alone is lit: the resting pointer lights nothing.
+    const bool lit = disabled || focused || (!navigating() && stylusInside(w, row));
     const int32_t s = appContext.layoutScale;
     const int32_t o = lit || disabled ? 1 : 0;
     if (disabled) {
         for (int j = 0; j < w.pieces; ++j)
             drawSprite(pieceSprite(row, j, w.pieces), row.left + j * row.pieceWidth + s, w.y + s, DRAW_BLEND, 0, 75);
     } else {
-        drawRaisedPieces(w, row, o, 3, focused && (uiFlags & UI_KEY_NAVIGATION));
+        drawRaisedPieces(w, row, o, 3, focused && navigating());
     }
     drawText(w.x + s * o, labelY(w, row, o), w.text, disabled ? TEXT_CENTRE | TEXT_BLEND : TEXT_CENTRE | TEXT_SHADOW,
              colourWhite(), -1);
@@ -115,24 +123,68 @@ bool drawTextField(int slot) {
     return lit;
 }
 
-// Steps the focus one slot at a time until a selectable slot, the start again,
-// or twelve steps.
-void stepFocus(bool down) {
-    const uint8_t start = focus;
-    uint8_t slot = start;
-    for (int visited = 0; visited < WIDGET_COUNT; ++visited) {
-        if (down)
-            slot = slot >= WIDGET_COUNT - 1 ? 0 : uint8_t(slot + 1);
-        else
-            slot = slot == 0 ? uint8_t(WIDGET_COUNT - 1) : uint8_t(slot - 1);
-        if (selectable(widgets[slot]) || slot == start) break;
+int32_t distance(int32_t a, int32_t b) { return a > b ? a - b : b - a; }
+
+// The focus moves to the nearest button in the arrow's direction (dx, dy),
+// measured between the buttons' anchors (centre across, top edge): the slot
+// numbers do not follow the screens' layout. Down past the lowest button comes
+// round to the highest and Up the other way; Left and Right stop at the edge.
+// Without a focus, Down and Right start at the highest button, Up and Left at
+// the lowest.
+void moveFocus(int dx, int dy) {
+    const UiWidget* from = focus < NO_FOCUS ? &widgets[focus] : nullptr;
+    int best = -1;
+    int64_t bestCost = 0, bestOrder = 0;
+    for (int pass = 0; pass < 2 && best < 0; ++pass) {
+        for (int slot = 0; slot < WIDGET_COUNT; ++slot) {
+            const UiWidget& w = widgets[slot];
+            if (slot == focus || !focusable(w)) continue;
+            const int64_t order = int64_t(w.y) * 4096 + w.x;  // top to bottom, then left to right
+            int64_t cost;
+            if (!from) {
+                cost = dx + dy > 0 ? order : -order;
+            } else if (pass == 0) {
+                const int32_t along = dy ? (w.y - from->y) * dy : (w.x - from->x) * dx;
+                if (along <= 0) continue;
+                // Up and Down favour the nearer row, Left and Right the same row.
+                cost = dy ? 2 * int64_t(along) + distance(w.x, from->x) : along + 4 * int64_t(distance(w.y, from->y));
+            } else {
+                if (!dy) break;                // Left and Right do not come round
+                if (w.y == from->y) continue;  // nor does a row to itself
+                cost = int64_t(w.y) * dy * 4096 + distance(w.x, from->x);
+            }
+            if (best < 0 || cost < bestCost || (cost == bestCost && order < bestOrder)) {
+                best = slot;
+                bestCost = cost;
+                bestOrder = order;
+            }
+        }
+        if (!from) break;
     }
-    focus = slot;
+    if (best >= 0) focus = uint8_t(best);
+}
+
+// Keyboard play turns the menus' key navigation on, and a stylus press turns
+// it off again. The arrow that starts it moves the focus from none (Down to
+// the highest button, Up to the lowest); later, a screen without a focus gives
+// it to its highest button, so that Enter always has something to choose.
+void followKeyboardPlay() {
+    if (keyboardPlay() != navigating()) {
+        uiFlags = uint8_t(uiFlags ^ UI_KEY_NAVIGATION);
+        focus = NO_FOCUS;
+        return;
+    }
+    if (navigating() && (focus >= NO_FOCUS || !widgets[focus].active)) {
+        focus = NO_FOCUS;
+        moveFocus(0, 1);
+    }
 }
 
 void resetWidgets() {
     for (UiWidget& w : widgets) w = UiWidget{};
     focus = NO_FOCUS;
+    backSlot = -1;
+    escapeToBack = false;
     uiFlags = 0;
 }
 
@@ -172,13 +224,20 @@ void clearWidget(int slot) {
 void clearWidgets() {
     for (int slot = 0; slot < WIDGET_COUNT; ++slot) clearWidget(slot);
     focus = NO_FOCUS;
+    backSlot = -1;
+    escapeToBack = false;
 }
+
+void setBackWidget(int slot) { backSlot = inTable(slot) ? slot : -1; }
 
 const UiWidget* widgetAt(int slot) { return inTable(slot) ? &widgets[slot] : nullptr; }
 uint8_t focusSlot() { return focus; }
 
 int drawWidgets() {
-    navigateWidgets(popKeyEvent());
+    followKeyboardPlay();
+    const InputEvent key = popKeyEvent();
+    escapeToBack = key.type == EVENT_PRESS && key.code == KEY_ESCAPE && backSlot >= 0 && selectable(widgets[backSlot]);
+    navigateWidgets(key);
     int found = -1;
     for (int slot = 0; slot < WIDGET_COUNT; ++slot) {
         const UiWidget& w = widgets[slot];
@@ -198,16 +257,23 @@ void navigateWidgets(const InputEvent& event) {
     switch (event.code) {
         case KEY_ENTER_FIRST:
         case KEY_ENTER:
+        case KEY_SELECT:
             if (focus < NO_FOCUS) injectClick(0, 0, 0);
             break;
-        case KEY_UP: stepFocus(false); break;
-        case KEY_DOWN: stepFocus(true); break;
+        case KEY_UP: moveFocus(0, -1); break;
+        case KEY_DOWN: moveFocus(0, 1); break;
+        case KEY_LEFT: moveFocus(-1, 0); break;
+        case KEY_RIGHT: moveFocus(1, 0); break;
         default: break;
     }
 }
 
 int takeWidgetSelection() {
     const int lit = drawWidgets();
+    if (escapeToBack) {  // as if the Back button were tapped
+        escapeToBack = false;
+        return backSlot;
+    }
     const InputEvent event = popStylusEvent();
     return event.type == EVENT_RELEASE && event.code == 0 ? lit : -1;
 }

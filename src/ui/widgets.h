@@ -49,22 +49,28 @@ void setWidgetState(int slot, uint8_t state);
 // Moves the focus to the slot with key navigation on; with it off the focus stays at none.
 void setFocus(int slot);
 void clearWidget(int slot);
-// Empties every slot and drops the focus.
+// Empties every slot, drops the focus and forgets the Back button.
 void clearWidgets();
+// The screen's Back button: Escape chooses it as a tap would (takeWidgetSelection).
+void setBackWidget(int slot);
 // The record of a slot, or nullptr outside the table.
 const UiWidget* widgetAt(int slot);
 // The focused slot, NO_FOCUS for none.
 uint8_t focusSlot();
 
-// Takes one key event for the navigation, draws every active widget and
-// answers the last lit slot that is neither disabled nor hidden, or -1.
+// Follows keyboard play (input.h: UI_KEY_NAVIGATION on while it lasts, the
+// focus on the highest button when there is none), takes one key event for
+// the navigation, draws every active widget and answers the last lit slot
+// that is neither disabled nor hidden, or -1.
 int drawWidgets();
 // The key navigation's step for one key event; nothing unless
-// UI_KEY_NAVIGATION is set. Enter on a focused slot injects a tap.
+// UI_KEY_NAVIGATION is set. The arrows move the focus to the nearest button
+// their way; Enter (or the space bar) on a focused slot injects a tap.
 void navigateWidgets(const InputEvent& event);
 // What a menu screen does each frame after drawing its own picture: draws the
 // widgets, takes one stylus event and answers the slot the event selects (a
-// release of button 0 while a selectable slot is lit), or -1.
+// release of button 0 while a selectable slot is lit), or -1. Escape pressed
+// on a screen with a Back button answers that button.
 int takeWidgetSelection();
 
 // Empties the table and has every screen switch empty it again (start-up).

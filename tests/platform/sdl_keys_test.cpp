@@ -27,7 +27,8 @@ TEST(SdlKeys, DesktopKeysReachTheGamesKeyTable) {
         {SDLK_BACKSPACE, KEY_APP_BUTTON_2},
         {SDLK_KP_0, 66},
         {SDLK_BACKSLASH, 125},
-        {SDLK_SPACE, -1},
+        {SDLK_SPACE, KEY_SELECT},  // chooses in keyboard play
+        {SDLK_CAPSLOCK, 12},
     };
     for (const Case& c : cases) {
         const uint32_t code = keyCodeOfSdlKey(c.key);

@@ -667,7 +667,7 @@ TEST_F(PlayingScreens, PauseAndMenuKeysAndALiftAboveTheBoardAskForThoseScreensWi
     }
 }
 
-TEST_F(PlayingScreens, OverThePauseAndMenuScreensTheMenuKeysStayQueued) {
+TEST_F(PlayingScreens, OverTheMenuTheMenuKeysStayQueuedWhileThePauseTakesThem) {
     startHumanGame();
     std::vector<std::string> failures;
     flow.after[0] = [&] {
@@ -683,7 +683,7 @@ TEST_F(PlayingScreens, OverThePauseAndMenuScreensTheMenuKeysStayQueued) {
                 appContext.currentScreen = uint8_t(screen);
                 handleGameKeys();
                 const bool left = peekKeyEvent().type == EVENT_RELEASE && peekKeyEvent().code == key;
-                if (left != (navigation && screen != SCREEN_IN_GAME))
+                if (left != (navigation && screen == SCREEN_IN_GAME_MENU))
                     failures.push_back(std::to_string(key) + " on " + std::to_string(screen));
             }
         }

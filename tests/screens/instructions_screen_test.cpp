@@ -47,7 +47,6 @@ void PrintTo(const Happening& h, std::ostream* os) {
 
 std::vector<Happening> happenings;
 std::vector<int> focusAfter;  // the focused slot after each happening
-bool navigateByKeys = false;  // the arrow keys and Enter work the buttons
 
 // Page 1 and 2's balls as drawn: for each frame that drew such a page, how many
 // fully opaque pixels of the ball sprites differ from the back buffer under them.
@@ -103,14 +102,9 @@ void watchedInstructions() {
     }
 }
 
-bool enterWatched(uint8_t argument) {
-    if (navigateByKeys) uiFlags |= UI_KEY_NAVIGATION;
-    return enterInstructions(argument);
-}
-
 void registerWatched() {
     registerGameScreens();
-    registerScreen(SCREEN_INSTRUCTIONS, enterWatched, watchedInstructions);
+    registerScreen(SCREEN_INSTRUCTIONS, enterInstructions, watchedInstructions);
 }
 
 // The fade in every state dump of the run (the page is there already).
@@ -139,7 +133,6 @@ protected:
         dir = pattern;
         happenings.clear();
         focusAfter.clear();
-        navigateByKeys = false;
         ballFramesChecked = ballPixelsDiffering = 0;
         firstBallPixels.clear();
         registerScreens = registerWatched;
@@ -148,7 +141,6 @@ protected:
     void TearDown() override {
         registerScreens = registerGameScreens;
         extendStateDump = nullptr;
-        uiFlags &= uint8_t(~UI_KEY_NAVIGATION);
         fs::remove_all(dir);
     }
 
@@ -225,10 +217,10 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
 }
 
 TEST_F(InstructionsScreen, WithKeyNavigationTheFocusLeavesAGreyedArrowForTheOther) {
-    // Enter alone pages to the end and back: on the last page the focus has
-    // gone to "<", on the first page back to ">".
-    navigateByKeys = true;
-    std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n";
+    // Down starts keyboard play on the highest button that takes the focus
+    // (">": "<" is greyed); then Enter alone pages to the end and back: on the
+    // last page the focus has gone to "<", on the first page back to ">".
+    std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n1700 key 40\n";
     for (int ms = 2000; ms <= 4400; ms += 400) script += std::to_string(ms) + " key 13\n";
     ASSERT_EQ(play(script + "5000 close\n", {{1800, "first.json"}}), 0);
     EXPECT_EQ(number(dump("first.json"), "instructionPage"), 0);
@@ -279,7 +271,6 @@ TEST_F(InstructionsScreen, ThePicturesShowTheBallsOfTheChosenStyle) {
     for (const char* balls : {"Plain", "Shapes"}) {
         happenings.clear();
         focusAfter.clear();
-        navigateByKeys = false;
         ballFramesChecked = ballPixelsDiffering = 0;
         firstBallPixels.clear();
         const std::string script =

@@ -256,82 +256,112 @@ TEST_F(WidgetSelection, TheTappedButtonStaysLitUntilThePenTouchesElsewhere) {
     EXPECT_EQ(drawWidgets(), -1);
 }
 
-TEST_F(Widgets, WithoutKeyNavigationThereIsNoFocusAndTheKeysDoNothing) {
+TEST_F(Widgets, AStylusPlayerSeesNoFocusAndEnterDoesNothing) {
     addButton(0, 120, 100, 4, "", WIDGET_SHOWN);
     addButton(1, 120, 160, 4, "", WIDGET_SHOWN);
     setFocus(0);
     EXPECT_EQ(focusSlot(), NO_FOCUS);
-    onKeyDown(platform::KEYCODE_DOWN);
-    drawWidgets();
-    EXPECT_EQ(focusSlot(), NO_FOCUS);
-
-    // A focus left behind when navigation is switched off: Enter still does nothing.
-    uiFlags = UI_KEY_NAVIGATION;
-    setFocus(1);
-    uiFlags = UI_ON_SCREEN_KEYBOARD;
     onKeyDown(platform::KEYCODE_ENTER);
-    drawWidgets();
+    onKeyDown(platform::KEYCODE_ESCAPE);  // and no Back button: Escape neither
+    EXPECT_EQ(takeWidgetSelection(), -1);
+    EXPECT_EQ(takeWidgetSelection(), -1);
     EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
-    EXPECT_EQ(focusSlot(), 1);
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+    EXPECT_FALSE(uiFlags & UI_KEY_NAVIGATION);
+}
+
+// One frame after a key went down and up; the focus it leaves.
+int afterKey(int32_t code) {
+    onKeyDown(code);
+    onKeyUp(code);
+    drawWidgets();
+    drawWidgets();  // the release, the next frame, moves nothing
+    return focusSlot();
+}
+
+TEST_F(Widgets, AnArrowStartsKeyboardPlayAndTheNextStylusPressEndsIt) {
+    addButton(4, 120, 100, 4, "", WIDGET_SHOWN);
+    addButton(7, 120, 160, 4, "", WIDGET_SHOWN);
+    updateStylus(120, 170);  // resting on slot 7
+    EXPECT_EQ(drawWidgets(), 7);
+
+    // Down from no focus lands on the highest button; the resting pointer lights nothing now.
+    EXPECT_EQ(afterKey(platform::KEYCODE_DOWN), 4);
+    EXPECT_TRUE(uiFlags & UI_KEY_NAVIGATION);
+    EXPECT_EQ(drawWidgets(), 4);
+
+    // A press ends it (wherever it lands): no focus, and the stylus lights again.
+    tap(5, 5);
+    EXPECT_EQ(takeWidgetSelection(), -1);
+    EXPECT_FALSE(uiFlags & UI_KEY_NAVIGATION);
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
+    updateStylus(120, 170);
+    EXPECT_EQ(drawWidgets(), 7);
+
+    // Up from no focus lands on the lowest button.
+    EXPECT_EQ(afterKey(platform::KEYCODE_UP), 7);
+
+    // A screen entered in keyboard play gives the focus to its highest button.
+    clearWidgets();
+    addButton(2, 120, 200, 4, "", WIDGET_SHOWN);
+    addButton(9, 60, 120, 4, "", WIDGET_SHOWN);
+    drawWidgets();
+    EXPECT_EQ(focusSlot(), 9);
 }
 
 class KeyNavigation : public test::UiFixture {
 protected:
+    // Slots out of their order on the screen, as the menus have them:
+    //         0 (120, 30)
+    //   9 (60, 90)      6 (180, 90)
+    //         2 (120, 130) disabled,  3 (120, 160) hidden,  11 a text field (120, 190)
+    //         5 (120, 240)
     void SetUp() override {
         UiFixture::SetUp();
-        uiFlags = UI_ON_SCREEN_KEYBOARD | UI_KEY_NAVIGATION;
-        addButton(0, 120, 30, 4, "", WIDGET_SHOWN);
-        addButton(2, 120, 60, 4, "", WIDGET_SHOWN | WIDGET_DISABLED);
-        addButton(3, 120, 90, 4, "", WIDGET_HIDDEN);
-        addButton(5, 120, 120, 4, "", WIDGET_SHOWN);
-        addButton(9, 120, 150, 4, "", WIDGET_SHOWN);
-        addTextField(11, 120, 180, 4, "", WIDGET_SHOWN);
+        addButton(0, 120, 30, 2, "", WIDGET_SHOWN);
+        addButton(9, 60, 90, 2, "", WIDGET_SHOWN);
+        addButton(6, 180, 90, 2, "", WIDGET_SHOWN);
+        addButton(2, 120, 130, 2, "", WIDGET_SHOWN | WIDGET_DISABLED);
+        addButton(3, 120, 160, 2, "", WIDGET_HIDDEN);
+        addTextField(11, 120, 190, 2, "", WIDGET_SHOWN);
+        addButton(5, 120, 240, 2, "", WIDGET_SHOWN);
         updateStylus(5, 315);
-    }
-    // One frame after a key went down; the focus it leaves.
-    static int afterKey(int32_t code) {
-        onKeyDown(code);
-        onKeyUp(code);
-        drawWidgets();
-        return focusSlot();
+        EXPECT_EQ(afterKey(platform::KEYCODE_DOWN), 0);  // keyboard play, on the highest button
     }
 };
 
-TEST_F(KeyNavigation, UpAndDownStepBetweenSelectableSlotsAndWrap) {
+TEST_F(KeyNavigation, TheArrowsGoToTheNearestButtonTheirWay) {
     using namespace platform;
     const std::vector<std::pair<int32_t, int>> steps = {
-        {KEYCODE_DOWN, 0}, {KEYCODE_DOWN, 5}, {KEYCODE_DOWN, 9}, {KEYCODE_DOWN, 11},
-        {KEYCODE_DOWN, 0}, {KEYCODE_UP, 11},  {KEYCODE_UP, 9},   {KEYCODE_UP, 5},
-        {KEYCODE_UP, 0},   {KEYCODE_LEFT, 0},  // not a navigation key
+        {KEYCODE_DOWN, 9},                       // both below; the left one first (slot order)
+        {KEYCODE_RIGHT, 6}, {KEYCODE_RIGHT, 6},  // Left and Right stop at the edge
+        {KEYCODE_DOWN, 5},                       // past the disabled, hidden and the text field
+        {KEYCODE_DOWN, 0},                       // round to the top
+        {KEYCODE_UP, 5},                         // and back round
+        {KEYCODE_UP, 9},    {KEYCODE_LEFT, 9},  {KEYCODE_UP, 0}, {KEYCODE_A, 0},  // not a navigation key
     };
     for (const auto& [code, focus] : steps) {
         const int from = focusSlot();
         EXPECT_EQ(afterKey(code), focus) << "key " << code << " from " << from;
-        drawWidgets();  // its release, the next frame, moves nothing
-        EXPECT_EQ(focusSlot(), focus);
     }
-    clearWidgets();
-    addButton(4, 120, 30, 4, "", WIDGET_SHOWN);
-    addButton(8, 120, 60, 4, "", WIDGET_SHOWN);
-    EXPECT_EQ(afterKey(KEYCODE_UP), 8) << "up from no focus starts at the last slot";
 }
 
 TEST_F(KeyNavigation, OneKeyIsTakenPerFrame) {
     onKeyDown(platform::KEYCODE_DOWN);
-    onKeyDown(platform::KEYCODE_DOWN);
+    onKeyDown(platform::KEYCODE_RIGHT);
     drawWidgets();
-    EXPECT_EQ(focusSlot(), 0);
+    EXPECT_EQ(focusSlot(), 9);
     drawWidgets();
-    EXPECT_EQ(focusSlot(), 5);
+    EXPECT_EQ(focusSlot(), 6);
 }
 
-TEST_F(KeyNavigation, ASearchThatComesBackStaysOnItsStart) {
+TEST_F(KeyNavigation, ASingleButtonKeepsTheFocus) {
     clearWidgets();
     addButton(6, 120, 30, 4, "", WIDGET_SHOWN);
     addButton(7, 120, 60, 4, "", WIDGET_SHOWN | WIDGET_DISABLED);
     setFocus(6);
-    EXPECT_EQ(afterKey(platform::KEYCODE_DOWN), 6);
-    EXPECT_EQ(afterKey(platform::KEYCODE_UP), 6);
+    for (const int32_t code : {platform::KEYCODE_DOWN, platform::KEYCODE_UP, platform::KEYCODE_LEFT})
+        EXPECT_EQ(afterKey(code), 6) << code;
 }
 
 TEST_F(KeyNavigation, SetFocusTakesAnySlotOfTheTable) {
@@ -341,8 +371,8 @@ TEST_F(KeyNavigation, SetFocusTakesAnySlotOfTheTable) {
     EXPECT_EQ(focusSlot(), 4);
 }
 
-TEST_F(KeyNavigation, EnterSelectsTheFocusedButtonWhereverTheStylusIs) {
-    for (int enterIndex : {int(KEY_ENTER), int(KEY_ENTER_FIRST)}) {
+TEST_F(KeyNavigation, EnterOrTheSpaceBarSelectsTheFocusedButtonWhereverTheStylusIs) {
+    for (int enterIndex : {int(KEY_ENTER), int(KEY_ENTER_FIRST), int(KEY_SELECT)}) {
         setFocus(5);
         navigateWidgets(InputEvent{enterIndex, 0, EVENT_PRESS, 0, 0, 0});
         EXPECT_EQ(takeWidgetSelection(), -1) << "the press";
@@ -353,6 +383,7 @@ TEST_F(KeyNavigation, EnterSelectsTheFocusedButtonWhereverTheStylusIs) {
     onKeyDown(platform::KEYCODE_ENTER);
     EXPECT_EQ(takeWidgetSelection(), -1);
     EXPECT_EQ(takeWidgetSelection(), 5);
+    EXPECT_TRUE(keyboardPlay()) << "the injected tap is not a stylus press";
 
     clearWidgets();  // no focus: Enter does nothing
     addButton(5, 120, 120, 4, "", WIDGET_SHOWN);
@@ -360,15 +391,39 @@ TEST_F(KeyNavigation, EnterSelectsTheFocusedButtonWhereverTheStylusIs) {
     EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
 }
 
+TEST_F(Widgets, EscapeChoosesTheBackButtonWhileItCanBeChosen) {
+    for (const bool keyboard : {false, true}) {
+        clearWidgets();
+        addButton(0, 120, 100, 4, "Back", WIDGET_SHOWN);
+        addButton(1, 120, 160, 4, "Other", WIDGET_SHOWN);
+        setBackWidget(0);
+        if (keyboard) afterKey(platform::KEYCODE_DOWN);
+        onKeyDown(platform::KEYCODE_ESCAPE);
+        EXPECT_EQ(takeWidgetSelection(), 0) << keyboard;
+        EXPECT_EQ(takeWidgetSelection(), -1) << "once";
+        setWidgetState(0, WIDGET_SHOWN | WIDGET_DISABLED);
+        onKeyDown(platform::KEYCODE_ESCAPE);
+        EXPECT_EQ(takeWidgetSelection(), -1) << "a greyed Back is not chosen";
+        setWidgetState(0, WIDGET_SHOWN);
+        clearWidgets();  // a switch forgets the Back button
+        addButton(0, 120, 100, 4, "Back", WIDGET_SHOWN);
+        onKeyDown(platform::KEYCODE_ESCAPE);
+        EXPECT_EQ(takeWidgetSelection(), -1);
+        resetInput();
+    }
+}
+
 TEST_F(KeyNavigation, TheFocusedButtonIsLitAndHighlighted) {
-    const int left = leftEdge(120, 4);
+    const int left = leftEdge(120, 2);
     setFocus(5);
+    updateStylus(121, 35);  // over slot 0: lights nothing in keyboard play
+    fillSprite(0, background, 0);
     EXPECT_EQ(drawWidgets(), 5);
     // Pushed in and washed with white; the unfocused button keeps its face.
-    EXPECT_EQ(at(left, 120), background);
-    EXPECT_NE(at(left + 1, 121), buttonColour(0));
-    EXPECT_EQ(at(left + 1, 121), colourWhite());
-    EXPECT_EQ(at(left, 150), buttonColour(0));
+    EXPECT_EQ(at(left, 240), background);
+    EXPECT_NE(at(left + 1, 241), buttonColour(0));
+    EXPECT_EQ(at(left + 1, 241), colourWhite());
+    EXPECT_EQ(at(left, 30), buttonColour(0));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ constexpr KeyMap KEYS[] = {
     {SDLK_RIGHT, KEYCODE_RIGHT},
     {SDLK_DOWN, KEYCODE_DOWN},
     {SDLK_SELECT, KEYCODE_SELECT},
+    {SDLK_SPACE, KEYCODE_SELECT},  // chooses in keyboard play, as Enter does
     {SDLK_INSERT, KEYCODE_INSERT},
     {SDLK_DELETE, KEYCODE_DELETE},
     {SDLK_LGUI, KEYCODE_LEFT_SYSTEM},
