@@ -26,20 +26,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-start_x() {  # SIZE: an X server of its own on a free display
-    local n=77
-    while [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 "$1" -nolisten tcp >/dev/null 2>&1 &
+start_x() {  # SIZE: an X server of its own; it picks a free display and reports it
+    local fifo="$work/displayfd" n=""
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xpid=$!
+    read -r -t 20 n <"$fifo" || true
+    [ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }
     export DISPLAY=":$n"
-    # Our own server must be the one answering (not one still shutting down).
-    for _ in $(seq 100); do
-        kill -0 "$xpid" 2>/dev/null || break
-        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    echo "Xvfb did not start" >&2
-    exit 1
 }
 stop_x() { kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; xpid=""; }
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A game played in the real window (run under xvfb-run): from the title to the
+# A game played in the real window (run under tests/window/with_xvfb.sh): from the title to the
 # level choice (its picture checked against the headless program's), into a
 # saved game, one ball moved with two clicks, then the window's close button:
 # exit code 0 and a "back.dat" that holds the game with the move made.

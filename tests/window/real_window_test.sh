@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real back end in a real X window (run under xvfb-run): the window's title
+# The real back end in a real X window (run under tests/window/with_xvfb.sh): the window's title
 # and scaled size, no GPU stack loaded, the single instance, F12 screenshots,
 # the window showing the game's own picture (scaled, and letterboxed on the
 # whole screen, in a resized window, clipped in a window smaller than the
