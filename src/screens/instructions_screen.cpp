@@ -52,6 +52,8 @@ constexpr int32_t ZIGZAG_STEP = 23, ZIGZAG_LEFT = 103, ZIGZAG_TOP = 225, ZIGZAG_
 // Third page: four balls of one colour and the joker that completes them.
 constexpr int32_t RUN_STEP = 23, RUN_LEFT = 57, RUN_TOP = 165, JOKER_RIGHT_OF_CENTRE = 35;
 constexpr int RUN_LENGTH = 4;
+// Last page: the keys, under the closing words.
+constexpr int32_t KEY_HELP_TOP = 238;
 constexpr int8_t RUN_COLOUR = 1;
 
 void paragraph(int32_t x, int32_t y, int32_t width, const char* text) {
@@ -100,6 +102,9 @@ void drawPage(int page) {
                       "This game feels quite hard at first but you will improve with every game. It just takes a "
                       "little practice! Also remember there is no penalty for taking your time, so just relax and "
                       "enjoy!");
+            // The desktop's keys, for playing without a mouse.
+            paragraph(12, KEY_HELP_TOP, w - 24,
+                      "Keys: arrows, Enter or Space to pick and place, Backspace undo, P pause, Esc menu");
             break;
         default: break;
     }

@@ -30,18 +30,20 @@ protected:
     void TearDown() override { fs::remove_all(dir); }
 
     // Plays the script from the title; each dump is (time, file name).
-    int play(void (*layOut)(), const std::string& script, std::vector<std::pair<int, std::string>> dumps) {
+    int play(void (*layOut)(), const std::string& script, std::vector<std::pair<int, std::string>> dumps,
+             std::vector<std::string> args = {}) {
         EXPECT_TRUE(prepareFolder(dir / "save", layOut));
         std::ofstream(dir / "script.txt") << script;
-        std::vector<std::string> args = {"--script", (dir / "script.txt").string()};
+        args.insert(args.end(), {"--script", (dir / "script.txt").string()});
         for (const auto& [ms, name] : dumps)
             args.insert(args.end(), {"--state-at", std::to_string(ms), (dir / name).string()});
         return runHeadless(dir / "save", BEADRANKS_TEST_DATA_DIR, args);
     }
-    std::string dump(const std::string& name) {
-        std::ifstream in(dir / name);
+    static std::string read(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    std::string dump(const std::string& name) { return read(dir / name); }
     static bool has(const std::string& json, const std::string& text) { return json.find(text) != std::string::npos; }
 };
 
@@ -134,6 +136,98 @@ TEST_F(WholeGame, EveryScreenIsReachedFromTheTitleAndLeftAgain) {
         EXPECT_TRUE(has(json, expected)) << step.atMs << " ms: " << json.substr(0, 80);
     }
     EXPECT_TRUE(has(dump("at15000.json"), "\"endMessage\":\"Quit Game\""));
+}
+
+// Keyboard play, as a player without a mouse goes; key codes as the script
+// format gives them (docs/input-script.md).
+std::string keys(int fromMs, const std::vector<std::string>& codes, int stepMs = 100) {
+    std::string lines;
+    for (const std::string& code : codes) {
+        lines += std::to_string(fromMs) + " key " + code + "\n";
+        fromMs += stepMs;
+    }
+    return lines;
+}
+const std::string DOWN = "40", UP = "38", LEFT = "37", RIGHT = "39", ENTER = "13", SPACE_BAR = "41", ESCAPE = "27",
+                  P = "80", UNDO = "0xC2";
+
+void farFromTheLevelsEnd() { layOutRunOfFour(0); }
+
+TEST_F(WholeGame, AGameIsPlayedFromTheTitleToItsSaveWithTheKeysAlone) {
+    // Down starts keyboard play on Play Game, Enter takes it; Choose Level
+    // offers Continue first. The cell cursor starts in the middle (4, 4): to
+    // the red at (7, 1), Space picks it, to (6, 4), Enter moves it and the run
+    // of five goes; Backspace takes the move back; P pauses and Enter
+    // resumes; Escape opens the menu on Continue, Down goes to Save, Enter saves.
+    const std::string script = keys(1000, {DOWN, ENTER}, 200) + keys(2400, {ENTER}) +
+                               keys(3700, {RIGHT, RIGHT, RIGHT, UP, UP, UP, SPACE_BAR}) +
+                               keys(4500, {LEFT, DOWN, DOWN, DOWN, ENTER}) + keys(6000, {UNDO}) + keys(7000, {P}) +
+                               keys(7500, {ENTER}) + keys(8200, {ESCAPE}) + keys(8800, {DOWN, ENTER}, 200) +
+                               "13500 close\n";
+    const std::string recording = (dir / "keys.rec").string();
+    ASSERT_EQ(play(farFromTheLevelsEnd, script,
+                   {{1100, "title.json"},
+                    {2000, "choose.json"},
+                    {4400, "picked.json"},
+                    {5400, "popped.json"},
+                    {6500, "undone.json"},
+                    {7300, "paused.json"},
+                    {7800, "resumed.json"},
+                    {8600, "menu.json"},
+                    {13000, "saved.json"}},
+                   {"--record", recording, "--screenshot-at", "13400", (dir / "last.png").string()}),
+              0);
+    const auto expect = [&](const char* file, std::initializer_list<const char*> texts) {
+        const std::string json = dump(file);
+        for (const char* text : texts) EXPECT_TRUE(has(json, text)) << file << " lacks " << text << ": " << json;
+    };
+    expect("title.json", {"\"screenName\":\"Title\"", "\"keyboardPlay\":true", "\"focus\":0"});
+    expect("choose.json", {"\"screenName\":\"Choose Level\"", "\"focus\":4"});
+    expect("picked.json", {"\"screenName\":\"In Game\"", "\"selected\":[7,1]", "\"boardCursor\":[7,1]"});
+    expect("popped.json", {"[-1,-1,-1,-1,-1,-1,-1,-1,3]", "\"boardCursor\":[6,4]", "\"selected\":[-1,-1]"});
+    expect("undone.json", {"[-1,-1,0,0,0,0,-1,-1,3]", "\"score\":1250"});
+    expect("paused.json", {"\"screenName\":\"Paused Mode\""});
+    expect("resumed.json", {"\"screenName\":\"In Game\""});
+    expect("menu.json", {"\"screenName\":\"In-Game Menu\"", "\"focus\":1"});
+    expect("saved.json", {"\"screenName\":\"Title\"", "\"endMessage\":\"Game Saved\""});
+    ASSERT_TRUE(fs::exists(dir / "save" / "back.dat"));
+    const std::string saved = read(dir / "save" / "back.dat");
+
+    // The recorded session replays to the same last frame and the same saved game.
+    const fs::path replay = dir / "replay";
+    ASSERT_TRUE(prepareFolder(replay, farFromTheLevelsEnd));
+    ASSERT_EQ(runHeadless(replay, BEADRANKS_TEST_DATA_DIR,
+                          {"--script", recording, "--screenshot-at", "13400", (dir / "replayed.png").string()}),
+              0);
+    EXPECT_TRUE(read(dir / "last.png") == read(dir / "replayed.png")) << "the replay's last frame differs";
+    EXPECT_TRUE(saved == read(replay / "back.dat")) << "the replay saved another game";
+}
+
+TEST_F(WholeGame, AHighScoreIsEnteredWithTheKeysAlone) {
+    // The last move by the cell cursor: up to (4, 3), Enter, down, Enter. On
+    // the name entry the key cursor starts on OK: eleven to the left is "a"
+    // (shifted: "A"), eight to the right "l", three more OK. The first Enter
+    // comes as the desktop sends it, a key with its typed character: the
+    // character does not end the entry.
+    const std::string script = keys(1000, {DOWN, ENTER}, 200) + keys(2400, {ENTER}) +
+                               keys(3700, {UP, ENTER, DOWN, ENTER}) + keys(8100, std::vector<std::string>(11, LEFT)) +
+                               "9300 keydown 13\n9300 char 13\n9300 keyup 13\n" +
+                               keys(9400, std::vector<std::string>(8, RIGHT)) + keys(10200, {ENTER}) +
+                               keys(10300, {RIGHT, RIGHT, RIGHT, ENTER}) + keys(11300, {ENTER}) + "12500 close\n";
+    ASSERT_EQ(play(layOutLastMove, script,
+                   {{8000, "entry.json"}, {9350, "first.json"}, {11000, "entered.json"}, {12000, "title.json"}}),
+              0);
+    const std::string entry = dump("entry.json"), first = dump("first.json"), entered = dump("entered.json");
+    EXPECT_TRUE(has(entry, "\"newHighScore\":true")) << entry;
+    EXPECT_TRUE(has(entry, "\"keyCursor\":39")) << entry;
+    EXPECT_TRUE(has(first, "\"playerName\":\"A\"")) << first;
+    EXPECT_TRUE(has(first, "\"newHighScore\":true")) << first;
+    EXPECT_TRUE(has(entered, "\"newHighScore\":false")) << entered;
+    EXPECT_TRUE(has(entered, "\"playerName\":\"Al\"")) << entered;
+    EXPECT_TRUE(has(entered, "\"focus\":0")) << entered;  // End
+    EXPECT_TRUE(has(dump("title.json"), "\"screenName\":\"Title\"")) << dump("title.json");
+    EXPECT_STREQ(entryString(0, 0), "Al");
+    EXPECT_EQ(entryValue(0, 0), 4860);
 }
 
 }  // namespace

@@ -229,6 +229,36 @@ TEST_F(Keyboard, APressedKeySinksAndComesBackUp) {
     EXPECT_EQ(onScreenKeyboard.keyPressTimer, 0);
 }
 
+TEST_F(Keyboard, TheKeyCursorMovesToTheNearestKeyOfARowAndPressesAsATapDoes) {
+    // With the widths above: a step across stops at a row's ends; up or down
+    // goes to the key whose centre is nearest.
+    struct Case {
+        char from;
+        int dx, dy;
+        char to;
+    } cases[] = {
+        {'a', -1, 0, 'a'}, {'@', 1, 0, '@'},   // the ends of a row
+        {'k', 1, 0, 'l'},  {'=', 1, 0, '<'},   // the next key
+        {'1', 0, -1, '1'}, {'_', 0, 1, '_'},   // the first and last rows
+        {'1', 0, 1, 'q'},  {'a', 0, 1, '_'},   // down to the nearest centre
+        {'l', 0, 1, 'm'},  {'/', 0, -1, '@'},  // across rows of other widths
+        {'m', 0, -1, 'k'},
+    };
+    for (const Case& c : cases) {
+        placeKeyCursor(c.from);
+        moveKeyCursor(c.dx, c.dy);
+        EXPECT_EQ(onScreenKeyboard.cursorKey, layoutIndexOf(c.to))
+            << "from '" << c.from << "' by " << c.dx << "," << c.dy << " to '" << c.to << "'";
+    }
+    placeKeyCursor('q');
+    onScreenKeyboard.keyShift = true;
+    pressCursorKey();
+    EXPECT_EQ(popCharEvent().code, 'Q');
+    EXPECT_EQ(onScreenKeyboard.pressedKey, layoutIndexOf('q'));
+    EXPECT_EQ(onScreenKeyboard.keyPressTimer, KEY_PRESS_FRAMES);
+    EXPECT_FALSE(onScreenKeyboard.keyShift);
+}
+
 TEST_F(Keyboard, AKeyIsThreePiecesOverATintedShadow) {
     const KeyPlace space = placeOf(' '), z = placeOf('z');
     fillSprite(0, background, 0);
