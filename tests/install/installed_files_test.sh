@@ -20,7 +20,7 @@ skipped() { echo "skipped: $1 is not installed"; }
 expected=$(
   printf '%s\n' "$bindir/beadranks" "$datadir/applications/beadranks.desktop" "$datadir/metainfo/$id.metainfo.xml" \
     "$mandir/man6/beadranks.6"
-  for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra; do echo "$datadir/beadranks/$f"; done
+  for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra; do echo "$datadir/beadranks/data/$f"; done
   (cd "$build/icons" && find hicolor -name beadranks.png | sed "s|^|$datadir/icons/|")
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)

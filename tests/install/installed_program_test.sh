@@ -49,7 +49,7 @@ start "$moved"
 # gives the exit code wanted and the path the message must name.
 copy=$work/copy
 cp -a "$moved" "$copy"
-data=$copy/$datadir/beadranks
+data=$copy/$datadir/beadranks/data
 mkdir "$work/empty"
 expect() {
   local name=$1 wanted=$2 names=$3
