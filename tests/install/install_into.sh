@@ -18,4 +18,7 @@ fail() {
   exit 1
 }
 prefix=$work/prefix
-"$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "cmake --install: $(cat "$work/install.log")"
+# Everything is in the component "game"; naming it writes the list of installed
+# files to install_manifest_game.txt, leaving the player's install_manifest.txt.
+"$cmake" --install "$build" --prefix "$prefix" --component game >"$work/install.log" 2>&1 ||
+  fail "cmake --install: $(cat "$work/install.log")"
