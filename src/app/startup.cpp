@@ -1,10 +1,14 @@
 // Start-up configuration and loading: see startup.h.
 #include "app/startup.h"
 
+#include <filesystem>
+#include <string>
+
 #include "app/main_loop.h"
 #include "app/startup_cuts.h"
 #include "base/clock.h"
 #include "base/file_layer.h"
+#include "base/host_services.h"
 #include "base/random.h"
 #include "base/run_reset.h"
 #include "base/screen_size.h"
@@ -58,9 +62,25 @@ bool loadPage(uint32_t slot, const char* name) {
     return false;
 }
 
+// The installed data folder when there is no data/ beside the program (the
+// build tree's): the program's folder followed by the path the build computed
+// from the install's bin folder to its data folder, so that a prefix moved
+// elsewhere still works. Empty when data/ is there or the program's folder is
+// unknown.
+std::string installedDataFolder() {
+    const std::string program = hostServices().programFolder();
+    std::error_code error;
+    if (program.empty() || std::filesystem::is_directory(program + "data", error)) return {};
+    std::string folder = (std::filesystem::path(program) / BEADRANKS_INSTALLED_DATA_FROM_BIN).lexically_normal();
+    if (folder.back() != '/') folder += '/';
+    return folder;
+}
+
 }  // namespace
 
 void setDataFolder(const char* folder) {
+    const std::string installed = folder && folder[0] ? std::string() : installedDataFolder();
+    if (!installed.empty()) folder = installed.c_str();
     setReadFolder(folder ? folder : "");
     strCopy(dataPrefix, sizeof dataPrefix, folder && folder[0] ? "" : "data/");
 }

@@ -22,8 +22,10 @@ void configureGame();
 bool loadStartupData();
 void cutBallSprites(int style);
 
-// Where the read-only data files are: by default "data/" below the program's
-// folder; another folder (ending in '/') replaces it.
+// Where the read-only data files are: another folder (ending in '/') when
+// given; by default "data/" below the program's folder (the build tree), or
+// when that folder is not there, the installed data folder at its place
+// relative to the program's folder.
 void setDataFolder(const char* folder);
 // Where settings, scores and the saved game go (ending in '/').
 void setSaveFolder(const char* folder);

@@ -7,4 +7,7 @@
 namespace br {
 constexpr char GAME_NAME[] = "BeadRanks";
 constexpr char GAME_VERSION[] = "1.1.9";
+// The day this version was released (YYYY-MM-DD): the build writes it into the
+// installed metainfo's release and the manual page. It changes with the version.
+constexpr char GAME_RELEASE_DATE[] = "2026-12-16";
 }  // namespace br

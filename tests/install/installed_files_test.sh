@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# What the install puts under the prefix: exactly the program, its data files,
+# the launcher, its icons (each as large as its folder says), the AppStream
+# metainfo and the manual page. The launcher, the metainfo and the manual page
+# pass their validators (each skipped only when its tool is missing) and agree
+# with the program: its command, icon, version and every option it takes.
+# Usage: installed_files_test.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR DATADIR MANDIR
+# shellcheck source=install_into.sh
+source "$(dirname "$0")/install_into.sh" "$@"
+
+id=io.github.beadranks.BeadRanks
+program=$prefix/$bindir/beadranks
+desktop=$prefix/$datadir/applications/beadranks.desktop
+metainfo=$prefix/$datadir/metainfo/$id.metainfo.xml
+manpage=$prefix/$mandir/man6/beadranks.6
+icons=$prefix/$datadir/icons/hicolor
+skipped() { echo "skipped: $1 is not installed"; }
+
+# 1. Exactly the files wanted; the icons are those the build drew.
+expected=$(
+  printf '%s\n' "$bindir/beadranks" "$datadir/applications/beadranks.desktop" "$datadir/metainfo/$id.metainfo.xml" \
+    "$mandir/man6/beadranks.6"
+  for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra; do echo "$datadir/beadranks/data/$f"; done
+  (cd "$build/icons" && find hicolor -name beadranks.png | sed "s|^|$datadir/icons/|")
+)
+actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+[ "$actual" = "$(sort <<<"$expected")" ] ||
+  fail "the installed files are not the ones wanted: $(diff <(sort <<<"$expected") <(echo "$actual"))"
+[ -x "$program" ] || fail "$program is not executable"
+# The icon theme's fallback size.
+[ -f "$icons/48x48/apps/beadranks.png" ] || fail "no 48x48 icon"
+for icon in "$icons"/*/apps/beadranks.png; do
+  folder=$(basename "$(dirname "$(dirname "$icon")")")
+  # A PNG's width and height are the big-endian words at bytes 16 and 20.
+  size=$(od -An -tu1 -j16 -N8 "$icon" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+  [ "$size" = "$folder" ] || fail "the icon in $folder is $size"
+done
+
+# 2. The launcher: valid, starting the installed program, with an installed icon.
+if command -v desktop-file-validate >/dev/null; then
+  # Its hints count too: one says the launcher would land in a catch-all menu.
+  said=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate rejects the launcher: $said"
+  [ -z "$said" ] || fail "desktop-file-validate: $said"
+else
+  skipped desktop-file-validate
+fi
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ -x "$prefix/$bindir/${exec_line%% *}" ] || fail "the launcher starts $exec_line, which is not installed"
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -f "$icons/48x48/apps/$icon_name.png" ] || fail "the launcher's icon $icon_name is not installed"
+
+# 3. The metainfo: valid, launching the installed launcher, releasing the
+# program's own version, showing screenshots that are in docs/screenshots/.
+if command -v appstreamcli >/dev/null; then
+  said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli rejects the metainfo: $said"
+  echo "$said"
+  # Warnings and infos count too; pedantic notes (the id's capitals) do not.
+  ! grep -E '^[EWI]: ' <<<"$said" || fail "appstreamcli finds fault with the metainfo"
+else
+  skipped appstreamcli
+fi
+version=$("$program" --version | awk '{ print $2 }')
+read -r launchable release shots < <(python3 - "$metainfo" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+images = [i.text.rsplit("/main/", 1)[-1] for i in root.iter("image")]
+print(root.findtext("launchable"), root.find("releases/release").get("version"), ",".join(images))
+PY
+)
+[ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches $launchable"
+[ "$release" = "$version" ] || fail "the metainfo's release is $release, the program's version $version"
+[ -n "$shots" ] || fail "the metainfo shows no screenshots"
+for shot in ${shots//,/ }; do
+  [[ "$shot" == docs/screenshots/*.png && -f "$source_dir/$shot" ]] || fail "the metainfo shows $shot, not in docs/screenshots/"
+done
+
+# 4. The manual page: formatted without a warning, of this version, listing every option.
+if command -v groff >/dev/null; then
+  warnings=$(groff -man -Tutf8 -ww -z "$manpage" 2>&1) || fail "groff cannot format the manual page: $warnings"
+  [ -z "$warnings" ] || fail "groff warns about the manual page: $warnings"
+else
+  skipped groff
+fi
+grep -q "^\.TH BEADRANKS 6 .*\"BeadRanks $version\"" "$manpage" || fail "the manual page is not of version $version"
+options=$("$program" --help | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ -n "$options" ] || fail "beadranks --help names no options"
+# The tags of the entries under OPTIONS (the line after each .TP).
+described=$(sed -n '/^\.SH OPTIONS/,/^\.SH [^O]/{/^\.TP/{n;s/\\-/-/gp}}' "$manpage")
+for option in $options; do
+  # Tagged ".B --mute" or ".BI --scale " n"".
+  grep -Eq -- "^\.BI? $option( |$)" <<<"$described" || fail "the manual page has no entry for $option under OPTIONS"
+done
+echo "the installed files are complete and valid"
