@@ -30,7 +30,8 @@ start_x() {  # SIZE: an X server of its own; it picks a free display and reports
     local fifo="$work/displayfd" n=""
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    # -noreset: no start-over when the last client (an xdotool call) leaves.
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     xpid=$!
     read -r -t 20 n <"$fifo" || true
     [ -n "$n" ] || { echo "Xvfb did not start" >&2; exit 1; }

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The real back end in a real X window (run under tests/window/with_xvfb.sh): the window's title
-# and scaled size, no GPU stack loaded, the single instance, F12 screenshots,
-# the window showing the game's own picture (scaled, and letterboxed on the
-# whole screen, in a resized window, clipped in a window smaller than the
-# picture), F11 switching to the whole screen and back to the window's
-# size, the Display option kept across runs, and SIGTERM taking the close path
-# with the exit hook.
+# The real back end in a real X window (run under tests/window/with_xvfb.sh):
+# the window's title and scaled size, no GPU stack loaded, no start without a
+# display, the single instance, F12 screenshots, the window showing the game's
+# own picture (scaled, and letterboxed on the whole screen, in a resized window,
+# clipped in a window smaller than the picture), F11 switching to the whole
+# screen and back to the window's size, the Display option kept across runs,
+# and SIGTERM taking the close path with the exit hook.
 # Usage: real_window_test.sh GAME DATA_DIR
 set -u
 game=$1
@@ -14,6 +14,13 @@ work=$(mktemp -d /tmp/beadranks-window-XXXXXX)
 trap 'kill $pid 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 screen=$(xdotool getdisplaygeometry | tr ' ' x)
+
+# Without a display the game says so and ends: it never runs unseen on one of
+# SDL's invisible video drivers.
+out=$(DISPLAY=:65000 "$game" --save-dir "$work/nodisplay" --data-dir "$data" --mute 2>&1)
+status=$?
+[ "$status" -ne 0 ] || fail "the game started without a display"
+echo "$out" | grep -q "no display" || fail "no word of the missing display: $out"
 
 # Waits up to 10 s for the window to reach a size.
 wait_geometry() {

@@ -8,7 +8,9 @@ size=$1
 shift
 fifo=$(mktemp -u /tmp/beadranks-xvfb-XXXXXX)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+# -noreset: the server must not start over whenever its last client leaves (an
+# xdotool call before the game starts), or the game may come in mid-reset.
+Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xpid=$!
 trap 'kill "$xpid" 2>/dev/null || true; wait "$xpid" 2>/dev/null || true; rm -f "$fifo"' EXIT
 number=""

@@ -71,6 +71,10 @@ constexpr KeyMap KEYS[] = {
 
 }  // namespace
 
+bool isInvisibleVideoDriver(const char* name) {
+    return !std::strcmp(name, "offscreen") || !std::strcmp(name, "dummy") || !std::strcmp(name, "evdev");
+}
+
 uint32_t keyCodeOfSdlKey(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return KEYCODE_A + uint32_t(key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return KEYCODE_0 + uint32_t(key - SDLK_0);
@@ -91,6 +95,14 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "beadranks: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drivers that show nothing (offscreen,
+    // dummy): the game would run unseen. Only asked for by name are they used.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_getenv("SDL_VIDEODRIVER") && driver && isInvisibleVideoDriver(driver)) {
+        std::fprintf(stderr, "beadranks: no display (SDL could only offer its \"%s\" video driver)\n", driver);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     int scale = scale_;

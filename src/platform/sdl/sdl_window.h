@@ -73,5 +73,7 @@ private:
 
 // Maps an SDL key code to its platform key code (key_codes.h); 0 when none.
 uint32_t keyCodeOfSdlKey(int32_t sdlKey);
+// The video drivers SDL falls back to without a display, which show nothing.
+bool isInvisibleVideoDriver(const char* name);
 
 }  // namespace br::platform
