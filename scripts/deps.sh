@@ -9,6 +9,7 @@ BEADRANKS_PACKAGES=(
   zlib1g-dev libpng-dev libsdl2-dev
   sox clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick python3
+  strace valgrind
 )
 
 install_missing_packages() {
