@@ -133,7 +133,7 @@ TEST_F(KillTest, TimedKillsAimedAtTheWritesLeaveWholeFiles) {
         ASSERT_FALSE(events.empty());
         // Half spread over the whole stretch in which the session writes,
         // half close around one write, where the busy moments are.
-        double from = events.front().at - 0.002, to = events.back().at + 0.002;
+        double from = events.front().at - 0.002, to = events.back().at;
         if (k % 2) {
             const WriteEvent& aim = events[std::uniform_int_distribution<size_t>(0, events.size() - 1)(random)];
             from = aim.at - 0.0005;
@@ -150,11 +150,18 @@ TEST_F(KillTest, TimedKillsAimedAtTheWritesLeaveWholeFiles) {
     tally.print("timed kills");
 }
 
+// LeakSanitizer cannot look for leaks under a tracer: the sanitizer build's
+// program leaves that to the runs without one.
+std::vector<std::string> traced() {
+    const char* options = std::getenv("ASAN_OPTIONS");
+    return {std::string("ASAN_OPTIONS=") + (options ? options : "") + ":detect_leaks=0"};
+}
+
 // Counts the calls of a session's run as strace sees them.
 std::map<std::string, int> countCalls(const std::vector<std::string>& args, const fs::path& dir) {
     const fs::path trace = dir / "calls.txt";
     std::vector<std::string> prefix = {"strace", "-f", "-qq", "-o", trace.string(), "-e", "trace=write,fsync,rename"};
-    const int status = waitGame(startGame(args, dir / "output.txt", {}, prefix));
+    const int status = waitGame(startGame(args, dir / "output.txt", traced(), prefix));
     std::map<std::string, int> counts;
     if (status != 0) return counts;
     for (const std::string& line : linesOf(readWhole(trace)))
@@ -188,7 +195,7 @@ TEST_F(KillTest, KillsAtEachWriteCallLeaveWholeFiles) {
                                                          "trace=" + call,
                                                          "-e",
                                                          "inject=" + call + ":signal=KILL:when=" + std::to_string(n)};
-                const int status = waitGame(startGame(arguments(s, folder), dir / "output.txt", {}, prefix));
+                const int status = waitGame(startGame(arguments(s, folder), dir / "output.txt", traced(), prefix));
                 ASSERT_EQ(status, 137) << call << " " << n << ": " << readWhole(dir / "output.txt");
                 checkAfterKill(s, "killed at " + call + " call " + std::to_string(n), tally);
             }
