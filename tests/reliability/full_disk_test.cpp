@@ -82,8 +82,12 @@ protected:
         const SavedFiles now = readSavedFiles(filesAt);
         for (const char* name : SAVED_FILES) {
             const size_t tries = size_t(std::count(saves.begin(), saves.end(), name));
-            if (failed[name] == 0) EXPECT_TRUE(now.at(name) == last.at(name)) << name << " was saved";
-            if (failed[name] == tries) EXPECT_TRUE(now.at(name) == before.at(name)) << name << " was never saved";
+            if (failed[name] == 0) {
+                EXPECT_TRUE(now.at(name) == last.at(name)) << name << " was saved";
+            }
+            if (failed[name] == tries) {
+                EXPECT_TRUE(now.at(name) == before.at(name)) << name << " was never saved";
+            }
         }
         return lines.size();
     }
