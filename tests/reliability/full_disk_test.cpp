@@ -50,7 +50,10 @@ protected:
         last = readSavedFiles(folder);
         ASSERT_EQ(saves, (std::vector<std::string>{"config.xml", "back.dat", "back.dat", "scores.vhs", "config.xml"}));
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        umount((dir / "small").c_str());  // the small tmpfs, if a check stopped its test before the end
+        fs::remove_all(dir);
+    }
 
     GameRun start(const std::vector<std::string>& env = {}, std::vector<std::string> more = {}) {
         std::vector<std::string> args = {"--save-dir", folder.string(), "--script", (dir / "script.txt").string()};
