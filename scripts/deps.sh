@@ -10,6 +10,7 @@ BEADRANKS_PACKAGES=(
   sox clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick python3
   desktop-file-utils appstream groff-base
+  strace valgrind
 )
 
 install_missing_packages() {

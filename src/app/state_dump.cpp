@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/tracked_memory.h"
 #include "frame/hints.h"
 #include "frame/input.h"
 #include "frame/screen_manager.h"
@@ -183,6 +184,12 @@ std::string formatStateDump(uint32_t timeMs) {
     appendOptions(out);
     appendHints(out);
     appendSounds(out);
+    // The tracked memory, so that a long run can show it does not grow.
+    appendKey(out, "memory");
+    out += '{';
+    appendInt(out, "blocks", liveBlockCount());
+    appendInt(out, "bytes", int64_t(liveBlockBytes()));
+    out += '}';
     if (extendStateDump) extendStateDump(out);
     out += "}\n";
     return out;

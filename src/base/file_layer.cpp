@@ -1,9 +1,12 @@
 // The file layer and its table of open files: see file_layer.h.
 #include "base/file_layer.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "base/byte_order.h"
 #include "base/run_reset.h"
@@ -21,6 +24,7 @@ struct FileEntry {
     uint8_t flags;
     bool replaceOnClose;  // written to path + ".tmp", moved over path when closed
     bool writeFailed;
+    int failure;  // errno of the first failed write, 0 for none
 };
 
 constexpr char TEMP_SUFFIX[] = ".tmp";
@@ -45,6 +49,35 @@ bool tempPathOf(const char* path, char* out) {
     return true;
 }
 
+// A file the game saves and could not: one line, so that a player whose disk
+// is full or whose folder went away learns which file kept its old contents.
+// The game itself goes on with what it holds in memory.
+void reportUnsaved(const char* path, int error) {
+    std::fprintf(stderr, "beadranks: cannot save %s (%s); the previous file is kept\n", path,
+                 error ? std::strerror(error) : "write failed");
+}
+
+#ifdef BEADRANKS_FAULT_INJECTION
+// The test build's full disk: with BEADRANKS_FAIL_WRITES_AFTER=N in the
+// environment a run writes N bytes, and every write after them fails as on a
+// full medium (the write that crosses the limit keeps its first bytes). Read
+// once per run; -1 for no limit.
+int64_t injectedBudget = -2;  // -2: not read yet
+
+// How many of count bytes the medium still takes.
+size_t injectedRoom(size_t count) {
+    if (injectedBudget == -2) {
+        const char* text = std::getenv("BEADRANKS_FAIL_WRITES_AFTER");
+        injectedBudget = text && text[0] ? std::strtoll(text, nullptr, 10) : -1;
+        if (injectedBudget < -1) injectedBudget = -1;
+    }
+    if (injectedBudget < 0) return count;
+    const size_t room = size_t(injectedBudget) < count ? size_t(injectedBudget) : count;
+    injectedBudget -= int64_t(room);
+    return room;
+}
+#endif
+
 }  // namespace
 
 bool resolvePath(char* path, uint32_t flags) {
@@ -63,8 +96,12 @@ FileHandle openFile(const char* name, uint32_t flags) {
     char openPath[PATH_CAPACITY];
     strCopy(openPath, sizeof openPath, path);
     if (replace && !tempPathOf(path, openPath)) return nullptr;
+    errno = 0;
     FileHandle file = services().fileOpen(openPath, flags);
-    if (!file) return nullptr;
+    if (!file) {
+        if (replace) reportUnsaved(path, errno);
+        return nullptr;
+    }
     FileEntry& e = table[tableCount++];
     e.handle = file;
     e.size = services().fileLength(file);
@@ -73,6 +110,7 @@ FileHandle openFile(const char* name, uint32_t flags) {
     e.flags = uint8_t(flags);
     e.replaceOnClose = replace;
     e.writeFailed = false;
+    e.failure = 0;
     return file;
 }
 
@@ -84,13 +122,25 @@ bool closeFile(FileHandle file) {
     table[--tableCount] = FileEntry{};
     if (!closing.replaceOnClose) return services().fileClose(file) && !closing.writeFailed;
 
+    // The first failing step names the reason.
+    int failure = closing.failure;
+    const auto step = [&failure](bool done) {
+        if (!done && !failure) failure = errno;
+        return done;
+    };
     bool ok = !closing.writeFailed;
-    ok = services().fileFlush(file) && ok;
-    ok = services().fileClose(file) && ok;
+    errno = 0;
+    ok = step(services().fileFlush(file)) && ok;
+    errno = 0;
+    ok = step(services().fileClose(file)) && ok;
     char temp[PATH_CAPACITY];
     tempPathOf(closing.path, temp);
-    if (ok) ok = services().fileRename(temp, closing.path);
-    if (!ok) services().fileDelete(temp);
+    errno = 0;
+    if (ok) ok = step(services().fileRename(temp, closing.path));
+    if (!ok) {
+        services().fileDelete(temp);
+        reportUnsaved(closing.path, failure);
+    }
     return ok;
 }
 
@@ -107,8 +157,17 @@ int32_t readFile(FileHandle file, void* buffer, int32_t count) {
 int32_t writeFile(FileHandle file, const void* buffer, int32_t count) {
     FileEntry* e = findEntry(file);
     if (!buffer || count <= 0 || !e || e->flags == 0 || e->flags == OPEN_READ_ONLY) return 0;
-    int32_t n = int32_t(services().fileWrite(file, buffer, size_t(count)));
-    if (n != count) e->writeFailed = true;
+    size_t room = size_t(count);
+#ifdef BEADRANKS_FAULT_INJECTION
+    room = injectedRoom(room);
+#endif
+    errno = 0;
+    int32_t n = room ? int32_t(services().fileWrite(file, buffer, room)) : 0;
+    if (room < size_t(count)) errno = ENOSPC;
+    if (n != count) {
+        if (!e->writeFailed) e->failure = errno;
+        e->writeFailed = true;
+    }
     e->position += n;
     return n;
 }
@@ -247,6 +306,9 @@ const ResetHook moduleReset(
         while (tableCount > 0) closeFile(table[tableCount - 1].handle);
         readFolder[0] = 0;
         writeFolderText[0] = 0;
+#ifdef BEADRANKS_FAULT_INJECTION
+        injectedBudget = -2;
+#endif
     },
     RESET_STORAGE);
 }  // namespace

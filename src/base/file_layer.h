@@ -5,7 +5,14 @@
 //
 // A file opened for writing with OPEN_WRITE is written to "<name>.tmp" beside
 // it and moved over the old file only when it is closed without a failed
-// write, so that an interrupted write never destroys the previous file.
+// write, so that an interrupted write never destroys the previous file. A file
+// that could not be saved that way (a full disk, a folder that went away) gets
+// one line on standard error naming it; the program goes on with what it holds
+// in memory.
+//
+// The test build (BEADRANKS_FAULT_INJECTION, set with the tests) can fill the
+// disk on purpose: BEADRANKS_FAIL_WRITES_AFTER=N in the environment lets a run
+// write N bytes, and every write after them fails as on a full medium.
 #pragma once
 
 #include <cstddef>

@@ -107,6 +107,12 @@ bool saveFile(const char* path, const void* block, uint32_t length, uint32_t ope
 
 const AllocationRecord* findAllocation(const void* block) { return findRecord(block); }
 uint32_t liveBlockCount() { return live; }
+
+uint64_t liveBlockBytes() {
+    uint64_t bytes = 0;
+    for (uint32_t i = 0; i < live; ++i) bytes += records[i].size;
+    return bytes;
+}
 uint32_t memoryTableCapacity() { return capacity; }
 
 namespace {

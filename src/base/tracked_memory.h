@@ -39,6 +39,8 @@ bool saveFile(const char* path, const void* block, uint32_t length, uint32_t ope
 // Bookkeeping, for checks.
 const AllocationRecord* findAllocation(const void* block);
 uint32_t liveBlockCount();
+// The bytes the live blocks were asked for, all together.
+uint64_t liveBlockBytes();
 uint32_t memoryTableCapacity();
 
 }  // namespace br

@@ -10,6 +10,7 @@
 
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "base/tracked_memory.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "sound/sound_playback.h"
@@ -44,6 +45,18 @@ TEST_F(StateDump, HoldsTheScreenTheWidgetsAndTheGame) {
         EXPECT_NE(json.find(expected), std::string::npos) << expected << "\nin " << json;
     EXPECT_EQ(json.back(), '\n');
     EXPECT_EQ(json[json.size() - 2], '}');
+}
+
+TEST_F(StateDump, CountsTheTrackedMemory) {
+    const auto memoryOf = [](const std::string& json) { return json.substr(json.find("\"memory\":")); };
+    const std::string before = memoryOf(formatStateDump(0));
+    void* block = allocMemory(1000, 0);
+    ASSERT_NE(block, nullptr);
+    const std::string held = memoryOf(formatStateDump(0));
+    freeMemory(block);
+    EXPECT_EQ(memoryOf(formatStateDump(0)), before);
+    EXPECT_EQ(held, "\"memory\":{\"blocks\":" + std::to_string(liveBlockCount() + 1) +
+                        ",\"bytes\":" + std::to_string(liveBlockBytes() + 1000) + "}}\n");
 }
 
 TEST_F(StateDump, NamesAreEscapedByteByByte) {

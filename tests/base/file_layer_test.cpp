@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/test_services.h"
@@ -199,10 +200,15 @@ TEST_F(FileLayer, InterruptedWritesKeepThePreviousFile) {
         fake.writeBudget = c.writeBudget;
         fake.failFlush = c.failFlush;
         fake.failRename = c.failRename;
+        testing::internal::CaptureStderr();
         FileHandle f = openFile("scores.vhs", OPEN_WRITE | OPEN_IN_WRITE_FOLDER);
         ASSERT_NE(f, nullptr) << c.what;
         writeFormatted(f, "new contents that are longer");
         EXPECT_FALSE(closeFile(f)) << c.what;
+        // One line, naming the file, however many writes failed before the close.
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        EXPECT_NE(said.find((root / "data/scores.vhs").string() + " ("), std::string::npos) << c.what << ": " << said;
         EXPECT_EQ(readText("data/scores.vhs"), "old contents") << c.what;
         EXPECT_FALSE(exists("data/scores.vhs.tmp")) << c.what;
     }
@@ -215,6 +221,21 @@ TEST_F(FileLayer, InterruptedWritesKeepThePreviousFile) {
     EXPECT_EQ(readText("data/scores.vhs"), "old contents");
     EXPECT_TRUE(closeFile(f));
     EXPECT_EQ(readText("data/scores.vhs"), "half");
+}
+
+// A save folder that went away: the file cannot even be begun.
+TEST_F(FileLayer, AFolderThatWentAwayIsReportedOnceAndWritesNothing) {
+    ASSERT_TRUE(setWriteFolder("gone/", false));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(openFile("back.dat", OPEN_WRITE | OPEN_IN_WRITE_FOLDER), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "beadranks: cannot save " + (root / "gone/back.dat").string() +
+                        " (No such file or directory); the previous file is kept\n");
+    EXPECT_FALSE(exists("gone"));
+    // Reading a missing file is no failure to report.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(openFile("back.dat", OPEN_IN_WRITE_FOLDER), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(FileLayer, FailedWritesReportTheBytesTaken) {
