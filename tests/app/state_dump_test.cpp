@@ -12,6 +12,7 @@
 #include "base/strings.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
+#include "game/high_scores.h"
 #include "sound/sound_playback.h"
 #include "ui/widgets.h"
 
@@ -44,6 +45,23 @@ TEST_F(StateDump, HoldsTheScreenTheWidgetsAndTheGame) {
         EXPECT_NE(json.find(expected), std::string::npos) << expected << "\nin " << json;
     EXPECT_EQ(json.back(), '\n');
     EXPECT_EQ(json[json.size() - 2], '}');
+}
+
+TEST_F(StateDump, HoldsTheHighScoreTableRankByRank) {
+    setHighScoreCapacity(HIGH_SCORE_MIN_CAPACITY);
+    for (const auto& [name, score] : {std::pair{"Ada", 120}, std::pair{"Bo", 450}}) {
+        beginEntry();
+        setEntryStrings(name, "", "", "", "");
+        setEntryValues(score, 3, 7, NO_VALUE, NO_VALUE);
+        insertEntry();
+    }
+    const std::string json = formatStateDump(0);
+    const std::string empty = "{\"name\":\"\",\"score\":0,\"level\":0,\"lines\":0}";
+    const std::string expected =
+        "\"highScores\":[{\"name\":\"Bo\",\"score\":450,\"level\":3,\"lines\":7},"
+        "{\"name\":\"Ada\",\"score\":120,\"level\":3,\"lines\":7}," +
+        empty + "," + empty + "," + empty + "]";
+    EXPECT_NE(json.find(expected), std::string::npos) << json;
 }
 
 TEST_F(StateDump, NamesAreEscapedByteByByte) {
