@@ -171,7 +171,7 @@ struct Folders {
         : data(root / "game-data"), save(root / "save"), sibling(root / "sibling"), out(root / "out") {
         for (const fs::path& p : {data, save, sibling, out}) fs::create_directories(p);
         fs::copy(BEADRANKS_TEST_DATA_DIR, data, fs::copy_options::recursive);
-        writeWhole(sibling / "notes.txt", "left alone\n");
+        writeWhole(sibling / "notes.txt", "left alone\n");  // save folder links may point here
         writeWhole(out / "navigation.txt", NAVIGATION);
     }
     Exit run() const {
@@ -271,6 +271,12 @@ const std::pair<const char*, Damage> ANY_FILE[] = {
 
 const char* const DATA_FILES[] = {"graphics-pda.vtp", "logo-pda.vtp", "font-pda.vtp", "desktop-pda.vtp", "sounds.vra"};
 
+// A save folder's file that is a link to a file beside the save folder: what
+// the program writes must replace the link, never go through it.
+void linkToTheSibling(HostileFiles&, const fs::path& file) {
+    fs::create_symlink(fs::path("..") / "sibling" / "notes.txt", file);
+}
+
 // The game's own files, each damaged its own ways.
 const Case SAVE_FOLDER_CASES[] = {
     {"ConfigEmpty", SETTINGS_FILE, [](HostileFiles&, const fs::path& f) { writeWhole(f, ""); }, STARTS_AS_WITHOUT_IT},
@@ -292,6 +298,7 @@ const Case SAVE_FOLDER_CASES[] = {
      STARTS_AS_WITHOUT_IT},
     {"ConfigALinkToDevZero", SETTINGS_FILE,
      [](HostileFiles&, const fs::path& f) { fs::create_symlink("/dev/zero", f); }, STARTS_AS_WITHOUT_IT},
+    {"ConfigALinkOutOfTheSaveFolder", SETTINGS_FILE, linkToTheSibling, STARTS_AS_WITHOUT_IT},
 
     {"ScoresIntact", HIGH_SCORES_FILE, [](HostileFiles& r, const fs::path& f) { writeWhole(f, r.storedScores()); },
      SHOWS_STORED_SCORES},
@@ -342,6 +349,7 @@ const Case SAVE_FOLDER_CASES[] = {
          writeWhole(f, withNewDigest(file));
      },
      STARTS_AS_WITHOUT_IT},
+    {"ScoresALinkOutOfTheSaveFolder", HIGH_SCORES_FILE, linkToTheSibling, STARTS_AS_WITHOUT_IT},
 
     {"SavedGameIntact", SAVED_GAME_FILE, [](HostileFiles& r, const fs::path& f) { writeWhole(f, r.savedGame()); },
      CONTINUES_SAVED_GAME},
