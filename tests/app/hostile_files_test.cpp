@@ -70,6 +70,7 @@ struct Case {
 };
 
 struct Exit {
+    bool started = false;
     bool ended = false;
     int code = -1;
     int signal = 0;
@@ -113,6 +114,7 @@ Exit runProgram(std::vector<std::string> arguments, const fs::path& errorFile) {
     posix_spawn_file_actions_destroy(&actions);
     Exit result;
     if (spawned != 0) return result;
+    result.started = true;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -417,6 +419,7 @@ TEST_P(HostileFiles, StartsAsWithoutTheFileOrStopsNamingIt) {
     const auto dataBefore = listing(folders.data), siblingBefore = listing(folders.sibling);
 
     const Exit exit = folders.run();
+    ASSERT_TRUE(exit.started) << "cannot start " << BEADRANKS_TEST_GAME;
     ASSERT_TRUE(exit.ended) << "still running after two minutes; standard error:\n" << exit.errors;
     ASSERT_EQ(exit.signal, 0) << "killed by signal " << exit.signal << "; standard error:\n" << exit.errors;
     EXPECT_EQ(listing(folders.data), dataBefore) << "the data folder changed";
