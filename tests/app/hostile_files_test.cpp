@@ -257,6 +257,7 @@ const std::pair<const char*, Damage> ANY_FILE[] = {
     {"CutInHalf", [](HostileFiles&, const fs::path& f) { cutTo(f, fs::file_size(f) / 2); }},
     {"OneByteShort", [](HostileFiles&, const fs::path& f) { cutTo(f, fs::file_size(f) - 1); }},
     {"Empty", [](HostileFiles&, const fs::path& f) { writeWhole(f, ""); }},
+    {"Missing", [](HostileFiles&, const fs::path& f) { fs::remove(f); }},
     {"AFolder",
      [](HostileFiles&, const fs::path& f) {
          fs::remove(f);
