@@ -249,7 +249,7 @@ std::string withNewDigest(std::string file) {
     return file;
 }
 
-// Damage that fits any file. The data files are in place; the save folder's are written first.
+// What is done to each data file, in place.
 const std::pair<const char*, Damage> ANY_FILE[] = {
     {"CutToOneByte", [](HostileFiles&, const fs::path& f) { cutTo(f, 1); }},
     {"CutInsideTheHeader", [](HostileFiles&, const fs::path& f) { cutTo(f, 15); }},
