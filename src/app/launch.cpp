@@ -173,10 +173,12 @@ int launchGame(const LaunchOptions& o) {
         std::fprintf(stderr, "beadranks: the replay of %s diverged at entry %zu\n", o.scriptPath, player.position());
         result = 3;
     }
-    if (captureDisplay && captureDisplay->capturesPending() > 0)
+    // A start-up failure has named its cause in one line: captures it never came to are no news.
+    const bool started = code == 0;
+    if (started && captureDisplay && captureDisplay->capturesPending() > 0)
         std::fprintf(stderr, "beadranks: %d screenshot(s) were not reached before the program closed\n",
                      captureDisplay->capturesPending());
-    if (dumpsPending() > 0)
+    if (started && dumpsPending() > 0)
         std::fprintf(stderr, "beadranks: %d state dump(s) were not reached before the program closed\n",
                      dumpsPending());
     dumpCount = 0;

@@ -9,6 +9,7 @@
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
+#include "game/high_scores.h"
 #include "screens/game_over_screen.h"
 #include "screens/high_scores_screen.h"
 #include "screens/instructions_screen.h"
@@ -149,6 +150,22 @@ void appendHints(std::string& out) {
     appendInt(out, "hintOnShow", hintOnShow());
 }
 
+void appendHighScores(std::string& out) {
+    appendKey(out, "highScores");
+    out += '[';
+    for (int32_t rank = 0; rank < highScores.capacity; ++rank) {
+        if (rank) out += ',';
+        out += '{';
+        appendKey(out, "name");
+        appendString(out, entryString(rank, 0));
+        appendInt(out, "score", entryValue(rank, 0));
+        appendInt(out, "level", entryValue(rank, 1));
+        appendInt(out, "lines", entryValue(rank, 2));
+        out += '}';
+    }
+    out += ']';
+}
+
 void appendSounds(std::string& out) {
     appendKey(out, "sounds");
     out += '[';
@@ -182,6 +199,7 @@ std::string formatStateDump(uint32_t timeMs) {
     appendInt(out, "instructionPage", instructionPage);
     appendBool(out, "confirmReset", confirmReset);
     appendOptions(out);
+    appendHighScores(out);
     appendHints(out);
     appendSounds(out);
     // The tracked memory, so that a long run can show it does not grow.

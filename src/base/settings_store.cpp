@@ -77,21 +77,33 @@ void clearSettings() {
     store.count = 0;
 }
 
-bool setSetting(const char* name, const char* value) {
+namespace {
+
+// The last entry that only a file gave, or nullptr.
+SettingsEntry* lastOnlyRead() {
+    for (int i = store.count - 1; i >= 0; --i)
+        if (store.entries[i].used && store.entries[i].onlyRead) return &store.entries[i];
+    return nullptr;
+}
+
+bool storeValue(const char* name, const char* value, bool fromFile) {
     if (!name) return false;
     if (!value) value = "";
-    if (SettingsEntry* e = findEntry(name)) {
-        e->name = name;
-        e->value = value;
-        return true;
-    }
-    if (store.count >= SETTINGS_CAPACITY) return false;
-    SettingsEntry& e = store.entries[store.count++];
-    e.name = name;
-    e.value = value;
-    e.used = true;
+    SettingsEntry* e = findEntry(name);
+    if (!e && store.count < SETTINGS_CAPACITY) e = &store.entries[store.count++];
+    if (!e && !fromFile) e = lastOnlyRead();
+    if (!e) return false;
+    if (!e->used) e->onlyRead = fromFile;
+    if (!fromFile) e->onlyRead = false;
+    e->name = name;
+    e->value = value;
+    e->used = true;
     return true;
 }
+
+}  // namespace
+
+bool setSetting(const char* name, const char* value) { return storeValue(name, value, false); }
 
 const char* getSetting(const char* name) {
     SettingsEntry* e = findEntry(name);
@@ -149,7 +161,7 @@ bool loadSettingsFile(const char* fileName, uint32_t openFlags) {
             } else if (b == '<') {
                 if (haveTag) {
                     const char* value = valueText.finish();
-                    if (value[0]) setSetting(tagText.raw, value);
+                    if (value[0]) storeValue(tagText.raw, value, true);
                 }
                 haveTag = false;
                 inTag = true;

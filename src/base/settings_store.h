@@ -20,6 +20,7 @@ struct SettingsEntry {
     std::string name;  // the key as last set
     std::string value;
     bool used = false;
+    bool onlyRead = false;  // came from the file and the program has not set it since
 };
 
 struct SettingsStore {
@@ -28,6 +29,9 @@ struct SettingsStore {
 };
 
 void clearSettings();
+// A new key goes after the others; in a full store it takes the place of the
+// last key that only a file gave, so that a file of thousands of keys cannot
+// keep the program's own from being stored.
 bool setSetting(const char* name, const char* value);
 const char* getSetting(const char* name);  // nullptr when absent
 bool settingEquals(const char* name, const char* text);

@@ -1,6 +1,8 @@
 // The snapshot buffer and "back.dat": see saved_game.h.
 #include "game/saved_game.h"
 
+#include <initializer_list>
+
 #include "base/byte_order.h"
 #include "base/guarded_file.h"
 #include "base/tracked_memory.h"
@@ -15,6 +17,9 @@ namespace {
 constexpr int AT_VALID = 0, AT_FORMAT = 1, AT_CELLS = 2, AT_QUEUE = 164, AT_LINES = 174, AT_SCORE = 178,
               AT_PENDING = 182, AT_DIFFICULTY = 186, AT_LEVEL = 190, AT_PROGRESS = 192, AT_PLAY_TICKS = 194;
 constexpr uint8_t FRESH_FILLER = 32;
+// No game comes near this many points, lines or play ticks; sums of values
+// below it stay far from the end of their range while a game goes on.
+constexpr int32_t COUNT_LIMIT = 100000000;
 constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
 
 uint8_t* cellEntry(uint8_t* buffer, int col, int row) { return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col); }
@@ -33,6 +38,10 @@ bool snapshotFitsRules(const uint8_t* s) {
     for (int i = 0; i < QUEUE_LENGTH; ++i) {
         const int8_t colour = int8_t(s[AT_QUEUE + i]);
         if (colour < 0 || colour > COLOUR_JOKER) return false;
+    }
+    for (int at : {AT_LINES, AT_SCORE, AT_PENDING, AT_PLAY_TICKS}) {
+        const int32_t count = int32_t(loadLE32(s + at));
+        if (count < 0 || count > COUNT_LIMIT) return false;
     }
     const int32_t difficulty = int32_t(loadLE32(s + AT_DIFFICULTY));
     const int16_t level = int16_t(loadLE16(s + AT_LEVEL));

@@ -60,19 +60,27 @@ bool restIsBlank(const char* p) {
     return *p == 0;
 }
 
+// Reads a pointer position. A tap is recorded as a press and a release, so it
+// takes the same range as they do and reads back the same from a recording.
+bool readPosition(const char*& p, long& x, long& y) {
+    return readNumber(p, x) && readNumber(p, y) && x >= -32768 && x <= 65535 && y >= -32768 && y <= 65535;
+}
+
 // Parses "<word> numbers..." into one or more messages (tap, key and text expand).
 bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_t cap) {
     char word[32];
     readWord(p, word, sizeof word);
     long a = 0, b = 0, c = 0;
     if (std::strcmp(word, "tap") == 0) {
-        if (!readNumber(p, a) || !readNumber(p, b)) return fail(error, cap, "tap needs x and y");
+        if (!readPosition(p, a, b)) return fail(error, cap, "tap needs x and y");
+        if (!restIsBlank(p)) return fail(error, cap, "unexpected text after the message");
         out.push_back({MessageType::ButtonDown, 0, int32_t(a), int32_t(b)});
         out.push_back({MessageType::ButtonUp, 0, int32_t(a), int32_t(b)});
         return true;
     }
     if (std::strcmp(word, "key") == 0) {
         if (!readNumber(p, a) || a < 0 || a > 255) return fail(error, cap, "key needs a key code 0-255");
+        if (!restIsBlank(p)) return fail(error, cap, "unexpected text after the message");
         out.push_back({MessageType::KeyDown, uint32_t(a), 0, 0});
         out.push_back({MessageType::KeyUp, uint32_t(a), 0, 0});
         return true;
@@ -89,8 +97,7 @@ bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_
             if (!readNumber(p, a) || a < 0 || a > 0xFFFF) return fail(error, cap, "expected a code 0-65535");
             m.param = uint32_t(a);
         } else if (n.numbers == 2) {
-            if (!readNumber(p, a) || !readNumber(p, b) || a < -32768 || a > 65535 || b < -32768 || b > 65535)
-                return fail(error, cap, "expected x and y");
+            if (!readPosition(p, a, b)) return fail(error, cap, "expected x and y");
             m.x = int32_t(a);
             m.y = int32_t(b);
             if (m.type != MessageType::MouseMove && !restIsBlank(p)) {
@@ -103,6 +110,24 @@ bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_
         return true;
     }
     return fail(error, cap, "unknown message");
+}
+
+enum LineRead { LINE_READ, LINE_END, LINE_TOO_LONG, LINE_WITH_NUL };
+
+// Reads one line without its end ("\n", "\r\n") into line, terminated.
+LineRead readLine(std::FILE* f, char* line, size_t cap) {
+    size_t n = 0;
+    bool nul = false;
+    int c = 0;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+        if (n + 1 >= cap) return LINE_TOO_LONG;
+        nul |= c == 0;
+        line[n++] = char(c);
+    }
+    if (c == EOF && n == 0) return LINE_END;
+    while (n > 0 && line[n - 1] == '\r') --n;
+    line[n] = 0;
+    return nul ? LINE_WITH_NUL : LINE_READ;
 }
 
 }  // namespace
@@ -158,18 +183,17 @@ bool loadInputScript(const char* path, InputScript& script, char* error, size_t 
     char line[1024];
     int number = 0;
     bool ok = true;
-    while (ok && std::fgets(line, sizeof line, f)) {
+    for (LineRead read; ok && (read = readLine(f, line, sizeof line)) != LINE_END;) {
         ++number;
-        const size_t len = std::strlen(line);
-        if (len == sizeof line - 1 && line[len - 1] != '\n') {
+        char why[128];
+        if (read == LINE_TOO_LONG) {
             std::snprintf(error, cap, "%s:%d: line too long", path, number);
             ok = false;
-            break;
-        }
-        while (std::strlen(line) && (line[std::strlen(line) - 1] == '\n' || line[std::strlen(line) - 1] == '\r'))
-            line[std::strlen(line) - 1] = 0;
-        char why[128];
-        if (!parseScriptLine(line, script, why, sizeof why)) {
+        } else if (read == LINE_WITH_NUL) {
+            // The text after a NUL byte would go unseen.
+            std::snprintf(error, cap, "%s:%d: a NUL byte in the line", path, number);
+            ok = false;
+        } else if (!parseScriptLine(line, script, why, sizeof why)) {
             std::snprintf(error, cap, "%s:%d: %s", path, number, why);
             ok = false;
         }

@@ -13,6 +13,7 @@
 #include "base/tracked_memory.h"
 #include "frame/settings.h"
 #include "game/game_state.h"
+#include "game/high_scores.h"
 #include "sound/sound_playback.h"
 #include "ui/widgets.h"
 
@@ -57,6 +58,23 @@ TEST_F(StateDump, CountsTheTrackedMemory) {
     EXPECT_EQ(memoryOf(formatStateDump(0)), before);
     EXPECT_EQ(held, "\"memory\":{\"blocks\":" + std::to_string(liveBlockCount() + 1) +
                         ",\"bytes\":" + std::to_string(liveBlockBytes() + 1000) + "}}\n");
+}
+
+TEST_F(StateDump, HoldsTheHighScoreTableRankByRank) {
+    setHighScoreCapacity(HIGH_SCORE_MIN_CAPACITY);
+    for (const auto& [name, score] : {std::pair{"Ada", 120}, std::pair{"Bo", 450}}) {
+        beginEntry();
+        setEntryStrings(name, "", "", "", "");
+        setEntryValues(score, 3, 7, NO_VALUE, NO_VALUE);
+        insertEntry();
+    }
+    const std::string json = formatStateDump(0);
+    const std::string empty = "{\"name\":\"\",\"score\":0,\"level\":0,\"lines\":0}";
+    const std::string expected =
+        "\"highScores\":[{\"name\":\"Bo\",\"score\":450,\"level\":3,\"lines\":7},"
+        "{\"name\":\"Ada\",\"score\":120,\"level\":3,\"lines\":7}," +
+        empty + "," + empty + "," + empty + "]";
+    EXPECT_NE(json.find(expected), std::string::npos) << json;
 }
 
 TEST_F(StateDump, NamesAreEscapedByteByByte) {

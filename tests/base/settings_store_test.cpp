@@ -60,6 +60,26 @@ TEST_F(SettingsStoreTest, StoreRefusesNewKeysWhenFull) {
     EXPECT_STREQ(getSetting("k999"), "updated");
 }
 
+TEST_F(SettingsStoreTest, InAStoreFilledByAFileTheProgramsKeysTakeTheLastPlaces) {
+    ASSERT_TRUE(setSetting("Early", "before"));
+    std::string text;
+    for (int i = 0; i < 2 * SETTINGS_CAPACITY; ++i) text += "<k" + std::to_string(i) + ">v</k>";
+    EXPECT_TRUE(load(text + "<Early>from the file</Early>"));
+    EXPECT_EQ(settingsStore().count, SETTINGS_CAPACITY);
+    EXPECT_STREQ(getSetting("Early"), "from the file");  // already there: still read
+    EXPECT_STREQ(getSetting("k998"), "v");
+
+    ASSERT_TRUE(setSetting("ShowHints", "Off"));
+    ASSERT_TRUE(setSetting("k5", "set"));  // the program's from now on: with Early and ShowHints, three
+    EXPECT_EQ(getSetting("k998"), nullptr);
+    EXPECT_EQ(settingsStore().entries[SETTINGS_CAPACITY - 1].name, "ShowHints");
+    for (int i = 0; i < SETTINGS_CAPACITY - 3; ++i) ASSERT_TRUE(setSettingInt(("n" + std::to_string(i)).c_str(), i));
+    EXPECT_FALSE(setSetting("OneMore", "x"));  // every place is the program's
+    EXPECT_STREQ(getSetting("Early"), "from the file");
+    EXPECT_STREQ(getSetting("k5"), "set");
+    EXPECT_STREQ(getSetting("ShowHints"), "Off");
+}
+
 TEST_F(SettingsStoreTest, WritesTheFixedLayout) {
     setSetting("ScreenMode", "Window Mode");
     setSetting("Plays", "3");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/settings_store.h"
+#include "base/strings.h"
 #include "support/test_services.h"
 
 namespace br {
@@ -73,6 +74,24 @@ TEST_F(GameSettings, NewKeysFollowTheKeysReadAndUnknownKeysSurvive) {
     ASSERT_NE(hints, std::string::npos);
     EXPECT_LT(custom, hints);
     EXPECT_NE(text.find("<InfoTip3>2</InfoTip3>"), std::string::npos);
+}
+
+// A file of thousands of keys (a damaged or a hostile one) gives the defaults,
+// and the options chosen afterwards are still written and read back.
+TEST_F(GameSettings, AFileOfThousandsOfKeysLeavesRoomForTheGamesOwn) {
+    std::string body;
+    for (int i = 0; i < 3 * SETTINGS_CAPACITY; ++i) body += "\t<Key" + std::to_string(i) + ">1</Key>\n";
+    loadFrom(body + "\t<SoundVolume>Quiet</SoundVolume>\n\t<ShowHints>Off</ShowHints>\n");
+    EXPECT_EQ(optionValue[OPTION_SOUND], SOUND_QUIET);  // a key the game put there first is read
+    EXPECT_EQ(optionValue[OPTION_HINTS], HINTS_SHOW_ALL);
+    optionValue[OPTION_HINTS] = HINTS_OFF;
+    strCopy(playerName, sizeof playerName, "Wren");
+    ASSERT_TRUE(saveSettings());
+    resetSettingsValues();
+    loadSettings();
+    EXPECT_EQ(optionValue[OPTION_SOUND], SOUND_QUIET);
+    EXPECT_EQ(optionValue[OPTION_HINTS], HINTS_OFF);
+    EXPECT_STREQ(playerName, "Wren");
 }
 
 TEST_F(GameSettings, LaunchCountIsAtLeastOne) {

@@ -9,6 +9,7 @@
 #include "base/host_services.h"
 #include "base/settings_store.h"
 #include "frame/settings.h"
+#include "fuzz_file.h"
 
 namespace {
 
@@ -18,9 +19,7 @@ struct FuzzServices : br::HostServices {
 } fuzzServices;
 
 std::string prepareFolder() {
-    char pattern[] = "/tmp/beadranks-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    const std::string root = std::string(pattern) + "/";
+    const std::string root = makeFuzzFolder();
     fuzzServices.setProgramFolder(root.c_str());
     br::installServices(&fuzzServices);
     br::setWriteFolder("", false);
@@ -31,10 +30,7 @@ std::string prepareFolder() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string root = prepareFolder();
-    std::FILE* f = std::fopen((root + "config.xml").c_str(), "wb");
-    if (!f) std::abort();
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    writeFuzzFile(root + "config.xml", data, size);
 
     br::resetSettingsValues();
     br::loadSettings();

@@ -2,13 +2,13 @@
 // with every entry and every effect name loaded into a slot on the headless
 // wave output.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/tracked_memory.h"
+#include "fuzz_file.h"
 #include "headless_sound.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
@@ -16,9 +16,7 @@
 namespace {
 
 std::string prepare() {
-    char pattern[] = "/tmp/beadranks-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    const std::string root = std::string(pattern) + "/";
+    const std::string root = makeFuzzFolder();
     br::hostServices().setProgramFolder(root.c_str());
     br::setReadFolder("");
     openHeadlessSound();
@@ -29,10 +27,7 @@ std::string prepare() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string root = prepare();
-    std::FILE* f = std::fopen((root + "sounds.vra").c_str(), "wb");
-    if (!f) std::abort();
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    writeFuzzFile(root + "sounds.vra", data, size);
 
     const uint32_t blocks = br::liveBlockCount();
     static br::SoundBank bank;

@@ -3,12 +3,12 @@
 // the game draws, so that whatever the loader accepts is used as start-up
 // would use it.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "base/file_layer.h"
 #include "base/host_services.h"
+#include "fuzz_file.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_cuts.h"
@@ -26,9 +26,7 @@ HostServices fuzzServices;
 platform::MemoryDisplay fuzzDisplay({240, 320, 2, 480, 16, platform::DISPLAY_FORMAT_565});
 
 std::string prepare() {
-    char pattern[] = "/tmp/beadranks-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) std::abort();
-    const std::string root = std::string(pattern) + "/";
+    const std::string root = makeFuzzFolder();
     fuzzServices.setProgramFolder(root.c_str());
     installServices(&fuzzServices);
     platform::Backend backend = platform::standInBackend();
@@ -60,10 +58,7 @@ void useLoadedPicture(SpriteId page) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::string root = prepare();
-    std::FILE* f = std::fopen((root + "p.vtp").c_str(), "wb");
-    if (!f) std::abort();
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    writeFuzzFile(root + "p.vtp", data, size);
 
     for (uint8_t flags : {LOAD_16_BIT, LOAD_24_BIT}) {
         if (loadPackage(2, "p.vtp", flags)) useLoadedPicture(2);

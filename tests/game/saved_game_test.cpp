@@ -157,6 +157,12 @@ TEST_F(SavedGame, AChangedOrDamagedSaveIsNotOffered) {
         {"difficulty 4", bodyWith(186, std::string("\x04\0\0\0", 4))},
         {"level 0", bodyWith(190, std::string("\0\0", 2))},
         {"level 11", bodyWith(190, std::string("\x0b\0", 2))},
+        // Counts the game goes on adding to: past any game they would overflow.
+        {"negative lines", bodyWith(174, "\xff\xff\xff\xff")},
+        {"score past any game", bodyWith(178, "\xf0\xff\xff\x7f")},
+        {"negative score", bodyWith(178, std::string("\0\0\0\x80", 4))},
+        {"pending points past any game", bodyWith(182, std::string("\x01\xe1\xf5\x05", 4))},
+        {"play time past any game", bodyWith(194, "\xff\xff\xff\x7f")},
     };
     for (const Case& c : cases) {
         writeText("data/back.dat", c.file);

@@ -1,6 +1,7 @@
 #include "platform/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -46,14 +47,52 @@ TEST(InputScriptFormat, TimedLinesExpand) {
 }
 
 TEST(InputScriptFormat, BadLinesAreRefused) {
-    for (const char* line : {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now",
-                             "tick -1", "tick", "-5 close", "10 move 1 2 3"}) {
+    for (const char* line :
+         {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now", "tick -1", "tick",
+          "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400", "10 tap 1 2 close", "10 key 27 now"}) {
         InputScript s;
         char error[160] = "";
         EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
         EXPECT_NE(error[0], 0) << line;
     }
     parse("20 close\n10 close\n", false);  // times must not decrease
+}
+
+// Whole files through the loader, among them the inputs fuzzing found: a tap
+// whose position no press could hold, or with a message after it, was taken
+// and read back as something else from its recording.
+TEST(InputScriptFormat, TheLoaderNamesTheLineItRefuses) {
+    const std::string longComment = "#" + std::string(1022, 'c');
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;  // the end of the error, nullptr when the file is taken
+    } cases[] = {
+        {"fuzzing: a tap far below the picture", "# opetc, lose\n500 tap 121 182000 close\n", ":2: tap needs x and y"},
+        {"fuzzing: a tap far right of the picture",
+         "beadranks-script 1\n# every message once\n\n100 tap 122503 400 80\n150 key 0x1B\n", ":4: tap needs x and y"},
+        {"fuzzing: a tap and a key with text after them",
+         "beadranks-script 1\n# every message once\n\n101 tap 12 9999980\n150 key 0x1B message once\n\n1000 close\n",
+         ":4: tap needs x and y"},
+        {"a key with text after it", "150 key 0x1B message once\n", ":1: unexpected text after the message"},
+        {"a NUL byte hides the rest of a line", std::string("10 tap 1 2\n20 close\0 30 tap 5 5\n", 31),
+         ":2: a NUL byte in the line"},
+        {"the longest line, last and without an end", "10 close\n" + longComment, nullptr},
+        {"one character longer", "10 close\n" + longComment + "c\n", ":2: line too long"},
+        {"Windows line ends", "10 tap 1 2\r\n20 close\r\n", nullptr},
+    };
+    const auto path = std::filesystem::temp_directory_path() / ("beadranks-loader-" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        std::ofstream(path, std::ios::binary) << c.text;
+        InputScript s;
+        char error[512] = "";
+        const bool ok = loadInputScript(path.c_str(), s, error, sizeof error);
+        EXPECT_EQ(ok, c.error == nullptr) << c.what << ": " << error;
+        if (c.error) {
+            EXPECT_TRUE(std::string(error).ends_with(c.error)) << c.what << ": " << error;
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 TEST(InputScriptFormat, MessagesRoundTripThroughTheirText) {

@@ -1,0 +1,81 @@
+// Fuzz target: any bytes as the file of --script, read by the loader the
+// headless back end uses. A script that is accepted must keep the format's
+// rules (timed entries in order, never mixed with a recording's), every message
+// must read back the same from the text the recorder writes for it, and the
+// script player must hand out every entry and then stop.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "fuzz_file.h"
+#include "platform/headless/headless_window.h"
+#include "platform/input_script.h"
+
+namespace {
+
+using namespace br::platform;
+
+bool sameMessage(const Message& a, const Message& b) {
+    return a.type == b.type && a.param == b.param && a.x == b.x && a.y == b.y;
+}
+
+void checkFormatRules(const InputScript& script) {
+    uint32_t lastTime = 0;
+    for (const ScriptEntry& e : script.entries) {
+        if (script.recorded && e.kind == ScriptEntry::Kind::Timed) std::abort();
+        if (!script.recorded && e.kind != ScriptEntry::Kind::Timed) std::abort();
+        if (e.kind == ScriptEntry::Kind::Timed && e.at < lastTime) std::abort();
+        if (e.kind == ScriptEntry::Kind::Timed) lastTime = e.at;
+        if (e.kind == ScriptEntry::Kind::Tick) continue;
+        char text[64];
+        formatMessage(e.message, text, sizeof text);
+        InputScript again;
+        char error[128];
+        if (!parseScriptLine((std::string("take ") + text).c_str(), again, error, sizeof error)) std::abort();
+        if (again.entries.size() != 1 || !sameMessage(again.entries[0].message, e.message)) std::abort();
+    }
+}
+
+// Plays the script the way a headless run does: reads the clock when no
+// message is due and sleeps a frame. Every entry must come out, in order.
+void playThrough(const InputScript& script) {
+    ScriptPlayer player;
+    player.load(&script);
+    HeadlessWindowSystem window(player);
+    window.createWindow("fuzz", 240, 320);
+    size_t messages = 0, delivered = 0, steps = 0;
+    for (const ScriptEntry& e : script.entries) messages += e.kind != ScriptEntry::Kind::Tick;
+    const size_t limit = 4 * script.entries.size() + 8;
+    Message m;
+    while (!player.finished() && steps++ < limit) {
+        if (window.pollMessage(m)) {
+            ++delivered;
+            continue;
+        }
+        const uint32_t before = player.now();
+        const uint32_t now = player.tickCount();
+        if (!script.recorded && now != before) std::abort();
+        // A timed script's clock jumps straight to the next entry's time.
+        const uint32_t due = script.recorded ? 0 : script.entries[player.position()].at;
+        player.sleep(due > now ? due - now : 1);
+    }
+    if (!player.finished() || player.diverged() || delivered != messages) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const std::string path = makeFuzzFolder() + "script.txt";
+    writeFuzzFile(path, data, size);
+
+    InputScript script;
+    char error[512] = "";
+    if (!loadInputScript(path.c_str(), script, error, sizeof error)) {
+        if (!error[0]) std::abort();  // a refusal says why
+        return 0;
+    }
+    if (script.version[sizeof script.version - 1] != 0) std::abort();
+    checkFormatRules(script);
+    playThrough(script);
+    return 0;
+}
