@@ -118,8 +118,10 @@ void runInGameMenu() {
             break;
         case MENU_SLOT_SAVE:
             resumeFromMenu();
-            saveGame();
-            endGame("Game Saved", 1);
+            // A save that fails (the disk full, the folder gone) is said on standard
+            // error by the file layer, and the game plays on: ending it under
+            // "Game Saved" would lose it.
+            if (saveGame()) endGame("Game Saved", 1);
             break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.

@@ -3,6 +3,7 @@
 // failed which file it could not save, leaves no temporary file, and every
 // file it could not save is the one it had before.
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -162,10 +163,14 @@ TEST_F(SaveFailures, AFolderThatGoesAwayMidGameEndsEachLaterSaveWithOneLine) {
         const GameRun run = start({}, {"--state-at", "3000", pipe.string()});
         const int reader = open(pipe.c_str(), O_RDONLY);  // returns once the game opens it
         ASSERT_GE(reader, 0);
+        // Held still at its dump until the folder has gone: its simulated clock
+        // would otherwise run on to the next save while the folder is removed.
+        kill(run.pid, SIGSTOP);
         if (moved)
             fs::rename(folder, movedTo);
         else
             fs::remove_all(folder);
+        kill(run.pid, SIGCONT);
         char buffer[4096];
         while (read(reader, buffer, sizeof buffer) > 0) {}
         close(reader);
@@ -191,4 +196,36 @@ TEST_F(SaveFailures, AFolderThatGoesAwayMidGameEndsEachLaterSaveWithOneLine) {
 }
 
 }  // namespace
+// The in-game menu's Save on a full disk: the game is not ended as saved (it
+// would be lost); it plays on. With room on the disk the same script saves.
+TEST(MenuSave, ASaveThatFailsLeavesTheGameRunning) {
+#ifndef BEADRANKS_FAULT_INJECTION
+    GTEST_SKIP() << "the program is built without the write-failure switch";
+#endif
+    char pattern[] = "/tmp/beadranks-unsaved-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const WritingSession& save = writingSessions()[1];
+    std::ofstream(dir / "script.txt") << save.script;
+    for (const bool full : {false, true}) {
+        const fs::path folder = dir / (full ? "full" : "room"), dump = dir / (full ? "full.json" : "room.json");
+        ASSERT_TRUE(makeReturningFolder(folder, save.layOut));
+        const std::vector<std::string> env =
+            full ? std::vector<std::string>{"BEADRANKS_FAIL_WRITES_AFTER=0"} : std::vector<std::string>{};
+        const GameRun run = startGame({"--save-dir", folder.string(), "--script", (dir / "script.txt").string(),
+                                       "--state-at", "8500", dump.string()},
+                                      dir / "output.txt", env);
+        ASSERT_EQ(waitGame(run), 0) << readWhole(dir / "output.txt");
+        const std::string state = readWhole(dump);
+        if (full) {
+            EXPECT_NE(state.find("\"screenName\":\"In Game\""), std::string::npos) << state;
+            EXPECT_NE(state.find("\"gameEnded\":false"), std::string::npos) << state;
+            EXPECT_NE(readWhole(dir / "output.txt").find("back.dat"), std::string::npos) << "the failure unsaid";
+        } else {
+            EXPECT_NE(state.find("\"endMessage\":\"Game Saved\""), std::string::npos) << state;
+        }
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace br::reliability
