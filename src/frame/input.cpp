@@ -150,8 +150,6 @@ int16_t stylusPosX = 0, stylusPosY = 0;
 int16_t areaWidth = SCREEN_WIDTH, areaHeight = SCREEN_HEIGHT;
 bool keyboardMode = false;
 
-bool isArrowKey(int index) { return index == KEY_LEFT || index == KEY_UP || index == KEY_RIGHT || index == KEY_DOWN; }
-
 void push(EventQueue& q, const InputEvent& e) {
     if (e.type == EVENT_NONE || q.slots[q.writeIndex].type != EVENT_NONE) return;  // full: dropped
     q.slots[q.writeIndex] = e;
@@ -247,6 +245,8 @@ void injectClick(int button, int16_t x, int16_t y) {
     push(stylusQueue, InputEvent{button, 0, EVENT_PRESS, 0, x, y});
     push(stylusQueue, InputEvent{button, 1, EVENT_RELEASE, 0, x, y});
 }
+
+bool isArrowKey(int index) { return index == KEY_LEFT || index == KEY_UP || index == KEY_RIGHT || index == KEY_DOWN; }
 
 bool keyboardPlay() { return keyboardMode; }
 

@@ -84,6 +84,8 @@ bool isKeyDown(int keyIndex);
 // stylus press. The menus then move a focus, the board a cell cursor and the
 // name entry a key cursor; a stylus player never sees either.
 bool keyboardPlay();
+// Left, Up, Right or Down: the keys that start keyboard play.
+bool isArrowKey(int keyIndex);
 // Takes the first queued typed character equal to byte out of the queue;
 // false when there is none.
 bool dropTypedCharacter(uint8_t byte);

@@ -56,9 +56,7 @@ constexpr int32_t LOWER_LINE_Y = 160;
 // Enter (both of its table entries) and the space bar choose.
 bool isChooseKey(int32_t key) { return key == KEY_ENTER_FIRST || key == KEY_ENTER || key == KEY_SELECT; }
 
-bool isMenuNavigationKey(int32_t key) {
-    return isChooseKey(key) || key == KEY_LEFT || key == KEY_UP || key == KEY_RIGHT || key == KEY_DOWN;
-}
+bool isMenuNavigationKey(int32_t key) { return isChooseKey(key) || isArrowKey(int(key)); }
 
 // A switch with cross-fade to a screen of the game's menus. A screen not in
 // the table yet is not asked for at all, so that nothing fades.
