@@ -3,7 +3,7 @@
 #    that starts with "order:". A file may include its own folder and the
 #    folders below it; an include of a folder above, or of a folder beside it
 #    on the same step, fails, and so does a folder the order does not name.
-#  - Only src/platform/sdl/ includes SDL, and only the platform back ends
+#  - Only src/platform/sdl/ includes SDL, only src/platform/web/ Emscripten, and only the platform back ends
 #    include operating-system headers.
 # Usage: cmake -DSOURCE_DIR=<repo> [-DSTAMP=<file>] -P check_layering.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -40,6 +40,9 @@ foreach(f IN LISTS sources)
   foreach(line IN LISTS includes)
     if(line MATCHES "SDL" AND NOT rel MATCHES "^src/platform/sdl/")
       list(APPEND failures "${rel}: ${line} (only the SDL back end uses SDL)")
+    endif()
+    if(line MATCHES "<emscripten[./]" AND NOT rel MATCHES "^src/platform/web/")
+      list(APPEND failures "${rel}: ${line} (only the web back end uses Emscripten)")
     endif()
     if(line MATCHES "<(unistd|fcntl|dirent|dlfcn|signal|pthread|windows|sys/[a-z_]+)\\.h>"
        AND NOT rel MATCHES "^src/platform/")

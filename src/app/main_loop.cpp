@@ -124,8 +124,8 @@ void windowProc(const platform::Message& m) {
     }
 }
 
-void runFrame() {
-    if (!application.running) return;
+FrameTime runFrameUnslept() {
+    if (!application.running) return {0, 0};
     const uint32_t t0 = millisecondsSinceStart();
     if (application.quitAtMs >= 0 && int64_t(t0) >= application.quitAtMs) {
         application.quitAtMs = -1;
@@ -134,14 +134,20 @@ void runFrame() {
     runScreenFrame();
     presentFrame();
     const int32_t period = framePeriod();
-    if (period == FRAME_PERIOD_UNPACED) return;
+    if (period == FRAME_PERIOD_UNPACED) return {t0, 0};
     if (period == FRAME_PERIOD_QUIT_AFTER_FRAME) {
         requestQuit();
-        return;
+        return {t0, 0};
     }
+    return {t0, period};
+}
+
+void runFrame() {
+    const FrameTime frame = runFrameUnslept();
+    if (frame.period <= 0) return;  // no clock reading of its own: recordings replay unchanged
     // One sleep for the rest of the period: waking every millisecond costs more than drawing the frame.
-    for (int64_t elapsed; (elapsed = int64_t(millisecondsSinceStart() - t0)) < period;)
-        sleepMilliseconds(uint32_t(period - elapsed));
+    for (int64_t elapsed; (elapsed = int64_t(millisecondsSinceStart() - frame.start)) < frame.period;)
+        sleepMilliseconds(uint32_t(frame.period - elapsed));
 }
 
 void presentFrame() {

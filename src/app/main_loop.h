@@ -30,7 +30,16 @@ int runApplication();
 bool initApplication();
 void runMainLoop();
 bool pumpMessage();
+// One frame, then a sleep for the rest of its period.
 void runFrame();
+// When a frame started and how long its period is (0: the next may start at once).
+struct FrameTime {
+    uint32_t start;
+    int32_t period;
+};
+// The frame without the sleep, for a loop that waits elsewhere (a web page's
+// timer): the next frame is due at start + period.
+FrameTime runFrameUnslept();
 void windowProc(const platform::Message& message);
 // Presents the back buffer when the display is active and the window focused.
 void presentFrame();

@@ -1,0 +1,47 @@
+# The web build: the game compiled to WebAssembly with Emscripten, as a folder
+# (site/) that any static web server can serve: index.html, index.js,
+# index.wasm and index.data (the data files, unpacked under /data in the
+# page's memory). Included by CMakeLists.txt under emcmake; scripts/web.sh
+# runs it. The page's side is src/platform/web/page.js and shell.html.
+enable_language(C)
+
+set(BEADRANKS_WEB_DATA "" CACHE PATH "The game's data files, drawn by the desktop build's generator (build/data)")
+foreach(file graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra)
+  if(NOT EXISTS "${BEADRANKS_WEB_DATA}/${file}")
+    message(FATAL_ERROR "BEADRANKS_WEB_DATA must name the desktop build's data folder (no ${file} in "
+                        "\"${BEADRANKS_WEB_DATA}\"); scripts/web.sh builds it first")
+  endif()
+endforeach()
+
+# zlib's inflate, for the sprite packages (third_party/zlib/README.md says why it is here).
+file(GLOB ZLIB_INFLATE_SOURCES CONFIGURE_DEPENDS third_party/zlib/*.c)
+add_library(zlib_inflate STATIC ${ZLIB_INFLATE_SOURCES})
+target_compile_definitions(zlib_inflate PUBLIC NO_GZIP)
+target_compile_options(zlib_inflate PRIVATE -w)
+target_include_directories(zlib_inflate SYSTEM PUBLIC third_party/zlib)
+
+# The game without the desktop's back ends (SDL, headless, POSIX), its
+# launcher and the PNG writer: the web back end and web_main.cpp take their place.
+file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
+  src/app/*.cpp src/base/*.cpp src/gfx/*.cpp src/sound/*.cpp src/game/*.cpp src/frame/*.cpp src/ui/*.cpp
+  src/screens/*.cpp src/platform/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX
+     "/src/platform/(sdl|headless|memory)/|/src/platform/posix/instance\\.cpp$|/src/app/(main|launch)\\.cpp$|/src/platform/png_writer\\.cpp$")
+add_executable(beadranks_web ${WEB_SOURCES})
+target_include_directories(beadranks_web PRIVATE src)
+# No installed layout in a page: web_main.cpp always names the data folder.
+set_property(SOURCE src/app/startup.cpp APPEND PROPERTY COMPILE_DEFINITIONS BEADRANKS_INSTALLED_DATA_FROM_BIN="data")
+target_link_libraries(beadranks_web PRIVATE zlib_inflate)
+set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
+set(WEB_PAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page.js)
+set_target_properties(beadranks_web PROPERTIES OUTPUT_NAME index SUFFIX .html
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
+                      LINK_DEPENDS "${WEB_SHELL};${WEB_PAGE_SCRIPT};${BEADRANKS_WEB_DATA}/graphics-pda.vtp")
+target_link_options(beadranks_web PRIVATE
+  --shell-file ${WEB_SHELL}
+  --pre-js ${WEB_PAGE_SCRIPT}
+  --preload-file ${BEADRANKS_WEB_DATA}@/data
+  -lidbfs.js
+  -sALLOW_MEMORY_GROWTH=1
+  -sMINIFY_HTML=0
+  "-sEXPORTED_FUNCTIONS=_main,_beadranks_restart,_beadranks_page_closing,_beadranks_state")

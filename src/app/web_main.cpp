@@ -1,0 +1,119 @@
+// The program's entry point in a web page: the web back end installed once,
+// then the game run one step at a time on the page's timer, since a page must
+// return to the browser between frames. Each step takes every waiting message
+// and runs one frame, as one turn of the desktop's main loop does, and asks to
+// be called again when the next frame is due. When the game closes (the
+// title's Exit) the page says so and offers to start it again.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/startup.h"
+#include "app/state_dump.h"
+#include "base/clock.h"
+#include "base/run_reset.h"
+#include "base/version.h"
+#include "platform/backend.h"
+#include "platform/web/web_page.h"
+#include "platform/web/web_system.h"
+#include "platform/web/web_window.h"
+#include "sound/sound_playback.h"
+
+namespace br {
+
+namespace {
+
+// The data files are packed into the page under /data; page.js mounts the
+// browser's storage under /save before the program starts.
+constexpr char DATA_FOLDER[] = "/data/";
+constexpr char SAVE_FOLDER[] = "/save/";
+
+platform::WebWindowSystem pageWindow;
+platform::WebDisplay pageDisplay(pageWindow, GAME_NAME);
+uint32_t lastFrameMs = 0;  // the last frame's time since start, for the state dump
+bool stepping = false;
+// Each start's steps carry its number, so that a step still waiting on the
+// timer from a closed game does not run beside a new one.
+uintptr_t generation = 0;
+
+void finishGame() {
+    shutdownEngine();
+    releaseApplication();
+    stepping = false;
+    platform::tellPageGameClosed();
+}
+
+void step(void* startNumber) {
+    if (!stepping || reinterpret_cast<uintptr_t>(startNumber) != generation) return;
+    while (pumpMessage()) {}
+    if (!application.running) {
+        finishGame();
+        return;
+    }
+    updateSounds();
+    const FrameTime frame = runFrameUnslept();
+    if (!application.running) {
+        finishGame();
+        return;
+    }
+    lastFrameMs = frame.start;
+    const int64_t elapsed = int64_t(millisecondsSinceStart() - frame.start);
+    const int64_t wait = frame.period > elapsed ? frame.period - elapsed : 0;
+    platform::callOnPageTimer(uint32_t(wait), step, reinterpret_cast<void*>(generation));
+}
+
+void startGame() {
+    resetAllModules();
+    platform::setPageWindow(&pageWindow);
+    const platform::Backend backend{&pageWindow, &pageDisplay, &platform::webWaveOutput(), &platform::webClock(),
+                                    &platform::webFiles()};
+    platform::installBackend(backend);
+    setSaveFolder(SAVE_FOLDER);
+    setDataFolder(DATA_FOLDER);
+    application.message = {};
+    if (!initApplication()) {
+        const char* reason = startupFailure();
+        std::fprintf(stderr, "beadranks: %s\n", reason[0] ? reason : "start-up failed");
+        platform::tellPageStartFailed(reason[0] ? reason : "start-up failed");
+        return;
+    }
+    stepping = true;
+    ++generation;
+    step(reinterpret_cast<void*>(generation));
+}
+
+}  // namespace
+
+}  // namespace br
+
+// What the page's script calls (exported by name in the web build's link options).
+extern "C" {
+
+// Starts the game again after it closed.
+void beadranks_restart() {
+    if (!br::stepping) br::startGame();
+}
+
+// The page is going away: the game closes as the window's close button
+// closes it, so that a game in play is saved for "Continue".
+void beadranks_page_closing() {
+    if (!br::stepping) return;
+    br::requestQuit();
+    while (br::pumpMessage()) {}
+    if (!br::application.running) br::finishGame();
+}
+
+// What is on screen, as the desktop's --state-at writes it (the browser test reads it).
+const char* beadranks_state() {
+    static std::string dump;
+    dump = br::formatStateDump(br::lastFrameMs);
+    return dump.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    br::startGame();
+    return 0;
+}

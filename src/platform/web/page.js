@@ -1,0 +1,271 @@
+// The page's side of the web back end, run before the program starts: the
+// canvas the picture is shown on, the browser's events passed to the game as
+// its window messages (web_window.cpp), Web Audio for its sounds and the
+// browser's storage (IndexedDB) for its save folder (web_system.cpp).
+// Everything the program calls is on Module.beadranks.
+
+Module.beadranks = (function () {
+  'use strict';
+  const page = {
+    flushes: 0,        // copies of the save folder to the browser's storage finished
+    storageError: '',  // the last one's error, if any
+  };
+  let canvas = null;
+  let context = null;
+  let image = null;
+  let running = false;
+  let pressed = false;  // the pointer went down on the picture and is not yet up
+
+  // ---- The picture ----
+
+  // The largest whole scale that fits the page (crisp pixels), or a fraction
+  // of one on a screen smaller than the picture.
+  function fitCanvas() {
+    if (!canvas) return;
+    const room = Math.min(window.innerWidth / canvas.width, (window.innerHeight - 8) / canvas.height);
+    const scale = room >= 1 ? Math.floor(room) : Math.max(room, 0.25);
+    canvas.style.width = canvas.width * scale + 'px';
+    canvas.style.height = canvas.height * scale + 'px';
+  }
+
+  page.openCanvas = function (title, width, height) {
+    document.title = title;
+    canvas = document.getElementById('screen');
+    canvas.width = width;
+    canvas.height = height;
+    context = canvas.getContext('2d', { alpha: false });
+    image = null;
+    fitCanvas();
+    document.body.classList.remove('closed', 'failed');
+    running = true;
+  };
+
+  page.closeCanvas = function () {
+    running = false;
+    pressed = false;
+  };
+
+  page.showPicture = function (address, width, height) {
+    if (!context) return;
+    // The memory may have grown since: the picture is looked up again then.
+    if (!image || image.data.buffer !== HEAPU8.buffer || image.address !== address) {
+      image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, address, width * height * 4), width, height);
+      image.address = address;
+    }
+    context.putImageData(image, 0, 0);
+  };
+
+  page.gameClosed = function () {
+    running = false;
+    document.body.classList.add('closed');
+  };
+
+  page.startFailed = function (reason) {
+    running = false;
+    document.getElementById('failure').textContent = 'BeadRanks could not start: ' + reason;
+    document.body.classList.add('failed');
+  };
+
+  // ---- Input ----
+
+  function picturePoint(clientX, clientY) {
+    const box = canvas.getBoundingClientRect();
+    const x = Math.floor(((clientX - box.left) * canvas.width) / box.width);
+    const y = Math.floor(((clientY - box.top) * canvas.height) / box.height);
+    // The message carries x as a signed and y as an unsigned 16-bit number.
+    return [Math.max(-32768, Math.min(32767, x)), Math.max(0, Math.min(65535, y))];
+  }
+
+  function pointer(kind, clientX, clientY) {
+    if (!running) return;
+    const [x, y] = picturePoint(clientX, clientY);
+    Module._beadranks_page_pointer(kind, x, y);
+  }
+
+  const POINTER_MOVE = 0;
+  const POINTER_DOWN = 1;
+  const POINTER_UP = 2;
+
+  function listen() {
+    canvas = document.getElementById('screen');
+    canvas.addEventListener('mousedown', function (e) {
+      startSound();
+      if (e.button !== 0) return;  // the stylus has one button
+      e.preventDefault();
+      pressed = true;
+      pointer(POINTER_MOVE, e.clientX, e.clientY);
+      pointer(POINTER_DOWN, e.clientX, e.clientY);
+    });
+    window.addEventListener('mousemove', function (e) {
+      pointer(POINTER_MOVE, e.clientX, e.clientY);
+    });
+    // A drag that ends beside the picture still lets go.
+    window.addEventListener('mouseup', function (e) {
+      if (e.button !== 0 || !pressed) return;
+      pressed = false;
+      pointer(POINTER_UP, e.clientX, e.clientY);
+    });
+    canvas.addEventListener('touchstart', function (e) {
+      startSound();
+      e.preventDefault();  // no mouse events made up from the touch, no scrolling
+      const t = e.changedTouches[0];
+      pressed = true;
+      pointer(POINTER_MOVE, t.clientX, t.clientY);
+      pointer(POINTER_DOWN, t.clientX, t.clientY);
+    }, { passive: false });
+    canvas.addEventListener('touchmove', function (e) {
+      e.preventDefault();
+      const t = e.changedTouches[0];
+      pointer(POINTER_MOVE, t.clientX, t.clientY);
+    }, { passive: false });
+    const touchEnd = function (e) {
+      e.preventDefault();
+      if (!pressed) return;
+      pressed = false;
+      const t = e.changedTouches[0];
+      pointer(POINTER_UP, t.clientX, t.clientY);
+    };
+    canvas.addEventListener('touchend', touchEnd, { passive: false });
+    canvas.addEventListener('touchcancel', touchEnd, { passive: false });
+
+    const key = function (down, e) {
+      if (down) startSound();
+      if (!running) return;
+      const ctrlOrMeta = e.ctrlKey || e.metaKey ? 1 : 0;
+      const taken = Module._beadranks_page_key(down ? 1 : 0, e.keyCode, ctrlOrMeta);
+      // What the key types, for the name entry.
+      if (down && e.key.length === 1 && !ctrlOrMeta && !e.altKey) Module._beadranks_page_char(e.key.charCodeAt(0));
+      if (taken) e.preventDefault();
+    };
+    window.addEventListener('keydown', function (e) { key(true, e); });
+    window.addEventListener('keyup', function (e) { key(false, e); });
+    window.addEventListener('blur', function () { if (running) Module._beadranks_page_focus(0); });
+    window.addEventListener('focus', function () { if (running) Module._beadranks_page_focus(1); });
+    // Leaving the page closes the game the way its window's close button
+    // does: a game in play is saved for "Continue".
+    window.addEventListener('pagehide', function () {
+      if (running) Module._beadranks_page_closing();
+      flushNow();
+    });
+    window.addEventListener('resize', fitCanvas);
+    document.getElementById('again').addEventListener('click', function () {
+      Module._beadranks_restart();
+    });
+  }
+
+  // ---- Sound ----
+
+  let audio = null;
+  let sampleRate = 22050;
+  let sounding = [];   // sources started and not yet ended
+  let queueEnd = 0;    // when the last one queued ends, in the context's time
+
+  // Browsers start sound only in answer to a click or a key.
+  function startSound() {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    try {
+      if (!audio) audio = new Context();
+      if (audio.state === 'suspended') audio.resume();
+    } catch (e) {
+      audio = null;
+    }
+  }
+
+  page.openSound = function (samplesPerSecond) {
+    sampleRate = samplesPerSecond;
+    return !!(window.AudioContext || window.webkitAudioContext);
+  };
+
+  page.playSound = function (address, count, gain) {
+    // Before the first click or key the sound is dropped, not saved up to
+    // play all at once later.
+    if (!audio || audio.state !== 'running') return true;
+    const buffer = audio.createBuffer(1, count, sampleRate);
+    const out = buffer.getChannelData(0);
+    const first = address >> 1;
+    const scale = gain / 32768;
+    for (let i = 0; i < count; ++i) out[i] = HEAP16[first + i] * scale;
+    const source = audio.createBufferSource();
+    source.buffer = buffer;
+    source.connect(audio.destination);
+    const start = Math.max(audio.currentTime, queueEnd);
+    source.start(start);
+    queueEnd = start + count / sampleRate;
+    sounding.push(source);
+    source.onended = function () {
+      const i = sounding.indexOf(source);
+      if (i >= 0) sounding.splice(i, 1);
+    };
+    return true;
+  };
+
+  page.stopSound = function () {
+    for (const source of sounding) {
+      try { source.stop(); } catch (e) { /* already ended */ }
+    }
+    sounding = [];
+    queueEnd = 0;
+  };
+
+  page.closeSound = page.stopSound;
+
+  // ---- The save folder in the browser's storage ----
+
+  let flushing = false;
+  let flushAgain = false;
+  let flushDue = false;
+
+  function flushNow() {
+    flushDue = false;
+    if (flushing) {
+      flushAgain = true;
+      return;
+    }
+    flushing = true;
+    FS.syncfs(false, function (error) {
+      flushing = false;
+      page.flushes++;
+      page.storageError = error ? String(error) : '';
+      if (error) console.warn('BeadRanks: the saved files could not be stored: ' + error);
+      if (flushAgain) {
+        flushAgain = false;
+        flushNow();
+      }
+    });
+  }
+
+  // Called for every write or delete in the save folder: the copy runs when
+  // the game's current step is over (the file is renamed into place within
+  // it), once for all the changes of that step.
+  page.saveFolderChanged = function () {
+    if (flushDue) return;
+    flushDue = true;
+    Promise.resolve().then(flushNow);
+  };
+
+  // True when every change has reached the browser's storage.
+  page.storageSettled = function () {
+    return !flushDue && !flushing;
+  };
+
+  // The game's files from the browser's storage, before the program starts.
+  function mountStorage() {
+    FS.mkdir('/save');
+    FS.mount(IDBFS, {}, '/save');
+    addRunDependency('beadranks-save-folder');
+    FS.syncfs(true, function (error) {
+      if (error) console.warn('BeadRanks: the saved files could not be read; this visit starts afresh: ' + error);
+      removeRunDependency('beadranks-save-folder');
+    });
+  }
+
+  // ---- For the browser test ----
+
+  page.state = function () {
+    return JSON.parse(UTF8ToString(Module._beadranks_state()));
+  };
+
+  Module.preRun = [].concat(Module.preRun || [], mountStorage, listen);
+  return page;
+})();

@@ -1,0 +1,17 @@
+// The page around the game, for the web entry point: its timer, which runs
+// the game's steps, and what it shows when the game has closed or could not
+// start.
+#pragma once
+
+#include <cstdint>
+
+namespace br::platform {
+
+// Calls fn(arg) once, ms milliseconds from now, after the browser has had
+// its turn.
+void callOnPageTimer(uint32_t ms, void (*fn)(void*), void* arg);
+// The game has closed: the page offers to start it again.
+void tellPageGameClosed();
+void tellPageStartFailed(const char* reason);
+
+}  // namespace br::platform

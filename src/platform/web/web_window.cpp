@@ -1,0 +1,135 @@
+// The web back end's window system: see web_window.h.
+#include "platform/web/web_window.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+
+#include "platform/web/dom_keys.h"
+
+namespace br::platform {
+
+namespace {
+
+WebWindowSystem* pageWindow = nullptr;
+
+// The same expansion as the PNG writer's, so the canvas shows the very
+// colours of a captured frame.
+uint32_t rgbaOf565(uint16_t pixel) {
+    const uint32_t r = pixel >> 11, g = (pixel >> 5) & 63, b = pixel & 31;
+    return (r << 3 | r >> 2) | (g << 2 | g >> 4) << 8 | (b << 3 | b >> 2) << 16 | 0xFF000000u;
+}
+
+}  // namespace
+
+// clang-format off
+EM_JS(void, pageShowPicture, (const void* rgba, int width, int height), {
+    Module.beadranks.showPicture(rgba, width, height);
+});
+EM_JS(void, pageOpenCanvas, (const char* title, int width, int height), {
+    Module.beadranks.openCanvas(UTF8ToString(title), width, height);
+});
+EM_JS(void, pageCloseCanvas, (), {
+    Module.beadranks.closeCanvas();
+});
+EM_JS(void, pageSetTitle, (const char* title), {
+    document.title = UTF8ToString(title);
+});
+// clang-format on
+
+void setPageWindow(WebWindowSystem* window) { pageWindow = window; }
+
+bool WebWindowSystem::createWindow(const char* title, int width, int height) {
+    if (open_ || width <= 0 || height <= 0) return false;
+    width_ = width;
+    height_ = height;
+    rgba_ = new uint32_t[size_t(width) * size_t(height)]();
+    lastFrame_ = new uint16_t[size_t(width) * size_t(height)]();
+    hasFrame_ = false;
+    open_ = true;
+    pageOpenCanvas(title, width, height);
+    return true;
+}
+
+void WebWindowSystem::destroyWindow() {
+    if (!open_) return;
+    open_ = false;
+    delete[] rgba_;
+    rgba_ = nullptr;
+    delete[] lastFrame_;
+    lastFrame_ = nullptr;
+    pageCloseCanvas();
+    postMessage({MessageType::Destroy, 0, 0, 0});
+}
+
+void WebWindowSystem::setTitle(const char* title) { pageSetTitle(title); }
+
+void WebWindowSystem::present(const uint16_t* pixels, size_t pitch) {
+    if (!open_ || !pixels) return;
+    const size_t rowBytes = size_t(width_) * 2;
+    bool same = hasFrame_;
+    for (int y = 0; same && y < height_; ++y)
+        same = std::memcmp(lastFrame_ + size_t(y) * size_t(width_),
+                           reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch, rowBytes) == 0;
+    if (same) return;  // the canvas keeps it
+    for (int y = 0; y < height_; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint16_t*>(reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * pitch);
+        std::memcpy(lastFrame_ + size_t(y) * size_t(width_), row, rowBytes);
+        uint32_t* out = rgba_ + size_t(y) * size_t(width_);
+        for (int x = 0; x < width_; ++x) out[x] = rgbaOf565(row[x]);
+    }
+    hasFrame_ = true;
+    pageShowPicture(rgba_, width_, height_);
+}
+
+void WebWindowSystem::queue(const Message& message) {
+    if (pendingCount_ < PENDING) pending_[pendingCount_++] = message;
+}
+
+bool WebWindowSystem::pollOutside(Message& out) {
+    if (pendingCount_ == 0) return false;
+    out = pending_[0];
+    for (int i = 1; i < pendingCount_; ++i) pending_[i - 1] = pending_[i];
+    --pendingCount_;
+    return true;
+}
+
+}  // namespace br::platform
+
+// What the page's script calls. Positions are in the picture's pixels.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void beadranks_page_pointer(int kind, int x, int y) {
+    using br::platform::MessageType;
+    if (!br::platform::pageWindow) return;
+    const MessageType type = kind == 1   ? MessageType::ButtonDown
+                             : kind == 2 ? MessageType::ButtonUp
+                                         : MessageType::MouseMove;
+    br::platform::pageWindow->queue({type, 0, x, y});
+}
+
+// Answers 1 when the page should keep the browser from acting on the key.
+EMSCRIPTEN_KEEPALIVE int beadranks_page_key(int down, int domKeyCode, int ctrlOrMeta) {
+    using namespace br::platform;
+    const uint32_t code = keyCodeOfDomKey(uint32_t(domKeyCode));
+    if (!pageWindow || !code) return 0;
+    pageWindow->queue({down ? MessageType::KeyDown : MessageType::KeyUp, code, 0, 0});
+    // Backspace and Enter also type their characters, as on the desktop: name entry reads them as text.
+    if (down && (domKeyCode == 8 || domKeyCode == 13))
+        pageWindow->queue({MessageType::Char, uint32_t(domKeyCode), 0, 0});
+    return domKeyBelongsToGame(uint32_t(domKeyCode), ctrlOrMeta != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void beadranks_page_char(int c) {
+    if (br::platform::pageWindow && c >= 32 && c < 127)
+        br::platform::pageWindow->queue({br::platform::MessageType::Char, uint32_t(c), 0, 0});
+}
+
+EMSCRIPTEN_KEEPALIVE void beadranks_page_focus(int on) {
+    using br::platform::MessageType;
+    if (br::platform::pageWindow)
+        br::platform::pageWindow->queue({on ? MessageType::SetFocus : MessageType::KillFocus, 0, 0, 0});
+}
+
+}  // extern "C"

@@ -1,0 +1,58 @@
+// The web back end's window system and display: the picture on the page's
+// canvas, and the page's pointer, touch, key, focus and close events as the
+// messages of window.h. The page's script (page.js) listens to the browser
+// and calls the webPage* functions below through the exports in
+// web_window.cpp; picture coordinates are worked out there, from the
+// canvas's place on the page.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "platform/frame_buffer_display.h"
+#include "platform/window.h"
+
+namespace br::platform {
+
+class WebWindowSystem final : public WindowSystem {
+public:
+    bool createWindow(const char* title, int width, int height) override;
+    void destroyWindow() override;
+    void setTitle(const char* title) override;
+    // Shows a 5-6-5 picture on the canvas; a picture like the last one is not
+    // drawn again.
+    void present(const uint16_t* pixels, size_t pitch);
+    // Messages from the page, in the order they happened.
+    void queue(const Message& message);
+
+protected:
+    bool pollOutside(Message& out) override;
+
+private:
+    static constexpr int PENDING = 64;
+    Message pending_[PENDING] = {};
+    int pendingCount_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool open_ = false;
+    uint32_t* rgba_ = nullptr;       // the canvas's pixels, 8-8-8-8 in memory order R, G, B, A
+    uint16_t* lastFrame_ = nullptr;  // the picture last shown, to skip a frame that is the same
+    bool hasFrame_ = false;
+};
+
+class WebDisplay final : public FrameBufferDisplay {
+public:
+    WebDisplay(WebWindowSystem& window, const char* windowTitle)
+        : FrameBufferDisplay(window, windowTitle), webWindow_(window) {}
+
+protected:
+    void frameDrawn() override { webWindow_.present(frame(), framePitch()); }
+
+private:
+    WebWindowSystem& webWindow_;
+};
+
+// The window system the page's events go to; none until set.
+void setPageWindow(WebWindowSystem* window);
+
+}  // namespace br::platform
