@@ -6,7 +6,9 @@
 enable_language(C)
 
 set(BEADRANKS_WEB_DATA "" CACHE PATH "The game's data files, drawn by the desktop build's generator (build/data)")
-foreach(file graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra)
+# The page's icon is the generator's too, beside the data (build/icons).
+set(WEB_ICON ${BEADRANKS_WEB_DATA}/../icons/hicolor/64x64/apps/beadranks.png)
+foreach(file graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra ../icons/hicolor/64x64/apps/beadranks.png)
   if(NOT EXISTS "${BEADRANKS_WEB_DATA}/${file}")
     message(FATAL_ERROR "BEADRANKS_WEB_DATA must name the desktop build's data folder (no ${file} in "
                         "\"${BEADRANKS_WEB_DATA}\"); scripts/web.sh builds it first")
@@ -44,4 +46,9 @@ target_link_options(beadranks_web PRIVATE
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_beadranks_restart,_beadranks_page_closing,_beadranks_state")
+  "-sEXPORTED_FUNCTIONS=_main,_beadranks_restart,_beadranks_page_closing,_beadranks_page_hidden,_beadranks_state")
+
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/favicon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${WEB_ICON} ${CMAKE_BINARY_DIR}/site/favicon.png
+  DEPENDS ${WEB_ICON})
+add_custom_target(web_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/site/favicon.png)

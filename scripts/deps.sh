@@ -13,6 +13,10 @@ BEADRANKS_PACKAGES=(
   strace valgrind
 )
 
+# The web build (scripts/web.sh) and its browser test (scripts/test.sh) add these.
+BEADRANKS_WEB_PACKAGES=(emscripten)
+BEADRANKS_BROWSER_TEST_PACKAGES=(chromium)
+
 install_missing_packages() {
   local missing=() p
   for p in "$@"; do

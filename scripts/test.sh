@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs the whole test suite;
 # exits non-zero on any failure. Two builds: gcc with warnings as errors, and
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer, which runs the
-# tests again and gives each fuzz target a short run over its seeds.
+# tests again and gives each fuzz target a short run over its seeds. Between
+# them, the web build is made and played in Chromium (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -10,6 +11,12 @@ source scripts/deps.sh
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_WERROR=ON -DBEADRANKS_TESTS=ON
 cmake --build build-test -j2
 ctest --test-dir build-test -j2 --output-on-failure
+
+echo "== the web build, played in a real browser"
+install_missing_packages "${BEADRANKS_BROWSER_TEST_PACKAGES[@]}"
+command -v npm >/dev/null || install_missing_packages npm
+BEADRANKS_NATIVE_BUILD=build-test bash scripts/web.sh
+bash tests/web/run.sh build-web/site build-test/beadranks build-test/data
 
 echo "== sanitizer build (clang, ASan + UBSan)"
 export BEADRANKS_FUZZ_BUILD=build-sanitize BEADRANKS_FUZZ_TESTS=ON

@@ -18,6 +18,7 @@
 #include "platform/web/web_page.h"
 #include "platform/web/web_system.h"
 #include "platform/web/web_window.h"
+#include "screens/game_screens.h"
 #include "sound/sound_playback.h"
 
 namespace br {
@@ -102,6 +103,12 @@ void beadranks_page_closing() {
     br::requestQuit();
     while (br::pumpMessage()) {}
     if (!br::application.running) br::finishGame();
+}
+
+// The page is out of sight and may be thrown away without closing: a game
+// in play is saved for "Continue", and goes on if the page comes back.
+void beadranks_page_hidden() {
+    if (br::stepping) br::saveRunningGame();
 }
 
 // What is on screen, as the desktop's --state-at writes it (the browser test reads it).

@@ -9,6 +9,7 @@ Module.beadranks = (function () {
   const page = {
     flushes: 0,        // copies of the save folder to the browser's storage finished
     storageError: '',  // the last one's error, if any
+    soundsStarted: 0,  // blocks handed to Web Audio
   };
   let canvas = null;
   let context = null;
@@ -142,10 +143,18 @@ Module.beadranks = (function () {
     window.addEventListener('blur', function () { if (running) Module._beadranks_page_focus(0); });
     window.addEventListener('focus', function () { if (running) Module._beadranks_page_focus(1); });
     // Leaving the page closes the game the way its window's close button
-    // does: a game in play is saved for "Continue".
+    // does: a game in play is saved for "Continue". A page put out of sight
+    // may be thrown away without another word (a phone does that), so a game
+    // in play is saved then too, and goes on when the page comes back.
     window.addEventListener('pagehide', function () {
       if (running) Module._beadranks_page_closing();
+      keepLastWords();
       flushNow();
+    });
+    document.addEventListener('visibilitychange', function () {
+      if (document.visibilityState !== 'hidden') return;
+      if (running) Module._beadranks_page_hidden();
+      keepLastWords();
     });
     window.addEventListener('resize', fitCanvas);
     document.getElementById('again').addEventListener('click', function () {
@@ -193,6 +202,7 @@ Module.beadranks = (function () {
     source.start(start);
     queueEnd = start + count / sampleRate;
     sounding.push(source);
+    page.soundsStarted++;
     source.onended = function () {
       const i = sounding.indexOf(source);
       if (i >= 0) sounding.splice(i, 1);
@@ -228,6 +238,7 @@ Module.beadranks = (function () {
       page.flushes++;
       page.storageError = error ? String(error) : '';
       if (error) console.warn('BeadRanks: the saved files could not be stored: ' + error);
+      else if (lastWordsTaken) forgetLastWords();
       if (flushAgain) {
         flushAgain = false;
         flushNow();
@@ -256,8 +267,76 @@ Module.beadranks = (function () {
     addRunDependency('beadranks-save-folder');
     FS.syncfs(true, function (error) {
       if (error) console.warn('BeadRanks: the saved files could not be read; this visit starts afresh: ' + error);
+      takeLastWords();
       removeRunDependency('beadranks-save-folder');
     });
+  }
+
+  // A browser drops IndexedDB writes still under way when a page goes (a
+  // reload, a closed tab), so the files the game writes as it closes would be
+  // lost. As the page goes, the whole save folder (three small files) is
+  // therefore also put into localStorage, which stores at once; the next
+  // visit puts it back in the folder, copies it to IndexedDB and, once that
+  // is done, removes it.
+  const LAST_WORDS = 'beadranks-save-folder';
+  const SAVE_FILE_NAME = /^[A-Za-z0-9][A-Za-z0-9._-]{0,63}$/;
+  let lastWordsTaken = false;
+
+  function savedFileNames() {
+    return FS.readdir('/save').filter(function (name) {
+      return SAVE_FILE_NAME.test(name) && FS.isFile(FS.stat('/save/' + name).mode);
+    });
+  }
+
+  function keepLastWords() {
+    try {
+      const files = {};
+      for (const name of savedFileNames()) {
+        let text = '';
+        for (const byte of FS.readFile('/save/' + name)) text += String.fromCharCode(byte);
+        files[name] = btoa(text);
+      }
+      localStorage.setItem(LAST_WORDS, JSON.stringify(files));
+    } catch (e) {
+      // No localStorage (or it is full): IndexedDB's copy is all there is.
+    }
+  }
+
+  function takeLastWords() {
+    let files = null;
+    try {
+      files = JSON.parse(localStorage.getItem(LAST_WORDS));
+    } catch (e) {
+      files = null;
+    }
+    if (!files || typeof files !== 'object') return;
+    try {
+      // Only plain names, whatever the stored text says: nothing lands outside the folder.
+      const names = Object.keys(files).filter(function (name) {
+        return SAVE_FILE_NAME.test(name) && typeof files[name] === 'string';
+      });
+      for (const name of savedFileNames()) if (!names.includes(name)) FS.unlink('/save/' + name);
+      for (const name of names) {
+        const text = atob(files[name]);
+        const bytes = new Uint8Array(text.length);
+        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        FS.writeFile('/save/' + name, bytes);
+      }
+      lastWordsTaken = true;
+      flushNow();
+    } catch (e) {
+      console.warn('BeadRanks: the files kept as the page last closed could not be read: ' + e);
+      forgetLastWords();
+    }
+  }
+
+  function forgetLastWords() {
+    lastWordsTaken = false;
+    try {
+      localStorage.removeItem(LAST_WORDS);
+    } catch (e) {
+      // nothing to forget
+    }
   }
 
   // ---- For the browser test ----

@@ -1,0 +1,275 @@
+// The web build played in a real browser: Debian's Chromium, headless, driven
+// by playwright-core, the page served on 127.0.0.1. The page's clock is
+// Playwright's, paused and moved on by the test, so the game runs exactly as
+// the headless back end runs it and its title can be compared pixel for pixel
+// with the desktop program's frame of the same moment. Then a player's first
+// visit: the options and the high scores changed, a game started, a ball moved
+// with two clicks and the game saved; after a reload the page offers
+// "Continue Last Game" and keeps the options and the high scores; a game left
+// by a reload, unsaved, continues too.
+//
+//   node browser_test.mjs --site build-web/site --game build/beadranks --data build/data
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { parseArgs } from 'node:util';
+import { chromium } from 'playwright-core';
+
+const { values: args } = parseArgs({
+  options: {
+    site: { type: 'string' },
+    game: { type: 'string' },
+    data: { type: 'string' },
+    chromium: { type: 'string', default: '/usr/bin/chromium' },
+  },
+});
+for (const name of ['site', 'game', 'data']) if (!args[name]) throw new Error(`--${name} is needed`);
+
+const PICTURE_WIDTH = 240;
+const PICTURE_HEIGHT = 320;
+const BOARD_LEFT = 12;  // the board's top-left cell, and the cells' size, in the picture
+const BOARD_TOP = 67;
+const CELL_PIXELS = 24;
+const BUTTON_INSIDE = 8;  // below a button's top edge, inside it
+const TITLE_MOMENT_MS = 2500;  // the first visit's title is compared at the last frame before this
+
+// ---- The page, served as a static web server would ----
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+function serve(root) {
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://page').pathname.replace(/\/$/, '/index.html');
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(path.resolve(root))) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// ---- Steps of a player ----
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits in real time (the page's own timers are paused) until the program has started.
+async function waitForGame(page) {
+  const until = Date.now() + 30000;
+  while (!(await page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true))) {
+    if (Date.now() > until) throw new Error('the game did not start in the page within 30 s');
+    await sleep(50);
+  }
+}
+
+// Waits in real time until every saved file has reached the browser's storage (IndexedDB).
+async function waitForStorage(page) {
+  const until = Date.now() + 10000;
+  while (!(await page.evaluate(() => Module.beadranks.storageSettled() && Module.beadranks.flushes > 0))) {
+    if (Date.now() > until) throw new Error('the saved files did not reach the browser\'s storage within 10 s');
+    await sleep(20);
+  }
+  assert.equal(await page.evaluate(() => Module.beadranks.storageError), '');
+}
+
+const state = (page) => page.evaluate(() => Module.beadranks.state());
+
+async function pagePoint(page, x, y) {
+  const box = await page.locator('#screen').boundingBox();
+  return [box.x + ((x + 0.5) * box.width) / PICTURE_WIDTH, box.y + ((y + 0.5) * box.height) / PICTURE_HEIGHT];
+}
+
+// A click at a point of the picture: press, a frame or two, release, and time for the game to answer.
+async function click(page, x, y, settleMs = 700) {
+  const [px, py] = await pagePoint(page, x, y);
+  await page.mouse.move(px, py);
+  await page.mouse.down();
+  await page.clock.runFor(100);
+  await page.mouse.up();
+  await page.clock.runFor(settleMs);
+}
+
+async function clickButton(page, text, settleMs = 1500) {
+  const now = await state(page);
+  const button = now.widgets.find((w) => w.text === text && w.state !== 0);
+  assert.ok(button, `"${text}" on the ${now.screenName} screen (it shows ${JSON.stringify(now.widgets.map((w) => w.text))})`);
+  await click(page, button.x, button.y + BUTTON_INSIDE, settleMs);  // the dump gives a button's top edge
+}
+
+async function canvasPixels(page) {
+  return Buffer.from(
+    await page.evaluate(() => {
+      const canvas = document.getElementById('screen');
+      const rgba = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+      return Array.from(rgba);
+    }),
+  );
+}
+
+// The desktop program's frame of the same moment, on its headless back end, as RGBA.
+function headlessFrame(timeMs, folder) {
+  const shot = path.join(folder, 'frame.png');
+  execFileSync(args.game, ['--headless', '--quit-at', String(timeMs + 500), '--save-dir', path.join(folder, 'save'),
+    '--data-dir', args.data, '--screenshot-at', String(timeMs), shot]);
+  return execFileSync('convert', [shot, '-depth', '8', 'rgba:-'], { maxBuffer: 1 << 24 });
+}
+
+function differingPixels(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 4)
+    if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  return n;
+}
+
+const EMPTY = -1;  // a cell without a ball in the dump's board
+
+// A ball that can move, and an empty cell next to it to move it to.
+function ballWithRoom(cells) {
+  for (let row = 0; row < 9; ++row)
+    for (let col = 0; col < 9; ++col) {
+      if (cells[row][col] === EMPTY) continue;
+      for (const [dc, dr] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
+        const c = col + dc, r = row + dr;
+        if (c >= 0 && c < 9 && r >= 0 && r < 9 && cells[r][c] === EMPTY) return { col, row, toCol: c, toRow: r };
+      }
+    }
+  throw new Error('no ball with an empty cell beside it');
+}
+
+const cellCentre = (col, row) => [BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2, BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2];
+
+// ---- The test ----
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'beadranks-browser-'));
+const server = await serve(path.resolve(args.site));
+const url = `http://127.0.0.1:${server.address().port}/`;
+// Background networking off: this machine's closed network refuses Chromium's own connections.
+const browser = await chromium.launch({
+  executablePath: args.chromium,
+  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+});
+const problems = [];
+let failed = false;
+try {
+  const context = await browser.newContext({ viewport: { width: 720, height: 1000 } });
+  await context.clock.install({ time: 0 });
+  await context.clock.pauseAt(1000);
+  const page = await context.newPage();
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`console: ${message.text()}`);
+  });
+
+  // First visit: the title, as the desktop program shows it at the same moment.
+  await page.goto(url);
+  await waitForGame(page);
+  await page.clock.runFor(TITLE_MOMENT_MS);
+  const title = await state(page);
+  assert.equal(title.screenName, 'Title');
+  const expected = headlessFrame(title.time, work);
+  const shown = await canvasPixels(page);
+  assert.equal(shown.length, PICTURE_WIDTH * PICTURE_HEIGHT * 4);
+  assert.equal(differingPixels(shown, expected), 0, `the title at ${title.time} ms differs from the headless frame`);
+  console.log(`ok: the title at ${title.time} ms is the headless back end's frame, pixel for pixel`);
+
+  // The canvas is shown at a whole scale of the picture.
+  const box = await page.locator('#screen').boundingBox();
+  assert.ok(box.width >= PICTURE_WIDTH && box.width % PICTURE_WIDTH === 0 && box.height / box.width === 4 / 3,
+    `canvas shown at ${box.width} x ${box.height}`);
+
+  await clickButton(page, 'Skip Example');
+  const defaults = await state(page);
+  assert.equal(defaults.screenName, 'Title');
+
+  // A setting changed.
+  await clickButton(page, 'Options');
+  const balls = (await state(page)).widgets.find((w) => w.text.startsWith('Balls: '));
+  assert.ok(balls, 'the Balls option');
+  await clickButton(page, balls.text);
+  const options = (await state(page)).options;
+  assert.notEqual(options.BallsType, defaults.options.BallsType, 'a click on the Balls option changes it');
+  await clickButton(page, 'Back');
+
+  // The high scores reset.
+  await clickButton(page, 'High Scores');
+  await clickButton(page, 'Reset Scores');
+  await clickButton(page, 'Yes');
+  const scores = (await state(page)).highScores;
+  assert.notDeepEqual(scores, defaults.highScores, 'Reset Scores empties the table');
+  await clickButton(page, 'Back');
+
+  // A new game, and a ball moved with two clicks: on the ball, then on an empty cell beside it.
+  await clickButton(page, 'Play Game');
+  await clickButton(page, 'New Easy Game', 6000);
+  const before = await state(page);
+  assert.equal(before.screenName, 'In Game');
+  const move = ballWithRoom(before.game.cells);
+  const colour = before.game.cells[move.row][move.col];
+  await click(page, ...cellCentre(move.col, move.row));
+  await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
+  const after = (await state(page)).game.cells;
+  assert.equal(after[move.toRow][move.toCol], colour, 'the ball reached the cell clicked');
+  const ballCount = (cells) => cells.flat().filter((c) => c !== EMPTY).length;
+  assert.ok(ballCount(after) > ballCount(before.game.cells), 'a move that takes nothing away brings new balls');
+  console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks`);
+  const sounds = await page.evaluate(() => Module.beadranks.soundsStarted);
+  assert.ok(sounds > 0, 'the clicks started Web Audio and the game played sounds through it');
+
+  // Saved from the in-game menu; the files reach the browser's storage.
+  await page.keyboard.press('Escape');
+  await page.clock.runFor(1500);
+  await clickButton(page, 'Save', 3000);
+  assert.equal((await state(page)).game.endMessage, 'Game Saved');
+  await waitForStorage(page);
+
+  // A reload: the saved game, the setting and the table are still there.
+  await page.reload();
+  await waitForGame(page);
+  await page.clock.runFor(3000);
+  const again = await state(page);
+  assert.equal(again.screenName, 'Title');
+  // The example is offered over the first few launches.
+  if (again.widgets.some((w) => w.text === 'Skip Example')) await clickButton(page, 'Skip Example');
+  assert.deepEqual(again.options, options, 'the options survive the reload');
+  assert.deepEqual(again.highScores, scores, 'the high scores survive the reload');
+  await clickButton(page, 'Play Game');
+  assert.ok((await state(page)).widgets.some((w) => w.text === 'Continue Last Game'),
+    'the level choice offers "Continue Last Game" after the reload');
+  await clickButton(page, 'Continue Last Game', 4000);
+  const continued = await state(page);
+  assert.equal(continued.screenName, 'In Game');
+  assert.deepEqual(continued.game.cells, after, 'the continued game has the saved board');
+  console.log('ok: after a reload the saved game continues, with the options and the high scores kept');
+
+  // A reload in the middle of a game, without saving: the page closes the game as a closed window
+  // does, so it is saved for "Continue" all the same.
+  await page.reload();
+  await waitForGame(page);
+  await page.clock.runFor(3000);
+  if ((await state(page)).widgets.some((w) => w.text === 'Skip Example')) await clickButton(page, 'Skip Example');
+  await clickButton(page, 'Play Game');
+  await clickButton(page, 'Continue Last Game', 4000);
+  assert.deepEqual((await state(page)).game.cells, after, 'the game left by the reload continues');
+  console.log('ok: a game left by a reload continues');
+  assert.deepEqual(problems, [], 'the page reported no errors');
+} catch (error) {
+  failed = true;
+  console.error(error);
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+if (problems.length) console.log(problems.join('\n'));
+process.exit(failed ? 1 : 0);

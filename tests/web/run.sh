@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The browser test of the web build: installs the pinned playwright-core
+# (package-lock.json) beside this script and plays the page in Debian's
+# Chromium. Usage: tests/web/run.sh SITE_DIR GAME_PROGRAM DATA_DIR
+# (scripts/test.sh runs it on build-web/site with the test build's program).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+[ $# -eq 3 ] || { echo "usage: $0 SITE_DIR GAME_PROGRAM DATA_DIR" >&2; exit 2; }
+site=$(realpath "$1") game=$(realpath "$2") data=$(realpath "$3")
+# playwright-core never downloads a browser of its own: it drives /usr/bin/chromium.
+(cd "$here" && npm ci --no-audit --no-fund --loglevel=error)
+node "$here/browser_test.mjs" --site "$site" --game "$game" --data "$data"
