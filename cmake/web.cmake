@@ -15,6 +15,11 @@ foreach(file graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.v
   endif()
 endforeach()
 
+# The main loop as on the desktop, its sleeps made waits on the page by
+# Asyncify, instead of one step per timer call (web_main.cpp): kept to measure
+# the choice again (docs/web.md).
+option(BEADRANKS_WEB_ASYNCIFY "Run the desktop's main loop through Asyncify instead of one step per timer call" OFF)
+
 # zlib's inflate, for the sprite packages (third_party/zlib/README.md says why it is here).
 file(GLOB ZLIB_INFLATE_SOURCES CONFIGURE_DEPENDS third_party/zlib/*.c)
 add_library(zlib_inflate STATIC ${ZLIB_INFLATE_SOURCES})
@@ -34,6 +39,10 @@ target_include_directories(beadranks_web PRIVATE src)
 # No installed layout in a page: web_main.cpp always names the data folder.
 set_property(SOURCE src/app/startup.cpp APPEND PROPERTY COMPILE_DEFINITIONS BEADRANKS_INSTALLED_DATA_FROM_BIN="data")
 target_link_libraries(beadranks_web PRIVATE zlib_inflate)
+if(BEADRANKS_WEB_ASYNCIFY)
+  target_compile_definitions(beadranks_web PRIVATE BEADRANKS_WEB_ASYNCIFY)
+  target_link_options(beadranks_web PRIVATE -sASYNCIFY)
+endif()
 set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
 set(WEB_PAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page.js)
 set_target_properties(beadranks_web PROPERTIES OUTPUT_NAME index SUFFIX .html

@@ -34,9 +34,11 @@ platform::WebWindowSystem pageWindow;
 platform::WebDisplay pageDisplay(pageWindow, GAME_NAME);
 uint32_t lastFrameMs = 0;  // the last frame's time since start, for the state dump
 bool stepping = false;
+#ifndef BEADRANKS_WEB_ASYNCIFY
 // Each start's steps carry its number, so that a step still waiting on the
 // timer from a closed game does not run beside a new one.
 uintptr_t generation = 0;
+#endif
 
 void finishGame() {
     shutdownEngine();
@@ -45,6 +47,7 @@ void finishGame() {
     platform::tellPageGameClosed();
 }
 
+#ifndef BEADRANKS_WEB_ASYNCIFY
 void step(void* startNumber) {
     if (!stepping || reinterpret_cast<uintptr_t>(startNumber) != generation) return;
     while (pumpMessage()) {}
@@ -63,6 +66,7 @@ void step(void* startNumber) {
     const int64_t wait = frame.period > elapsed ? frame.period - elapsed : 0;
     platform::callOnPageTimer(uint32_t(wait), step, reinterpret_cast<void*>(generation));
 }
+#endif
 
 void startGame() {
     resetAllModules();
@@ -80,8 +84,14 @@ void startGame() {
         return;
     }
     stepping = true;
+#ifdef BEADRANKS_WEB_ASYNCIFY
+    runMainLoop();  // returns when the game has closed
+    stepping = false;
+    platform::tellPageGameClosed();
+#else
     ++generation;
     step(reinterpret_cast<void*>(generation));
+#endif
 }
 
 }  // namespace
@@ -101,6 +111,9 @@ void beadranks_restart() {
 void beadranks_page_closing() {
     if (!br::stepping) return;
     br::requestQuit();
+#ifdef BEADRANKS_WEB_ASYNCIFY
+    return;  // the suspended loop takes the close when it wakes, if the page is still there
+#endif
     while (br::pumpMessage()) {}
     if (!br::application.running) br::finishGame();
 }

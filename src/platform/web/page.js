@@ -10,6 +10,7 @@ Module.beadranks = (function () {
     flushes: 0,        // copies of the save folder to the browser's storage finished
     storageError: '',  // the last one's error, if any
     soundsStarted: 0,  // blocks handed to Web Audio
+    firstPictureAt: 0, // the page's time (ms from its start) of the first picture shown
   };
   let canvas = null;
   let context = null;
@@ -19,12 +20,16 @@ Module.beadranks = (function () {
 
   // ---- The picture ----
 
-  // The largest whole scale that fits the page (crisp pixels), or a fraction
-  // of one on a screen smaller than the picture.
+  // The largest scale that fits the page and gives every picture pixel a
+  // whole number of the screen's pixels, so they stay crisp: a whole scale
+  // on a desktop screen, steps of a third on a phone whose pixels are three
+  // to the page's one.
   function fitCanvas() {
     if (!canvas) return;
     const room = Math.min(window.innerWidth / canvas.width, (window.innerHeight - 8) / canvas.height);
-    const scale = room >= 1 ? Math.floor(room) : Math.max(room, 0.25);
+    const density = window.devicePixelRatio || 1;
+    const screenPixels = Math.floor(room * density);
+    const scale = screenPixels >= 1 ? screenPixels / density : Math.max(room, 0.1);
     canvas.style.width = canvas.width * scale + 'px';
     canvas.style.height = canvas.height * scale + 'px';
   }
@@ -54,6 +59,7 @@ Module.beadranks = (function () {
       image.address = address;
     }
     context.putImageData(image, 0, 0);
+    if (!page.firstPictureAt) page.firstPictureAt = performance.now();
   };
 
   page.gameClosed = function () {
@@ -150,6 +156,10 @@ Module.beadranks = (function () {
       if (running) Module._beadranks_page_closing();
       keepLastWords();
       flushNow();
+    });
+    // Back from the browser's page cache: the game closed as the page went, so it starts again.
+    window.addEventListener('pageshow', function (e) {
+      if (e.persisted && !running) Module._beadranks_restart();
     });
     document.addEventListener('visibilitychange', function () {
       if (document.visibilityState !== 'hidden') return;

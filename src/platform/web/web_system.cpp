@@ -58,9 +58,14 @@ private:
 class WebClock final : public Clock {
 public:
     uint32_t tickCount() override { return uint32_t(uint64_t(emscripten_get_now())); }
+#ifdef BEADRANKS_WEB_ASYNCIFY
+    // The page goes on while the program waits (Asyncify unwinds and rewinds the stack).
+    void sleep(uint32_t ms) override { emscripten_sleep(ms); }
+#else
     // A page cannot sleep: the web main loop waits on the page's timer
     // instead, so nothing sleeps here.
     void sleep(uint32_t) override {}
+#endif
 };
 
 class WebFiles final : public SystemFiles {
