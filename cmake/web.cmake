@@ -8,10 +8,12 @@ enable_language(C)
 set(BEADRANKS_WEB_DATA "" CACHE PATH "The game's data files, drawn by the desktop build's generator (build/data)")
 # The page's icon is the generator's too, beside the data (build/icons).
 set(WEB_ICON ${BEADRANKS_WEB_DATA}/../icons/hicolor/64x64/apps/beadranks.png)
-foreach(file graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra ../icons/hicolor/64x64/apps/beadranks.png)
-  if(NOT EXISTS "${BEADRANKS_WEB_DATA}/${file}")
-    message(FATAL_ERROR "BEADRANKS_WEB_DATA must name the desktop build's data folder (no ${file} in "
-                        "\"${BEADRANKS_WEB_DATA}\"); scripts/web.sh builds it first")
+set(WEB_DATA_FILES graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra)
+list(TRANSFORM WEB_DATA_FILES PREPEND ${BEADRANKS_WEB_DATA}/)
+foreach(file ${WEB_DATA_FILES} ${WEB_ICON})
+  if(NOT EXISTS "${file}")
+    message(FATAL_ERROR "BEADRANKS_WEB_DATA must name the desktop build's data folder (no ${file}); "
+                        "scripts/web.sh builds it first")
   endif()
 endforeach()
 
@@ -47,7 +49,7 @@ set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)
 set(WEB_PAGE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/page.js)
 set_target_properties(beadranks_web PROPERTIES OUTPUT_NAME index SUFFIX .html
                       RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/site
-                      LINK_DEPENDS "${WEB_SHELL};${WEB_PAGE_SCRIPT};${BEADRANKS_WEB_DATA}/graphics-pda.vtp")
+                      LINK_DEPENDS "${WEB_SHELL};${WEB_PAGE_SCRIPT};${WEB_DATA_FILES}")
 target_link_options(beadranks_web PRIVATE
   --shell-file ${WEB_SHELL}
   --pre-js ${WEB_PAGE_SCRIPT}

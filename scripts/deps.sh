@@ -15,7 +15,7 @@ BEADRANKS_PACKAGES=(
 
 # The web build (scripts/web.sh) and its browser test (scripts/test.sh) add these.
 BEADRANKS_WEB_PACKAGES=(emscripten)
-BEADRANKS_BROWSER_TEST_PACKAGES=(chromium)
+BEADRANKS_BROWSER_TEST_PACKAGES=(chromium nodejs)
 
 install_missing_packages() {
   local missing=() p

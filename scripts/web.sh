@@ -19,8 +19,8 @@ cmake --build "$native" -j2 --target game_data
 # Debian's Emscripten runs its optimiser's JavaScript tools with Debian's node
 # modules (acorn and the like), which node finds only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DBEADRANKS_WEB_DATA="$PWD/$native/data" >/dev/null
+data="$(cd "$native" && pwd)/data"
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_WEB_DATA="$data" >/dev/null
 cmake --build build-web -j2
 echo "== the page is in build-web/site/ ($(du -sh build-web/site | cut -f1)): serve that folder"
 

@@ -26,9 +26,9 @@ namespace br {
 namespace {
 
 // The data files are packed into the page under /data; page.js mounts the
-// browser's storage under /save before the program starts.
+// browser's storage under /beadranks before the program starts.
 constexpr char DATA_FOLDER[] = "/data/";
-constexpr char SAVE_FOLDER[] = "/save/";
+constexpr char SAVE_FOLDER[] = "/beadranks/";
 
 platform::WebWindowSystem pageWindow;
 platform::WebDisplay pageDisplay(pageWindow, GAME_NAME);

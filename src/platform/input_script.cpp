@@ -225,20 +225,13 @@ void formatMessage(const Message& m, char* out, size_t cap) {
 }
 
 bool WindowSystem::pollMessage(Message& out) {
-    if (postedCount_ > 0) {
-        out = posted_[0];
-        for (int i = 1; i < postedCount_; ++i) posted_[i - 1] = posted_[i];
-        --postedCount_;
-        return true;
-    }
+    if (posted_.pop(out)) return true;
     if (!pollOutside(out)) return false;
     if (recorder_) recorder_->taken(out);
     return true;
 }
 
-void WindowSystem::postMessage(const Message& message) {
-    if (postedCount_ < POSTED) posted_[postedCount_++] = message;
-}
+void WindowSystem::postMessage(const Message& message) { posted_.push(message); }
 
 bool InputRecorder::open(const char* path, const char* version) {
     close();

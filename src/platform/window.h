@@ -33,6 +33,35 @@ struct Message {
     int32_t y;
 };
 
+// Messages in the order they came, up to a fixed number: one that finds the
+// queue full is dropped.
+template <int CAPACITY>
+class MessageQueue {
+public:
+    void push(const Message& message) {
+        if (count_ < CAPACITY) items_[count_++] = message;
+    }
+    bool pop(Message& out) {
+        if (count_ == 0) return false;
+        out = items_[0];
+        for (int i = 1; i < count_; ++i) items_[i - 1] = items_[i];
+        --count_;
+        return true;
+    }
+    bool empty() const { return count_ == 0; }
+    void clear() { count_ = 0; }
+    // Puts message in place of the newest one when that is of the given type.
+    bool replaceLast(MessageType type, const Message& message) {
+        if (count_ == 0 || items_[count_ - 1].type != type) return false;
+        items_[count_ - 1] = message;
+        return true;
+    }
+
+private:
+    Message items_[CAPACITY] = {};
+    int count_ = 0;
+};
+
 class InputRecorder;
 
 // Messages the program posts to itself come first and are not recorded;
@@ -56,13 +85,13 @@ public:
     void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
 protected:
+    // Forgets the messages the program posted and has not taken yet.
+    void dropPostedMessages() { posted_.clear(); }
     // The next message from outside, without waiting.
     virtual bool pollOutside(Message& out) = 0;
 
 private:
-    static constexpr int POSTED = 16;
-    Message posted_[POSTED] = {};
-    int postedCount_ = 0;
+    MessageQueue<16> posted_;
     InputRecorder* recorder_ = nullptr;
     bool fullscreen_ = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/headless/headless_window.h"
 #include "platform/input_script.h"
 #include "platform/memory/memory_display.h"
+#include "platform/window.h"
 #include "support/test_services.h"
 
 namespace br::platform {
@@ -104,6 +105,30 @@ TEST(RecordingClock, ReadingsReplayInOrder) {
     RecordingClock unrecorded(source, nullptr);
     source.now = 7;
     EXPECT_EQ(unrecorded.tickCount(), 7u) << "without a recorder the clock reads through";
+}
+
+// The window systems' queue: first in, first out; full, it drops what comes; a move can stand in for the
+// move before it.
+TEST(MessageQueue, KeepsOrderDropsWhenFullAndReplacesTheNewestMove) {
+    MessageQueue<3> queue;
+    const Message down{MessageType::ButtonDown, 0, 1, 2}, move{MessageType::MouseMove, 0, 3, 4},
+        later{MessageType::MouseMove, 0, 5, 6}, up{MessageType::ButtonUp, 0, 5, 6};
+    EXPECT_FALSE(queue.replaceLast(MessageType::MouseMove, later)) << "nothing to replace";
+    queue.push(down);
+    EXPECT_FALSE(queue.replaceLast(MessageType::MouseMove, later)) << "the newest is not a move";
+    queue.push(move);
+    EXPECT_TRUE(queue.replaceLast(MessageType::MouseMove, later));
+    queue.push(up);
+    queue.push(down);  // full: dropped
+    Message m{};
+    std::vector<int32_t> taken;
+    while (queue.pop(m)) taken.push_back(int32_t(m.type) * 100 + m.x);
+    EXPECT_EQ(taken, (std::vector<int32_t>{int32_t(MessageType::ButtonDown) * 100 + 1,
+                                           int32_t(MessageType::MouseMove) * 100 + 5,
+                                           int32_t(MessageType::ButtonUp) * 100 + 5}));
+    queue.push(up);
+    queue.clear();
+    EXPECT_TRUE(queue.empty());
 }
 
 }  // namespace

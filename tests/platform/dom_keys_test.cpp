@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/input.h"
+#include "platform/key_codes.h"
 #include "platform/web/dom_keys.h"
 
 namespace br::platform {
@@ -31,16 +32,43 @@ TEST(DomKeys, BrowserKeysReachTheGamesKeyTableAndKeepTheBrowsersOwn) {
         {"F12", 123, -1, false},  // the browser's tools
         {"Tab", 9, 5, false},     // moves the focus out of the page
         {"Numpad0", 96, 66, true},
+        {"Semicolon (Firefox)", 59, keyIndexOfCode(KEYCODE_SEMICOLON), true},
+        {"Equals (Firefox)", 61, keyIndexOfCode(KEYCODE_EQUALS), true},
+        {"Minus (Firefox)", 173, keyIndexOfCode(KEYCODE_MINUS), true},
         {"unknown", 255, -1, false},
     };
     for (const Case& c : cases) {
         const uint32_t code = keyCodeOfDomKey(c.domKeyCode);
         EXPECT_EQ(code ? keyIndexOfCode(int32_t(code)) : -1, c.keyIndex) << c.name;
-        EXPECT_EQ(domKeyBelongsToGame(c.domKeyCode, false), c.keptFromPage) << c.name;
+        EXPECT_EQ(domKeyBelongsToGame(c.domKeyCode, 0), c.keptFromPage) << c.name;
     }
-    // Anything held with Ctrl or Meta stays the browser's (reload, copy, its menus).
-    EXPECT_FALSE(domKeyBelongsToGame(82, true));
-    EXPECT_FALSE(domKeyBelongsToGame(37, true));
+}
+
+// With Ctrl or Meta held a key press is the browser's (Ctrl+P prints, it must not also pause the
+// game); releases always reach the game, and Alt leaves the key to the game but not the page.
+TEST(DomKeys, KeysHeldWithModifiersStayTheBrowsers) {
+    constexpr uint32_t P = 80, LEFT = 37, CTRL = 17, SHIFT = 16;
+    struct Case {
+        const char* name;
+        uint32_t domKeyCode;
+        uint32_t modifiers;
+        bool down;
+        bool goesToGame;
+        bool keptFromPage;
+    } cases[] = {
+        {"P", P, 0, true, true, true},
+        {"Ctrl+P", P, DOM_CTRL, true, false, false},
+        {"Meta+P", P, DOM_META, true, false, false},
+        {"Ctrl+P released", P, DOM_CTRL, false, true, false},
+        {"Ctrl itself", CTRL, DOM_CTRL, true, true, false},
+        {"Shift with Ctrl", SHIFT, DOM_CTRL, true, true, false},
+        {"Alt+Left (the browser's back)", LEFT, DOM_ALT, true, true, false},
+        {"an unknown key released", 255, 0, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(domKeyGoesToGame(c.domKeyCode, c.modifiers, c.down), c.goesToGame) << c.name;
+        EXPECT_EQ(domKeyBelongsToGame(c.domKeyCode, c.modifiers), c.keptFromPage) << c.name;
+    }
 }
 
 }  // namespace

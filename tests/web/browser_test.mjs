@@ -4,9 +4,10 @@
 // the headless back end runs it and its title can be compared pixel for pixel
 // with the desktop program's frame of the same moment. Then a player's first
 // visit: the options and the high scores changed, a game started, a ball moved
-// with two clicks and the game saved; after a reload the page offers
-// "Continue Last Game" and keeps the options and the high scores; a game left
-// by a reload, unsaved, continues too.
+// with two clicks and the game saved; after a reload that finds only what
+// IndexedDB holds, the page offers "Continue Last Game" and keeps the options
+// and the high scores; a game left by a reload, unsaved, continues too; damaged
+// copies of the save folder in localStorage change nothing; touch works.
 //
 //   node browser_test.mjs --site build-web/site --game build/beadranks --data build/data
 import assert from 'node:assert/strict';
@@ -72,10 +73,12 @@ async function waitForGame(page) {
   }
 }
 
-// Waits in real time until every saved file has reached the browser's storage (IndexedDB).
-async function waitForStorage(page) {
+// Waits in real time until the browser's storage (IndexedDB) has taken every change, with more
+// copies made than the given count.
+async function waitForStorage(page, flushesBefore) {
   const until = Date.now() + 10000;
-  while (!(await page.evaluate(() => Module.beadranks.storageSettled() && Module.beadranks.flushes > 0))) {
+  const settled = (before) => Module.beadranks.storageSettled() && Module.beadranks.flushes > before;
+  while (!(await page.evaluate(settled, flushesBefore))) {
     if (Date.now() > until) throw new Error('the saved files did not reach the browser\'s storage within 10 s');
     await sleep(20);
   }
@@ -148,6 +151,43 @@ function ballWithRoom(cells) {
 
 const cellCentre = (col, row) => [BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2, BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2];
 
+// ---- Reloads, and what the next visit finds in the browser's storage ----
+
+// Set in sessionStorage before a reload, read by the init script below as the page starts again.
+const DROP_LAST_WORDS = 'beadranks-test-drop-last-words';  // the copy kept as the page went is removed
+const FORGED_LAST_WORDS = 'beadranks-test-forged-last-words';  // ... or replaced by this text
+function storageInitScript() {
+  const dropped = sessionStorage.getItem('beadranks-test-drop-last-words');
+  const forged = sessionStorage.getItem('beadranks-test-forged-last-words');
+  sessionStorage.removeItem('beadranks-test-drop-last-words');
+  sessionStorage.removeItem('beadranks-test-forged-last-words');
+  if (dropped) localStorage.removeItem('beadranks-save-folder');
+  if (forged !== null) localStorage.setItem('beadranks-save-folder', forged);
+}
+
+// Reloads the page and comes to the title past the example's offer.
+async function reload(page, marks = {}) {
+  await page.evaluate((entries) => {
+    for (const [key, value] of Object.entries(entries)) sessionStorage.setItem(key, value);
+  }, marks);
+  await page.reload();
+  await waitForGame(page);
+  await page.clock.runFor(3000);
+  // The example is offered over the first few launches.
+  if ((await state(page)).widgets.some((w) => w.text === 'Skip Example')) await clickButton(page, 'Skip Example');
+  const title = await state(page);
+  assert.equal(title.screenName, 'Title');
+  return title;
+}
+
+async function continueLastGame(page) {
+  await clickButton(page, 'Play Game');
+  await clickButton(page, 'Continue Last Game', 4000);
+  const continued = await state(page);
+  assert.equal(continued.screenName, 'In Game');
+  return continued.game.cells;
+}
+
 // ---- The test ----
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'beadranks-browser-'));
@@ -157,23 +197,33 @@ const url = `http://127.0.0.1:${server.address().port}/`;
 const browser = await chromium.launch({
   executablePath: args.chromium,
   args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--disable-quic', '--autoplay-policy=no-user-gesture-required'],
+    '--disable-sync', '--no-first-run', '--disable-quic'],
 });
 const problems = [];
+const expectedWarnings = [];  // texts of console warnings a step provokes on purpose
 let failed = false;
-try {
-  const context = await browser.newContext({ viewport: { width: 720, height: 1000 } });
+
+// A page with the game, on a fresh profile, its clock paused.
+async function newPage(options) {
+  const context = await browser.newContext(options);
   await context.clock.install({ time: 0 });
   await context.clock.pauseAt(1000);
+  await context.addInitScript(storageInitScript);
   const page = await context.newPage();
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warning') problems.push(`console: ${message.text()}`);
+    if (message.type() !== 'error' && message.type() !== 'warning') return;
+    if (!expectedWarnings.some((text) => message.text().includes(text))) problems.push(`console: ${message.text()}`);
   });
-
-  // First visit: the title, as the desktop program shows it at the same moment.
   await page.goto(url);
   await waitForGame(page);
+  return page;
+}
+
+try {
+  const page = await newPage({ viewport: { width: 720, height: 1000 } });
+
+  // First visit: the title, as the desktop program shows it at the same moment.
   await page.clock.runFor(TITLE_MOMENT_MS);
   const title = await state(page);
   assert.equal(title.screenName, 'Title');
@@ -181,12 +231,11 @@ try {
   const shown = await canvasPixels(page);
   assert.equal(shown.length, PICTURE_WIDTH * PICTURE_HEIGHT * 4);
   assert.equal(differingPixels(shown, expected), 0, `the title at ${title.time} ms differs from the headless frame`);
-  console.log(`ok: the title at ${title.time} ms is the headless back end's frame, pixel for pixel`);
-
   // The canvas is shown at a whole scale of the picture.
   const box = await page.locator('#screen').boundingBox();
   assert.ok(box.width >= PICTURE_WIDTH && box.width % PICTURE_WIDTH === 0 && box.height / box.width === 4 / 3,
     `canvas shown at ${box.width} x ${box.height}`);
+  console.log(`ok: the title at ${title.time} ms is the headless back end's frame, pixel for pixel`);
 
   await clickButton(page, 'Skip Example');
   const defaults = await state(page);
@@ -206,7 +255,8 @@ try {
   await clickButton(page, 'Reset Scores');
   await clickButton(page, 'Yes');
   const scores = (await state(page)).highScores;
-  assert.notDeepEqual(scores, defaults.highScores, 'Reset Scores empties the table');
+  // The reset deals a new table of made-up names: one the reload must keep, not the first launch's.
+  assert.notDeepEqual(scores, defaults.highScores, 'Reset Scores puts a new table in place');
   await clickButton(page, 'Back');
 
   // A new game, and a ball moved with two clicks: on the ball, then on an empty cell beside it.
@@ -218,51 +268,85 @@ try {
   const colour = before.game.cells[move.row][move.col];
   await click(page, ...cellCentre(move.col, move.row));
   await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
-  const after = (await state(page)).game.cells;
-  assert.equal(after[move.toRow][move.toCol], colour, 'the ball reached the cell clicked');
+  const board = (await state(page)).game.cells;
+  assert.equal(board[move.toRow][move.toCol], colour, 'the ball reached the cell clicked');
   const ballCount = (cells) => cells.flat().filter((c) => c !== EMPTY).length;
-  assert.ok(ballCount(after) > ballCount(before.game.cells), 'a move that takes nothing away brings new balls');
-  console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks`);
+  assert.ok(ballCount(board) > ballCount(before.game.cells), 'a move that takes nothing away brings new balls');
   const sounds = await page.evaluate(() => Module.beadranks.soundsStarted);
   assert.ok(sounds > 0, 'the clicks started Web Audio and the game played sounds through it');
+  console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks, with sound`);
 
-  // Saved from the in-game menu; the files reach the browser's storage.
+  // Saved from the in-game menu; the files reach IndexedDB.
   await page.keyboard.press('Escape');
   await page.clock.runFor(1500);
+  const flushes = await page.evaluate(() => Module.beadranks.flushes);
   await clickButton(page, 'Save', 3000);
   assert.equal((await state(page)).game.endMessage, 'Game Saved');
-  await waitForStorage(page);
+  await waitForStorage(page, flushes);
 
-  // A reload: the saved game, the setting and the table are still there.
-  await page.reload();
-  await waitForGame(page);
-  await page.clock.runFor(3000);
-  const again = await state(page);
-  assert.equal(again.screenName, 'Title');
-  // The example is offered over the first few launches.
-  if (again.widgets.some((w) => w.text === 'Skip Example')) await clickButton(page, 'Skip Example');
+  // A reload that finds only what IndexedDB holds (the copy the page keeps as it goes is removed):
+  // the saved game, the setting and the table are there.
+  const again = await reload(page, { [DROP_LAST_WORDS]: '1' });
   assert.deepEqual(again.options, options, 'the options survive the reload');
   assert.deepEqual(again.highScores, scores, 'the high scores survive the reload');
-  await clickButton(page, 'Play Game');
-  assert.ok((await state(page)).widgets.some((w) => w.text === 'Continue Last Game'),
-    'the level choice offers "Continue Last Game" after the reload');
-  await clickButton(page, 'Continue Last Game', 4000);
-  const continued = await state(page);
-  assert.equal(continued.screenName, 'In Game');
-  assert.deepEqual(continued.game.cells, after, 'the continued game has the saved board');
-  console.log('ok: after a reload the saved game continues, with the options and the high scores kept');
+  assert.deepEqual(await continueLastGame(page), board, 'the continued game has the saved board');
+  console.log('ok: after a reload IndexedDB gives back the saved game, the options and the high scores');
 
-  // A reload in the middle of a game, without saving: the page closes the game as a closed window
-  // does, so it is saved for "Continue" all the same.
-  await page.reload();
-  await waitForGame(page);
-  await page.clock.runFor(3000);
-  if ((await state(page)).widgets.some((w) => w.text === 'Skip Example')) await clickButton(page, 'Skip Example');
-  await clickButton(page, 'Play Game');
-  await clickButton(page, 'Continue Last Game', 4000);
-  assert.deepEqual((await state(page)).game.cells, after, 'the game left by the reload continues');
+  // A reload in the middle of that game, without saving: the page closes the game as a closed
+  // window does, so it is saved for "Continue" all the same.
+  await reload(page);
+  assert.deepEqual(await continueLastGame(page), board, 'the game left by the reload continues');
   console.log('ok: a game left by a reload continues');
-  assert.deepEqual(problems, [], 'the page reported no errors');
+
+  // Damaged copies of the folder in localStorage change nothing: the next visit starts from IndexedDB.
+  await waitForStorage(page, 0);
+  expectedWarnings.push('are damaged; they are left out');
+  const FORGED = [
+    'not JSON',
+    '[]',
+    'null',
+    '{"../config.xml":"AAAA"}',
+    '{"/beadranks/config.xml":"AAAA"}',
+    '{"config.xml":5}',
+    '{"config.xml":"not base64!"}',
+    '{"config.xml":"AAAA","back.dat":"%%%"}',
+  ];
+  for (const forged of FORGED) {
+    const visit = await reload(page, { [FORGED_LAST_WORDS]: forged });
+    assert.deepEqual(visit.options, options, `options after a forged copy ${forged}`);
+    assert.deepEqual(visit.highScores, scores, `high scores after a forged copy ${forged}`);
+    assert.equal(await page.evaluate(() => localStorage.getItem('beadranks-save-folder')), null,
+      `the damaged copy ${forged} is forgotten`);
+  }
+  console.log(`ok: ${FORGED.length} damaged copies of the folder in localStorage were refused whole`);
+
+  // Touch: a tap chooses a button and starts sound; a second finger does not take the stylus over.
+  const phone = await newPage({ viewport: { width: 480, height: 720 }, hasTouch: true });
+  await phone.clock.runFor(TITLE_MOMENT_MS);
+  const skip = (await state(phone)).widgets.find((w) => w.text === 'Skip Example');
+  await phone.touchscreen.tap(...(await pagePoint(phone, skip.x, skip.y + BUTTON_INSIDE)));
+  await phone.clock.runFor(1500);
+  assert.equal((await state(phone)).widgets[0].text, 'Play Game', 'a tap on "Skip Example" chooses it');
+  const play = (await state(phone)).widgets.find((w) => w.text === 'Play Game');
+  const [ax, ay] = await pagePoint(phone, play.x, play.y + BUTTON_INSIDE);
+  const [bx, by] = await pagePoint(phone, 20, 300);
+  await phone.evaluate(([ax, ay, bx, by]) => {
+    const canvas = document.getElementById('screen');
+    const finger = (id, x, y) => new Touch({ identifier: id, target: canvas, clientX: x, clientY: y });
+    const send = (type, changed, touches) =>
+      canvas.dispatchEvent(new TouchEvent(type, { changedTouches: changed, touches, cancelable: true, bubbles: true }));
+    const a = finger(1, ax, ay), b = finger(2, bx, by);
+    send('touchstart', [a], [a]);
+    send('touchstart', [b], [a, b]);
+    send('touchend', [b], [a]);
+    send('touchend', [a], []);
+  }, [ax, ay, bx, by]);
+  await phone.clock.runFor(1500);
+  assert.equal((await state(phone)).screenName, 'Choose Level', 'the first finger\'s tap chose "Play Game"');
+  assert.ok((await phone.evaluate(() => Module.beadranks.soundsStarted)) > 0, 'the first tap started sound');
+  console.log('ok: touch taps choose buttons and start sound; a second finger is ignored');
+
+  assert.deepEqual(problems, [], 'the page reported no errors or warnings');
 } catch (error) {
   failed = true;
   console.error(error);

@@ -279,9 +279,7 @@ void SdlWindowSystem::takeScreenshot() {
         std::fprintf(stderr, "beadranks: cannot write %s\n", path);
 }
 
-void SdlWindowSystem::queue(const Message& message) {
-    if (pendingCount_ < int(sizeof pending_ / sizeof pending_[0])) pending_[pendingCount_++] = message;
-}
+void SdlWindowSystem::queue(const Message& message) { pending_.push(message); }
 
 void SdlWindowSystem::translate(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
@@ -339,22 +337,18 @@ void SdlWindowSystem::translate(const void* raw) {
 }
 
 bool SdlWindowSystem::pollOutside(Message& out) {
-    if (pendingCount_ == 0) {
+    if (pending_.empty()) {
         if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
         if (instance_ && instance_->forwardRequested() && window_) {
             SDL_RestoreWindow(window_);
             SDL_RaiseWindow(window_);
         }
         SDL_Event e;
-        while (pendingCount_ == 0 && window_ && SDL_PollEvent(&e)) translate(&e);
+        while (pending_.empty() && window_ && SDL_PollEvent(&e)) translate(&e);
         // Exposed or resized: the window shows the last frame again at once, focused or not.
         if (repaintDue_ && hasFrame_ && window_) repaintAll();
     }
-    if (pendingCount_ == 0) return false;
-    out = pending_[0];
-    for (int i = 1; i < pendingCount_; ++i) pending_[i - 1] = pending_[i];
-    --pendingCount_;
-    return true;
+    return pending_.pop(out);
 }
 
 }  // namespace br::platform

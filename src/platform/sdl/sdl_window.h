@@ -67,8 +67,7 @@ private:
     bool hasFrame_ = false;
     char screenshotFolder_[256] = "";
     // One SDL event may make two messages (a key and its character).
-    Message pending_[8] = {};
-    int pendingCount_ = 0;
+    MessageQueue<8> pending_;
 };
 
 // Maps an SDL key code to its platform key code (key_codes.h); 0 when none.

@@ -32,6 +32,10 @@ constexpr uint32_t SAME_CODES[] = {
     KEYCODE_QUOTE,
 };
 
+// Firefox's own codes for three keys that other browsers give the system's values.
+constexpr uint32_t DOM_FIREFOX_SEMICOLON = 59;
+constexpr uint32_t DOM_FIREFOX_EQUALS = 61;
+constexpr uint32_t DOM_FIREFOX_MINUS = 173;
 constexpr uint32_t DOM_BACKSPACE = 8;
 constexpr uint32_t DOM_SPACE = 32;
 constexpr uint32_t DOM_F11 = KEYCODE_F1 + 10;
@@ -45,6 +49,9 @@ uint32_t keyCodeOfDomKey(uint32_t domKeyCode) {
     if (domKeyCode == DOM_SPACE) return KEYCODE_SELECT;
     if (domKeyCode == DOM_BACKSPACE) return KEYCODE_APP_BUTTON_2;
     if (domKeyCode == DOM_F11 || domKeyCode == DOM_F12) return 0;
+    if (domKeyCode == DOM_FIREFOX_SEMICOLON) return KEYCODE_SEMICOLON;
+    if (domKeyCode == DOM_FIREFOX_EQUALS) return KEYCODE_EQUALS;
+    if (domKeyCode == DOM_FIREFOX_MINUS) return KEYCODE_MINUS;
     if ((domKeyCode >= KEYCODE_A && domKeyCode <= KEYCODE_Z) || (domKeyCode >= KEYCODE_0 && domKeyCode <= KEYCODE_9) ||
         (domKeyCode >= KEYCODE_KEYPAD_0 && domKeyCode <= KEYCODE_KEYPAD_9) || isFunctionKey(domKeyCode))
         return domKeyCode;
@@ -53,8 +60,16 @@ uint32_t keyCodeOfDomKey(uint32_t domKeyCode) {
     return 0;
 }
 
-bool domKeyBelongsToGame(uint32_t domKeyCode, bool ctrlOrMeta) {
-    if (ctrlOrMeta || isFunctionKey(domKeyCode) || domKeyCode == KEYCODE_TAB) return false;
+bool domKeyGoesToGame(uint32_t domKeyCode, uint32_t modifiers, bool down) {
+    const uint32_t code = keyCodeOfDomKey(domKeyCode);
+    if (!code) return false;
+    const bool modifier = code == KEYCODE_SHIFT || code == KEYCODE_CTRL || code == KEYCODE_ALT ||
+                          code == KEYCODE_LEFT_SYSTEM || code == KEYCODE_RIGHT_SYSTEM;
+    return !down || modifier || !(modifiers & (DOM_CTRL | DOM_META));
+}
+
+bool domKeyBelongsToGame(uint32_t domKeyCode, uint32_t modifiers) {
+    if (modifiers || isFunctionKey(domKeyCode) || domKeyCode == KEYCODE_TAB) return false;
     return keyCodeOfDomKey(domKeyCode) != 0;
 }
 

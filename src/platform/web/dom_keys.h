@@ -12,10 +12,19 @@ namespace br::platform {
 // desktop; F11 and F12 stay the browser's (its whole screen, its tools).
 uint32_t keyCodeOfDomKey(uint32_t domKeyCode);
 
+// The modifier keys held with a key, as the page reports them.
+enum DomModifiers : uint32_t { DOM_CTRL = 1, DOM_META = 2, DOM_ALT = 4 };
+
+// True when the game is given the key's press or release: a key pressed with
+// Ctrl or Meta held is the browser's (Ctrl+P prints, it does not pause the
+// game), unless it is a modifier itself; releases always go, so that no key
+// stays down in the game.
+bool domKeyGoesToGame(uint32_t domKeyCode, uint32_t modifiers, bool down);
+
 // True when the page should keep the browser from acting on a key the game
 // took: arrows and Space would scroll the page, Backspace and '/' have
-// browser meanings. Function keys and anything held with Ctrl or Meta stay
-// the browser's (reload, find, its menus).
-bool domKeyBelongsToGame(uint32_t domKeyCode, bool ctrlOrMeta);
+// browser meanings. Function keys, Tab and anything held with Ctrl, Meta or
+// Alt stay the browser's too (reload, find, back, its menus).
+bool domKeyBelongsToGame(uint32_t domKeyCode, uint32_t modifiers);
 
 }  // namespace br::platform

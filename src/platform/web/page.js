@@ -112,24 +112,34 @@ Module.beadranks = (function () {
       pressed = false;
       pointer(POINTER_UP, e.clientX, e.clientY);
     });
+    // The stylus is the finger that touched first; other fingers are ignored until it lifts.
+    let finger = null;
+    const touchOfFinger = function (e) {
+      for (const t of e.changedTouches) if (t.identifier === finger) return t;
+      return null;
+    };
     canvas.addEventListener('touchstart', function (e) {
-      startSound();
       e.preventDefault();  // no mouse events made up from the touch, no scrolling
+      if (finger !== null) return;
       const t = e.changedTouches[0];
+      finger = t.identifier;
       pressed = true;
       pointer(POINTER_MOVE, t.clientX, t.clientY);
       pointer(POINTER_DOWN, t.clientX, t.clientY);
     }, { passive: false });
     canvas.addEventListener('touchmove', function (e) {
       e.preventDefault();
-      const t = e.changedTouches[0];
-      pointer(POINTER_MOVE, t.clientX, t.clientY);
+      const t = touchOfFinger(e);
+      if (t) pointer(POINTER_MOVE, t.clientX, t.clientY);
     }, { passive: false });
     const touchEnd = function (e) {
       e.preventDefault();
+      startSound();  // browsers count the end of a touch, not its start, as the user's permission
+      const t = touchOfFinger(e);
+      if (!t) return;
+      finger = null;
       if (!pressed) return;
       pressed = false;
-      const t = e.changedTouches[0];
       pointer(POINTER_UP, t.clientX, t.clientY);
     };
     canvas.addEventListener('touchend', touchEnd, { passive: false });
@@ -138,10 +148,11 @@ Module.beadranks = (function () {
     const key = function (down, e) {
       if (down) startSound();
       if (!running) return;
-      const ctrlOrMeta = e.ctrlKey || e.metaKey ? 1 : 0;
-      const taken = Module._beadranks_page_key(down ? 1 : 0, e.keyCode, ctrlOrMeta);
-      // What the key types, for the name entry.
-      if (down && e.key.length === 1 && !ctrlOrMeta && !e.altKey) Module._beadranks_page_char(e.key.charCodeAt(0));
+      const held = (e.ctrlKey ? 1 : 0) | (e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0);
+      const taken = Module._beadranks_page_key(down ? 1 : 0, e.keyCode, held);
+      // What the key types, for the name entry (AltGr types characters on many layouts).
+      const typing = e.getModifierState('AltGraph') || !(e.ctrlKey || e.metaKey || e.altKey);
+      if (down && e.key.length === 1 && typing) Module._beadranks_page_char(e.key.charCodeAt(0));
       if (taken) e.preventDefault();
     };
     window.addEventListener('keydown', function (e) { key(true, e); });
@@ -202,9 +213,11 @@ Module.beadranks = (function () {
     if (!audio || audio.state !== 'running') return true;
     const buffer = audio.createBuffer(1, count, sampleRate);
     const out = buffer.getChannelData(0);
-    const first = address >> 1;
+    // The samples as 16-bit numbers where they lie (copied first if they do not start on an even address).
+    const samples = address % 2 === 0 ? HEAP16.subarray(address >> 1, (address >> 1) + count)
+                                      : new Int16Array(HEAPU8.slice(address, address + count * 2).buffer);
     const scale = gain / 32768;
-    for (let i = 0; i < count; ++i) out[i] = HEAP16[first + i] * scale;
+    for (let i = 0; i < count; ++i) out[i] = samples[i] * scale;
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
@@ -232,6 +245,9 @@ Module.beadranks = (function () {
 
   // ---- The save folder in the browser's storage ----
 
+  // The folder's name is also the name of its IndexedDB database: one of its
+  // own, not a name another page of the same site might use.
+  const SAVE = '/beadranks';
   let flushing = false;
   let flushAgain = false;
   let flushDue = false;
@@ -243,12 +259,15 @@ Module.beadranks = (function () {
       return;
     }
     flushing = true;
+    const lastWordsBefore = lastWordsWritten;
     FS.syncfs(false, function (error) {
       flushing = false;
       page.flushes++;
       page.storageError = error ? String(error) : '';
       if (error) console.warn('BeadRanks: the saved files could not be stored: ' + error);
-      else if (lastWordsTaken) forgetLastWords();
+      // IndexedDB now holds everything the folder held when this copy started: a copy of the
+      // folder kept in localStorage before then has nothing more to tell.
+      else if (lastWordsWritten === lastWordsBefore) forgetLastWords();
       if (flushAgain) {
         flushAgain = false;
         flushNow();
@@ -272,8 +291,8 @@ Module.beadranks = (function () {
 
   // The game's files from the browser's storage, before the program starts.
   function mountStorage() {
-    FS.mkdir('/save');
-    FS.mount(IDBFS, {}, '/save');
+    FS.mkdir(SAVE);
+    FS.mount(IDBFS, {}, SAVE);
     addRunDependency('beadranks-save-folder');
     FS.syncfs(true, function (error) {
       if (error) console.warn('BeadRanks: the saved files could not be read; this visit starts afresh: ' + error);
@@ -284,17 +303,17 @@ Module.beadranks = (function () {
 
   // A browser drops IndexedDB writes still under way when a page goes (a
   // reload, a closed tab), so the files the game writes as it closes would be
-  // lost. As the page goes, the whole save folder (three small files) is
-  // therefore also put into localStorage, which stores at once; the next
-  // visit puts it back in the folder, copies it to IndexedDB and, once that
-  // is done, removes it.
+  // lost. As the page goes or is hidden, the whole save folder (three small
+  // files) is therefore also put into localStorage, which stores at once; the
+  // next visit puts it back in the folder and copies it to IndexedDB. The
+  // copy is removed by the first copy to IndexedDB that starts after it.
   const LAST_WORDS = 'beadranks-save-folder';
   const SAVE_FILE_NAME = /^[A-Za-z0-9][A-Za-z0-9._-]{0,63}$/;
-  let lastWordsTaken = false;
+  let lastWordsWritten = 0;
 
   function savedFileNames() {
-    return FS.readdir('/save').filter(function (name) {
-      return SAVE_FILE_NAME.test(name) && FS.isFile(FS.stat('/save/' + name).mode);
+    return FS.readdir(SAVE).filter(function (name) {
+      return SAVE_FILE_NAME.test(name) && FS.isFile(FS.stat(SAVE + '/' + name).mode);
     });
   }
 
@@ -303,45 +322,55 @@ Module.beadranks = (function () {
       const files = {};
       for (const name of savedFileNames()) {
         let text = '';
-        for (const byte of FS.readFile('/save/' + name)) text += String.fromCharCode(byte);
+        for (const byte of FS.readFile(SAVE + '/' + name)) text += String.fromCharCode(byte);
         files[name] = btoa(text);
       }
       localStorage.setItem(LAST_WORDS, JSON.stringify(files));
+      lastWordsWritten++;
     } catch (e) {
       // No localStorage (or it is full): IndexedDB's copy is all there is.
     }
   }
 
+  // The stored text is outside input: it is read whole and checked before
+  // the folder is touched, and only plain file names are taken from it, so
+  // nothing lands outside the folder and a damaged copy changes nothing.
+  function readLastWords() {
+    const text = localStorage.getItem(LAST_WORDS);
+    if (text === null) return null;
+    const files = JSON.parse(text);
+    if (!files || typeof files !== 'object' || Array.isArray(files)) throw new Error('not a folder');
+    const contents = new Map();
+    for (const name of Object.keys(files)) {
+      if (!SAVE_FILE_NAME.test(name) || typeof files[name] !== 'string') throw new Error('a bad entry: ' + name);
+      const bytes = atob(files[name]);
+      contents.set(name, Uint8Array.from(bytes, function (c) { return c.charCodeAt(0); }));
+    }
+    for (const name of contents.keys()) {
+      const found = FS.analyzePath(SAVE + '/' + name);
+      if (found.exists && !FS.isFile(found.object.mode)) throw new Error(name + ' is not a file here');
+    }
+    return contents;
+  }
+
   function takeLastWords() {
-    let files = null;
+    let contents = null;
     try {
-      files = JSON.parse(localStorage.getItem(LAST_WORDS));
+      contents = readLastWords();
     } catch (e) {
-      files = null;
-    }
-    if (!files || typeof files !== 'object') return;
-    try {
-      // Only plain names, whatever the stored text says: nothing lands outside the folder.
-      const names = Object.keys(files).filter(function (name) {
-        return SAVE_FILE_NAME.test(name) && typeof files[name] === 'string';
-      });
-      for (const name of savedFileNames()) if (!names.includes(name)) FS.unlink('/save/' + name);
-      for (const name of names) {
-        const text = atob(files[name]);
-        const bytes = new Uint8Array(text.length);
-        for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-        FS.writeFile('/save/' + name, bytes);
-      }
-      lastWordsTaken = true;
-      flushNow();
-    } catch (e) {
-      console.warn('BeadRanks: the files kept as the page last closed could not be read: ' + e);
+      console.warn('BeadRanks: the files kept as the page last closed are damaged; they are left out: ' + e.message);
       forgetLastWords();
+      return;
     }
+    if (!contents) return;
+    for (const name of savedFileNames()) if (!contents.has(name)) FS.unlink(SAVE + '/' + name);
+    contents.forEach(function (bytes, name) {
+      FS.writeFile(SAVE + '/' + name, bytes);
+    });
+    flushNow();
   }
 
   function forgetLastWords() {
-    lastWordsTaken = false;
     try {
       localStorage.removeItem(LAST_WORDS);
     } catch (e) {

@@ -41,6 +41,9 @@ void setPageWindow(WebWindowSystem* window) { pageWindow = window; }
 
 bool WebWindowSystem::createWindow(const char* title, int width, int height) {
     if (open_ || width <= 0 || height <= 0) return false;
+    // Started again after closing: nothing of the last game's input is left for this one.
+    pending_.clear();
+    dropPostedMessages();
     width_ = width;
     height_ = height;
     rgba_ = new uint32_t[size_t(width) * size_t(height)]();
@@ -84,16 +87,13 @@ void WebWindowSystem::present(const uint16_t* pixels, size_t pitch) {
 }
 
 void WebWindowSystem::queue(const Message& message) {
-    if (pendingCount_ < PENDING) pending_[pendingCount_++] = message;
+    // Moves between two steps count only where they end: a burst of them cannot fill the queue and
+    // crowd out the release that follows.
+    if (message.type == MessageType::MouseMove && pending_.replaceLast(MessageType::MouseMove, message)) return;
+    pending_.push(message);
 }
 
-bool WebWindowSystem::pollOutside(Message& out) {
-    if (pendingCount_ == 0) return false;
-    out = pending_[0];
-    for (int i = 1; i < pendingCount_; ++i) pending_[i - 1] = pending_[i];
-    --pendingCount_;
-    return true;
-}
+bool WebWindowSystem::pollOutside(Message& out) { return pending_.pop(out); }
 
 }  // namespace br::platform
 
@@ -110,15 +110,15 @@ EMSCRIPTEN_KEEPALIVE void beadranks_page_pointer(int kind, int x, int y) {
 }
 
 // Answers 1 when the page should keep the browser from acting on the key.
-EMSCRIPTEN_KEEPALIVE int beadranks_page_key(int down, int domKeyCode, int ctrlOrMeta) {
+// modifiers: the DomModifiers held.
+EMSCRIPTEN_KEEPALIVE int beadranks_page_key(int down, int domKeyCode, int modifiers) {
     using namespace br::platform;
-    const uint32_t code = keyCodeOfDomKey(uint32_t(domKeyCode));
-    if (!pageWindow || !code) return 0;
-    pageWindow->queue({down ? MessageType::KeyDown : MessageType::KeyUp, code, 0, 0});
+    const uint32_t dom = uint32_t(domKeyCode);
+    if (!pageWindow || !domKeyGoesToGame(dom, uint32_t(modifiers), down != 0)) return 0;
+    pageWindow->queue({down ? MessageType::KeyDown : MessageType::KeyUp, keyCodeOfDomKey(dom), 0, 0});
     // Backspace and Enter also type their characters, as on the desktop: name entry reads them as text.
-    if (down && (domKeyCode == 8 || domKeyCode == 13))
-        pageWindow->queue({MessageType::Char, uint32_t(domKeyCode), 0, 0});
-    return domKeyBelongsToGame(uint32_t(domKeyCode), ctrlOrMeta != 0);
+    if (down && (dom == 8 || dom == 13)) pageWindow->queue({MessageType::Char, dom, 0, 0});
+    return domKeyBelongsToGame(dom, uint32_t(modifiers));
 }
 
 EMSCRIPTEN_KEEPALIVE void beadranks_page_char(int c) {

@@ -29,9 +29,7 @@ protected:
     bool pollOutside(Message& out) override;
 
 private:
-    static constexpr int PENDING = 64;
-    Message pending_[PENDING] = {};
-    int pendingCount_ = 0;
+    MessageQueue<64> pending_;  // a step's worth of events, and more
     int width_ = 0;
     int height_ = 0;
     bool open_ = false;
