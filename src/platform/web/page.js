@@ -42,7 +42,7 @@ Module.beadranks = (function () {
     context = canvas.getContext('2d', { alpha: false });
     image = null;
     fitCanvas();
-    document.body.classList.remove('closed', 'failed');
+    document.body.classList.remove('loading', 'closed', 'failed');
     running = true;
   };
 
@@ -70,6 +70,7 @@ Module.beadranks = (function () {
   page.startFailed = function (reason) {
     running = false;
     document.getElementById('failure').textContent = 'BeadRanks could not start: ' + reason;
+    document.body.classList.remove('loading');
     document.body.classList.add('failed');
   };
 
@@ -384,6 +385,13 @@ Module.beadranks = (function () {
     return JSON.parse(UTF8ToString(Module._beadranks_state()));
   };
 
+  // Until the first picture: the download (half a megabyte) may take a while.
+  document.body.classList.add('loading');
+  // The WebAssembly or the data could not be loaded, or the program stopped on an error.
+  // The console has the details.
+  Module.onAbort = function () {
+    page.startFailed('the page could not load or run the game. Reloading the page may help.');
+  };
   Module.preRun = [].concat(Module.preRun || [], mountStorage, listen);
   return page;
 })();
