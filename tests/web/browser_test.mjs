@@ -7,7 +7,7 @@
 // with two clicks and the game saved; after a reload that finds only what
 // IndexedDB holds, the page offers "Continue Last Game" and keeps the options
 // and the high scores; a game left by a reload, unsaved, continues too; damaged
-// copies of the save folder in localStorage change nothing; touch works.
+// copies of the save folder in localStorage change nothing; the keys and touch work.
 //
 //   node browser_test.mjs --site build-web/site --game build/beadranks --data build/data
 import assert from 'node:assert/strict';
@@ -237,9 +237,23 @@ try {
     `canvas shown at ${box.width} x ${box.height}`);
   console.log(`ok: the title at ${title.time} ms is the headless back end's frame, pixel for pixel`);
 
-  await clickButton(page, 'Skip Example');
+  // The keys: the first arrow starts keyboard play, Down moves the focus to "Skip Example", Enter chooses it;
+  // the page keeps the browser from acting on them (an arrow would scroll a page taller than the window).
+  await page.evaluate(() => {
+    window.keptFromBrowser = [];
+    window.addEventListener('keydown', (e) => window.keptFromBrowser.push(e.defaultPrevented));
+  });
+  for (const key of ['ArrowDown', 'ArrowDown', 'Enter']) {
+    await page.keyboard.press(key);
+    await page.clock.runFor(300);
+  }
+  await page.clock.runFor(1200);
   const defaults = await state(page);
   assert.equal(defaults.screenName, 'Title');
+  assert.ok(defaults.keyboardPlay, 'an arrow key starts keyboard play');
+  assert.equal(defaults.widgets[0].text, 'Play Game', 'Down, Down, Enter chose "Skip Example"');
+  assert.deepEqual(await page.evaluate(() => window.keptFromBrowser), [true, true, true]);
+  console.log('ok: the arrows and Enter choose a button');
 
   // A setting changed.
   await clickButton(page, 'Options');
