@@ -9,13 +9,10 @@
 //   node bench/web_figures.mjs SITE_DIR [SECONDS]     (default 20 s a figure)
 // playwright-core comes from tests/web (npm ci there first).
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { createRequire } from 'node:module';
-
-const require = createRequire(new URL('../tests/web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+// playwright-core is installed beside the browser test.
+import { launchChromium, serveFolder } from '../tests/web/chromium_page.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const seconds = Number(process.argv[3] || 20);
@@ -43,16 +40,7 @@ setInterval(function () {
 }, 31);
 </script>`;
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-const server = http.createServer((request, response) => {
-  const name = new URL(request.url, 'http://page').pathname.replace(/\/$/, '/index.html');
-  if (name === '/floor.html') return response.writeHead(200, { 'content-type': 'text/html' }).end(FLOOR_PAGE);
-  fs.readFile(path.join(site, path.normalize(name)), (error, body) => {
-    if (error) return response.writeHead(404).end();
-    response.writeHead(200, { 'content-type': TYPES[path.extname(name)] || 'application/octet-stream' }).end(body);
-  });
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const server = await serveFolder(site, { '/floor.html': FLOOR_PAGE });
 
 // CPU seconds of the processes below this one (Chromium and its helpers), from /proc.
 const HZ = 100;  // USER_HZ on Linux
@@ -82,11 +70,7 @@ function childrenCpuSeconds(root) {
   return total / HZ;
 }
 
-const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--disable-quic'],
-});
+const browser = await launchChromium();
 const page = await browser.newPage({ viewport: { width: 800, height: 700 } });
 const cdp = await page.context().newCDPSession(page);
 await cdp.send('Performance.enable');

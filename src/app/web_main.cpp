@@ -56,11 +56,7 @@ void step(void* startNumber) {
         return;
     }
     updateSounds();
-    const FrameTime frame = runFrameUnslept();
-    if (!application.running) {
-        finishGame();
-        return;
-    }
+    const FrameTime frame = runFrameUnslept();  // a close it asks for is a message: the next step takes it
     lastFrameMs = frame.start;
     const int64_t elapsed = int64_t(millisecondsSinceStart() - frame.start);
     const int64_t wait = frame.period > elapsed ? frame.period - elapsed : 0;

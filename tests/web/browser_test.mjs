@@ -13,11 +13,11 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { chromium } from 'playwright-core';
+
+import { launchChromium, serveFolder } from './chromium_page.mjs';
 
 const { values: args } = parseArgs({
   options: {
@@ -36,29 +36,6 @@ const BOARD_TOP = 67;
 const CELL_PIXELS = 24;
 const BUTTON_INSIDE = 8;  // below a button's top edge, inside it
 const TITLE_MOMENT_MS = 2500;  // the first visit's title is compared at the last frame before this
-
-// ---- The page, served as a static web server would ----
-
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = new URL(request.url, 'http://page').pathname.replace(/\/$/, '/index.html');
-    const file = path.join(root, path.normalize(name));
-    if (!file.startsWith(path.resolve(root))) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // ---- Steps of a player ----
 
@@ -191,14 +168,9 @@ async function continueLastGame(page) {
 // ---- The test ----
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'beadranks-browser-'));
-const server = await serve(path.resolve(args.site));
+const server = await serveFolder(args.site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-// Background networking off: this machine's closed network refuses Chromium's own connections.
-const browser = await chromium.launch({
-  executablePath: args.chromium,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--no-first-run', '--disable-quic'],
-});
+const browser = await launchChromium(args.chromium);
 const problems = [];
 const expectedWarnings = [];  // texts of console warnings a step provokes on purpose
 let failed = false;

@@ -1,0 +1,45 @@
+// What the browser test and the web figures (bench/web_figures.mjs) share: the
+// page served on 127.0.0.1 as a static web server would serve it, and Debian's
+// Chromium started headless the way these machines need it.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+
+// Serves the folder on a free port of 127.0.0.1; extraPages maps a path ('/floor.html') to an HTML text
+// served beside it. Answers the listening server.
+export function serveFolder(root, extraPages = {}) {
+  const folder = path.resolve(root);
+  const server = http.createServer((request, response) => {
+    const name = new URL(request.url, 'http://page').pathname.replace(/\/$/, '/index.html');
+    if (Object.hasOwn(extraPages, name)) {
+      response.writeHead(200, { 'content-type': 'text/html' }).end(extraPages[name]);
+      return;
+    }
+    const file = path.join(folder, path.normalize(name));
+    if (!file.startsWith(folder + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream' });
+      response.end(body);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Chromium headless with its own connections off: this machine's closed network refuses them.
+export function launchChromium(executablePath = '/usr/bin/chromium') {
+  return chromium.launch({
+    executablePath,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--disable-quic'],
+  });
+}
