@@ -147,7 +147,6 @@ int launchGame(const LaunchOptions& o) {
         backend = {window.get(), display.get(), &silentWave, &player, &platform::posixFiles()};
     } else {
         auto sdlWindow = std::make_unique<platform::SdlWindowSystem>(o.scale, &instance);
-        sdlWindow->setScreenshotFolder(saveDir.c_str());
         display = std::make_unique<platform::SdlDisplay>(*sdlWindow, GAME_NAME);
         window = std::move(sdlWindow);
         platform::WaveOutput* wave = o.mute ? &silentWave : &platform::sdlWaveOutput();

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "app/screenshot.h"
 #include "app/startup.h"
 #include "base/clock.h"
 #include "base/file_layer.h"
@@ -16,8 +17,10 @@
 #include "gfx/graphics.h"
 #include "platform/backend.h"
 #include "platform/display.h"
+#include "platform/key_codes.h"
 #include "platform/window.h"
 #include "sound/sound_playback.h"
+#include "ui/notice.h"
 
 namespace br {
 
@@ -28,6 +31,8 @@ namespace {
 using platform::windowSystem;
 
 char failure[256] = "";
+
+constexpr uint32_t SCREENSHOT_KEY = platform::KEYCODE_F1 + 11;  // F12
 
 void closeWindow() {
     shutdownEngine();
@@ -108,7 +113,11 @@ void windowProc(const platform::Message& m) {
         case MessageType::Paint: presentFrame(); break;
         case MessageType::Close:
         case MessageType::Hibernate: closeWindow(); break;
-        case MessageType::KeyDown: onKeyDown(int32_t(m.param)); break;
+        case MessageType::KeyDown:
+            // F12 writes a screenshot once per press, not again while it repeats.
+            if (m.param == SCREENSHOT_KEY && !isKeyDown(keyIndexOfCode(int32_t(SCREENSHOT_KEY)))) requestScreenshot();
+            onKeyDown(int32_t(m.param));
+            break;
         case MessageType::KeyUp: onKeyUp(int32_t(m.param)); break;
         case MessageType::Char: onChar(uint8_t(m.param & 0xFF)); break;
         case MessageType::MouseMove:
@@ -132,6 +141,8 @@ FrameTime runFrameUnslept() {
         requestQuit();
     }
     runScreenFrame();
+    takeRequestedScreenshot();
+    drawNotice();
     presentFrame();
     const int32_t period = framePeriod();
     if (period == FRAME_PERIOD_UNPACED) return {t0, 0};

@@ -28,6 +28,7 @@
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/window.h"
+#include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/options_screen.h"
 #include "screens/screens.h"
@@ -168,6 +169,7 @@ void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 void gameExitHook() {
     // The player may have switched with F11 or Alt+Enter: the window knows the mode it is in.
     optionValue[OPTION_DISPLAY] = platform::windowSystem().fullscreen() ? DISPLAY_FULLSCREEN : DISPLAY_WINDOW;
+    recordResultOnClose();
     saveRunningGame();
     saveHintCounts();
     saveSettings();

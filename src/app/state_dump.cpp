@@ -15,6 +15,7 @@
 #include "screens/instructions_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/hint_banner.h"
+#include "ui/notice.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
 
@@ -148,6 +149,8 @@ void appendHints(std::string& out) {
     }
     out += ']';
     appendInt(out, "hintOnShow", hintOnShow());
+    appendKey(out, "notice");
+    appendString(out, noticeOnShow());
 }
 
 void appendHighScores(std::string& out) {

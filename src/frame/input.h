@@ -11,6 +11,8 @@ namespace br {
 constexpr int KEY_COUNT = 126;
 constexpr int EVENT_QUEUE_SIZE = 10;
 constexpr int POINTER_BUTTONS = 7;
+// Pointer buttons: the stylus (the mouse's left button) and the mouse's right button.
+enum PointerButton : int { POINTER_STYLUS = 0, POINTER_SECONDARY = 1 };
 
 enum EventType : int16_t { EVENT_NONE = 0, EVENT_PRESS = 1, EVENT_RELEASE = 2 };
 enum Modifier : int16_t { MOD_SHIFT = 1, MOD_CTRL = 4 };

@@ -31,6 +31,11 @@ int32_t optionValue[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHO
 char playerName[PLAYER_NAME_SIZE] = "";
 int32_t launchCount = 1;
 
+const char* storedPlayerName() {
+    const char* name = getSetting(NAME_KEY);
+    return name ? name : "";
+}
+
 void resetSettingsValues() {
     for (int i = 0; i < OPTION_COUNT; ++i) optionValue[i] = OPTION_START_VALUES[i];
     playerName[0] = 0;

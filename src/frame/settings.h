@@ -28,6 +28,8 @@ extern const char* const OPTION_KEYS[OPTION_COUNT];
 
 extern int32_t optionValue[OPTION_COUNT];
 extern char playerName[PLAYER_NAME_SIZE];
+// The name kept in the settings file (as loaded or last saved); empty when none.
+const char* storedPlayerName();
 extern int32_t launchCount;
 
 constexpr char SETTINGS_FILE[] = "config.xml";

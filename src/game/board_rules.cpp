@@ -250,7 +250,7 @@ void spawnBalls(int count) {
         ++placed;
         checkLines();
         if (countEmptyCells() < 1) {
-            gameHooks.deleteSave();
+            if (game.humanPlaying) gameHooks.deleteSave();  // the example never touches the player's save
             endGame("Game Over", 0);
             return;
         }

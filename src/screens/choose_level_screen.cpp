@@ -8,6 +8,7 @@
 #include "game/saved_game.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
+#include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
 
@@ -29,9 +30,6 @@ constexpr int16_t WIDE_PIECES = 10;
 constexpr int16_t EXAMPLE_PIECES = 11;
 constexpr int16_t BACK_PIECES = 4;
 
-constexpr uint8_t IN_GAME_CONTINUE_SAVED = 1;
-constexpr uint8_t EXAMPLE_RETURNS_TO_CHOOSE_LEVEL = 1;
-constexpr int32_t EXAMPLE_DIFFICULTY = 1;
 constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
 
 }  // namespace
@@ -76,14 +74,11 @@ void runChooseLevel() {
             break;
         case CHOOSE_SLOT_CONTINUE:
             beginTransition();
-            switchScreen(SCREEN_IN_GAME, IN_GAME_CONTINUE_SAVED, false);
+            switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
             break;
         case CHOOSE_SLOT_EXAMPLE:
             beginTransition();
-            game.difficulty = EXAMPLE_DIFFICULTY;
-            switchScreen(SCREEN_GAME_INTRO, 0, false);
-            // After the switch: the intro makes the game a human's, the example takes it back.
-            prepareExampleGame(EXAMPLE_RETURNS_TO_CHOOSE_LEVEL);
+            startExampleGame(EXAMPLE_RETURN_CHOOSE_LEVEL);
             playEffect(WOBBLE_1, 0);
             break;
         default: break;

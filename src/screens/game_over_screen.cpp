@@ -12,6 +12,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
@@ -32,15 +33,20 @@ constexpr int32_t NAME_FIELD_Y = 190, NAME_FIELD_PIECES = 12;
 constexpr int32_t BUTTON_SPREAD = 50, BUTTON_RISE = 40, BUTTON_PIECES = 5;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 
-// The player confirmed the name: the result goes into the table and its file.
-void enterResult() {
-    playEffect(GAME_SOUND_LEVEL_UP, 0);
+// The result goes into the table and its file under the name.
+void insertResult(const char* name) {
     beginEntry();
-    setEntryStrings(playerName, "", "", "", "");
+    setEntryStrings(name, "", "", "", "");
     setEntryValues(game.score, game.level, game.lines, NO_VALUE, NO_VALUE);
     insertEntry();
     writeHighScores(HIGH_SCORES_FILE);
     newHighScore = false;
+}
+
+// The player confirmed the name.
+void enterResult() {
+    playEffect(GAME_SOUND_LEVEL_UP, 0);
+    insertResult(playerName);
     clearKeyQueue();
     clearStylusQueue();
 }
@@ -145,6 +151,18 @@ void runGameOver() {
         runNameEntry();
     else
         runChoice();
+}
+
+bool recordResultOnClose() {
+    bool due = false;
+    if (appContext.currentScreen == SCREEN_GAME_OVER)
+        due = newHighScore && game.endKind != ENDED_BY_SAVE;
+    else  // the end message, over the board or under the pause or the menu
+        due = game.humanPlaying && game.gameEnded && gameOnScreen() && game.endKind != ENDED_BY_SAVE &&
+              game.score > entryValue(LAST_RANK, 0);
+    if (!due) return false;
+    insertResult(playerName[0] ? playerName : storedPlayerName());
+    return true;
 }
 
 namespace {

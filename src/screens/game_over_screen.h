@@ -20,4 +20,9 @@ extern bool newHighScore;
 bool enterGameOver(uint8_t argument);
 void runGameOver();
 
+// The program closes: a result that would have entered the table (during the
+// end message or the name entry) goes in now, under the name typed so far
+// (the stored last name when none is). True when it was entered.
+bool recordResultOnClose();
+
 }  // namespace br

@@ -30,6 +30,7 @@ namespace {
 constexpr int KEY_APP_BUTTON_3 = 11;
 constexpr int KEY_APP_BUTTON_4 = 26;
 constexpr int KEY_LETTER_P = KEY_LETTER_A + ('P' - 'A');
+constexpr int KEY_LETTER_Z = KEY_LETTER_A + ('Z' - 'A');
 constexpr int KEY_APP_BUTTON_5 = 120;
 
 // Above this line a lift off the board opens the in-game menu.
@@ -108,7 +109,8 @@ bool showEnd() {
 
 // The example's tap test and its decisions, with no action pending.
 void decideExample() {
-    if (popStylusEvent().type == EVENT_RELEASE) endGame("Example Ended", 0);
+    const InputEvent tap = popStylusEvent();
+    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) endGame("Example Ended", 0);
     const uint32_t now = millisecondsSinceStart();
     if (int64_t(now) - int64_t(game.lastPlanTime) > game.exampleDelay) {
         planExampleAction();
@@ -125,10 +127,7 @@ void applyPendingAction() {
             dropSelection();
         else
             actOnCell(game.actionCol, game.actionRow);
-        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) {
-            deleteSavedGame();
-            endGame("Enough Example!", 0);
-        }
+        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) endGame("Enough Example!", 0);
     }
     game.pendingAction = ACTION_NONE;
 }
@@ -197,6 +196,8 @@ bool enterGame(uint8_t argument) {
         if (loadSavedGame()) {
             addLineProgress(0);
             newGame = false;
+        } else if (game.difficulty < 1 || game.difficulty > 3) {
+            game.difficulty = 1;  // no game chosen yet in this run: the new game is an Easy one
         }
         game.randomTipBlocked = true;
         game.randomTipShown = true;
@@ -209,7 +210,13 @@ bool enterGame(uint8_t argument) {
         game.ballPicked = false;
         game.lineMade = false;
     }
-    deleteSavedGame();
+    // A continued game consumes its save and a new one of the player's
+    // replaces it; the example leaves the player's file alone (it may use the
+    // snapshot buffer, which the file does not depend on).
+    if (argument == GAME_START_EXAMPLE)
+        invalidateSnapshot();
+    else
+        deleteSavedGame();
     if (newGame) setUpNewGame();
     clearPopParticles();
     game.gameEnded = false;
@@ -218,7 +225,7 @@ bool enterGame(uint8_t argument) {
 
 bool enterGameIntro(uint8_t argument) {
     enterGame(argument);
-    game.humanPlaying = 1;
+    game.humanPlaying = argument == GAME_START_EXAMPLE ? 0 : 1;
     game.introCountdown = INTRO_STEPS;
     game.stepTime = millisecondsSinceStart();
     tickGame();
@@ -292,6 +299,18 @@ void handleBoardStylus() {
     const int col = (event.x - BOARD_LEFT) / CELL_PIXELS;
     const int row = (event.y - BOARD_TOP) / CELL_PIXELS;
     const bool onTheBoard = onBoard(col, row);
+    if (event.code == POINTER_SECONDARY) {
+        // The mouse's right button on the board puts a picked ball back, or
+        // else takes the last move back as the undo key does.
+        if (event.type == EVENT_PRESS && onTheBoard) {
+            if (hasSelection())
+                dropSelection();
+            else
+                undoLastMove();
+        }
+        return;
+    }
+    if (event.code != POINTER_STYLUS) return;
     if (event.type == EVENT_PRESS && onTheBoard) {
         pressCell(col, row);
     } else if (event.type == EVENT_RELEASE && onTheBoard) {
@@ -311,6 +330,10 @@ void handleGameKeys() {
     const InputEvent event = popKeyEvent();
     if (appContext.currentScreen == SCREEN_PAUSED && event.type != EVENT_NONE && isMenuNavigationKey(event.code)) {
         if (event.type == EVENT_PRESS && isChooseKey(event.code)) switchScreen(SCREEN_PAUSED, 0, true);
+        return;
+    }
+    if (event.type == EVENT_PRESS && event.code == KEY_LETTER_Z && (event.modifiers & MOD_CTRL)) {
+        if (game.humanPlaying) undoLastMove();  // Ctrl+Z, as the undo key
         return;
     }
     if (takeBoardKey(event) || event.type != EVENT_RELEASE) return;
@@ -363,10 +386,23 @@ void checkHints() {
 
 void startExampleGame(uint8_t returnScreen) {
     game.difficulty = 1;
-    switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
-    prepareExampleGame(returnScreen);  // after the switch: the intro makes every game a human one
+    switchScreen(SCREEN_GAME_INTRO, GAME_START_EXAMPLE, false);
+    prepareExampleGame(returnScreen);
 }
 
-bool saveRunningGame() { return appContext.currentScreen == SCREEN_IN_GAME && saveGame(); }
+bool gameOnScreen() {
+    switch (appContext.currentScreen) {
+        case SCREEN_IN_GAME:
+        case SCREEN_GAME_INTRO:
+        case SCREEN_PAUSED:
+        case SCREEN_IN_GAME_MENU: return true;
+        case SCREEN_OPTIONS: return appContext.previousScreen == SCREEN_IN_GAME_MENU;
+        default: return false;
+    }
+}
+
+bool gameInProgress() { return game.humanPlaying && !game.gameEnded && gameOnScreen(); }
+
+bool saveRunningGame() { return gameInProgress() && saveGame(); }
 
 }  // namespace br

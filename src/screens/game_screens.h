@@ -16,6 +16,7 @@ enum GameStart : uint8_t {
     GAME_START_NEW = 0,       // a new game at the current difficulty
     GAME_START_CONTINUE = 1,  // the game saved in "back.dat"; a new game when there is none
     GAME_START_RESUME = 2,    // the intro has finished; the game it started goes on
+    GAME_START_EXAMPLE = 3,   // a new Easy game for the example player; the saved game stays as it is
 };
 
 constexpr uint32_t GAME_TICK_MS = 80;
@@ -45,8 +46,15 @@ void checkHints();
 // 1 Choose Level, 2 Instructions): the menus that offer the example call it.
 void startExampleGame(uint8_t returnScreen);
 
-// Writes the running game to "back.dat" when the program closes on the In
-// Game screen, so that it can be continued; false when nothing was written.
+// The screen shows the game: In Game, its countdown, the pause, the in-game
+// menu, or the Options opened from that menu.
+bool gameOnScreen();
+// A game of the player's is under way: on In Game, its countdown, the pause,
+// the in-game menu or the Options opened from that menu, and not yet ended.
+// The example game is not the player's.
+bool gameInProgress();
+// Writes the game in progress to "back.dat" when the program closes, so that
+// it can be continued; false when nothing was written.
 bool saveRunningGame();
 
 }  // namespace br

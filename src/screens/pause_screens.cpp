@@ -16,6 +16,7 @@
 #include "screens/game_screens.h"
 #include "sound/sound_playback.h"
 #include "ui/menu_furniture.h"
+#include "ui/notice.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -30,6 +31,7 @@ constexpr int32_t MENU_PANEL_ROWS = 11;
 constexpr int32_t PAUSE_TEXT_RISE = 8;  // above the middle of the screen
 constexpr int32_t MENU_HEADING_RISE = 68;
 constexpr int16_t BUTTON_PIECES = 6;
+constexpr char SAVE_FAILED_NOTICE[] = "The game could not be saved.\nPlay on, and try again later.";
 
 // The menu's buttons from top to bottom, their tops measured from the middle
 // of the screen.
@@ -99,7 +101,8 @@ void runPaused() {
     handleGameKeys();
     drawBoard();
     // A tap anywhere resumes at once; it does not reach the board.
-    if (popStylusEvent().type == EVENT_RELEASE) switchScreen(SCREEN_PAUSED, 0, true);
+    const InputEvent tap = popStylusEvent();
+    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, true);
     drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
     drawCentredText(appContext.screenHeight / 2 - PAUSE_TEXT_RISE * appContext.layoutScale, "Game Paused...");
 }
@@ -118,10 +121,13 @@ void runInGameMenu() {
             break;
         case MENU_SLOT_SAVE:
             resumeFromMenu();
-            // A save that fails (the disk full, the folder gone) is said on standard
-            // error by the file layer, and the game plays on: ending it under
-            // "Game Saved" would lose it.
-            if (saveGame()) endGame("Game Saved", 1);
+            // A save that fails (the disk full, the folder gone) is said on screen
+            // (the file layer names the file on standard error), and the game
+            // plays on: ending it under "Game Saved" would lose it.
+            if (saveGame())
+                endGame("Game Saved", 1);
+            else
+                showNotice(SAVE_FAILED_NOTICE);
             break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.

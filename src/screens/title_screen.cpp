@@ -12,6 +12,7 @@
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/window.h"
+#include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
 
@@ -40,9 +41,6 @@ constexpr int16_t WATCH_PIECES = 14;
 constexpr int16_t SKIP_PIECES = 12;
 constexpr int32_t WATCH_RISE = 20;
 constexpr int32_t SKIP_DROP = 15;
-
-constexpr uint8_t EXAMPLE_RETURNS_TO_TITLE = 0;
-constexpr int32_t EXAMPLE_DIFFICULTY = 1;
 
 constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
 constexpr int WOBBLE_3 = GAME_SOUND_FIRST_WOBBLE + 2;
@@ -110,10 +108,7 @@ void runTitle() {
             break;
         case TITLE_SLOT_WATCH_EXAMPLE:
             beginTransition();
-            game.difficulty = EXAMPLE_DIFFICULTY;
-            switchScreen(SCREEN_GAME_INTRO, 0, false);
-            // After the switch: the intro makes the game a human's, the example takes it back.
-            prepareExampleGame(EXAMPLE_RETURNS_TO_TITLE);
+            startExampleGame(EXAMPLE_RETURN_TITLE);
             playEffect(WOBBLE_1, 0);
             break;
         case TITLE_SLOT_SKIP_EXAMPLE:

@@ -267,6 +267,7 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {
     const std::string before = scoresFile();
     ASSERT_FALSE(before.empty());
     for (int32_t above : {0, 1}) {
+        std::ofstream(fs::path(save) / HIGH_SCORES_FILE, std::ios::binary) << before;
         script.clear();
         run.aboveFifteenth = above;
         tapKey(500, 'q', true);
@@ -278,8 +279,15 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {
         EXPECT_EQ(run.frames.back().buttons, above == 0) << above;
         EXPECT_EQ(run.frames.back().name, above == 1 ? "Qz" : "") << above;
         EXPECT_EQ(run.frames.back().field, above == 1 ? "{Qz_}" : "") << above;  // the second second of the run is odd
+        // The run closes during the name entry: a result that beats the
+        // fifteenth goes in under the name typed so far; another leaves the table.
+        if (above == 0) {
+            EXPECT_EQ(scoresFile(), before) << "no result to enter";
+        }
+        int named = 0;
+        for (const TableRow& row : tableOnNextStart()) named += row.name == "Qz";
+        EXPECT_EQ(named, above) << above;
     }
-    EXPECT_EQ(scoresFile(), before) << "no name was confirmed";
 }
 
 TEST_F(GameOverScreen, ConfirmingTheNameBringsTheButtonsTheFrameAfter) {

@@ -539,7 +539,7 @@ TEST_F(PlayingScreens, TheExamplePlaysWithItsHandAndStopsAfterFortyOneMoves) {
     bool handMoved = false;
     for (size_t i = 1; i < handX.size(); ++i) handMoved |= handX[i] != handX[i - 1];
     EXPECT_TRUE(handMoved);
-    EXPECT_FALSE(savedAfter) << "the end of the example removes the saved game";
+    EXPECT_TRUE(savedAfter) << "the end of the example leaves the saved game alone";
 }
 
 TEST_F(PlayingScreens, ClosingDuringAGameSavesItAndContinueRestoresItOnce) {
@@ -586,9 +586,13 @@ TEST_F(PlayingScreens, ClosingDuringAGameSavesItAndContinueRestoresItOnce) {
     EXPECT_EQ(queueContinued, queueAtClose);
     EXPECT_FALSE(saveLeft) << "a continued game consumes its save";
 
-    // That run closed in the game too, and saved it again; an example removes it.
+    // That run closed in the game too, and saved it again. An example, and
+    // closing while it plays, leave the player's file as it is.
+    const fs::path saved = fs::path(save) / "back.dat";
+    std::ifstream before(saved, std::ios::binary);
+    const std::string bytesBefore(std::istreambuf_iterator<char>(before), {});
     flow = Flow{};
-    bool savedAtStart = false, savedInExample = true;
+    bool savedAtStart = false, savedInExample = false;
     flow.start = [&] {
         savedAtStart = hasSavedGame();
         startExampleGame(0);
@@ -596,24 +600,34 @@ TEST_F(PlayingScreens, ClosingDuringAGameSavesItAndContinueRestoresItOnce) {
     flow.before[0] = [&] { savedInExample = hasSavedGame(); };
     ASSERT_EQ(runFor(4000), 0);
     EXPECT_TRUE(savedAtStart);
-    EXPECT_FALSE(savedInExample);
+    EXPECT_TRUE(savedInExample);
+    std::ifstream after(saved, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(after), {}), bytesBefore);
 }
 
 TEST_F(PlayingScreens, AContinueWithoutASaveStartsANewGameWithoutTheStartingTips) {
-    flow.start = [] {
-        game.difficulty = 2;
-        switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
-    };
-    int balls = -1;
-    bool tipsOff = false;
-    flow.before[0] = [&] {
-        balls = ballCount();
-        tipsOff = game.randomTipBlocked && game.ballPicked && game.lineMade;
-    };
-    ASSERT_EQ(runFor(800), 0);
-    EXPECT_EQ(balls, 2 * (2 + 1));
-    EXPECT_EQ(game.level, 2);
-    EXPECT_TRUE(tipsOff);
+    // The difficulty chosen earlier in the run, or Easy when none was (the
+    // save went away while Choose Level offered it at the first visit).
+    for (int32_t chosen : {2, 0}) {
+        fs::remove(fs::path(save) / "back.dat");  // the run before closed in its game and saved it
+        flow = Flow{};
+        flow.start = [chosen] {
+            game.difficulty = chosen;
+            switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
+        };
+        int balls = -1;
+        bool tipsOff = false;
+        flow.before[0] = [&] {
+            balls = ballCount();
+            tipsOff = game.randomTipBlocked && game.ballPicked && game.lineMade;
+        };
+        ASSERT_EQ(runFor(800), 0);
+        const int32_t difficulty = chosen ? chosen : 1;
+        EXPECT_EQ(game.difficulty, difficulty) << chosen;
+        EXPECT_EQ(balls, 2 * (difficulty + 1)) << chosen;
+        EXPECT_EQ(game.level, difficulty) << chosen;
+        EXPECT_TRUE(tipsOff) << chosen;
+    }
 }
 
 TEST_F(PlayingScreens, StartUpConnectsTheRulesToSoundAndTheCrossFade) {

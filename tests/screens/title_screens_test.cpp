@@ -24,6 +24,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
 #include "screens/choose_level_screen.h"
+#include "screens/game_screens.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
 #include "ui/widgets.h"
@@ -188,7 +189,7 @@ TEST_F(TitleScreens, SkipShowsTheMenuForTheRestOfTheRunOnly) {
 
 TEST_F(TitleScreens, WatchExampleStartsAnEasyExampleThatReturnsToTheTitle) {
     ASSERT_EQ(run(tapAt(300, 140), 700), 0);
-    EXPECT_EQ(entered, (std::vector<Entered>{{SCREEN_GAME_INTRO, 0, 1}}));
+    EXPECT_EQ(entered, (std::vector<Entered>{{SCREEN_GAME_INTRO, GAME_START_EXAMPLE, 1}}));
     EXPECT_EQ(game.humanPlaying, 0) << "the example is marked after the intro's entry";
     EXPECT_EQ(game.exampleReturn, 0);
     EXPECT_EQ(sounds, std::vector<int>{1});
@@ -261,7 +262,7 @@ TEST_F(TitleScreens, EachDifficultyStartsANewGameAndTheExampleIsEasy) {
     EXPECT_EQ(entered, (std::vector<Entered>{{SCREEN_GAME_INTRO, 0, 3},
                                              {SCREEN_GAME_INTRO, 0, 1},
                                              {SCREEN_GAME_INTRO, 0, 2},
-                                             {SCREEN_GAME_INTRO, 0, 1}}));
+                                             {SCREEN_GAME_INTRO, GAME_START_EXAMPLE, 1}}));
     EXPECT_EQ(game.humanPlaying, 0);
     EXPECT_EQ(game.exampleReturn, 1) << "the example returns to Choose Level";
     EXPECT_EQ(sounds, (std::vector<int>{3, 1})) << "Play Game and the example; the new games are silent";

@@ -5,10 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 
 #include "platform/key_codes.h"
-#include "platform/png_writer.h"
 
 namespace br::platform {
 
@@ -260,25 +258,6 @@ void SdlWindowSystem::repaintAll() {
     repaintDue_ = SDL_UpdateWindowSurface(window_) != 0;
 }
 
-void SdlWindowSystem::setScreenshotFolder(const char* folder) {
-    std::snprintf(screenshotFolder_, sizeof screenshotFolder_, "%s", folder ? folder : "");
-}
-
-void SdlWindowSystem::takeScreenshot() {
-    if (!lastFrame_) return;
-    char path[512];
-    const std::time_t now = std::time(nullptr);
-    std::tm local;
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::snprintf(path, sizeof path, "%sscreenshot-%s.png", screenshotFolder_, stamp);
-    if (writePng565(path, lastFrame_, width_, height_, size_t(width_) * 2))
-        std::fprintf(stderr, "beadranks: screenshot written to %s\n", path);
-    else
-        std::fprintf(stderr, "beadranks: cannot write %s\n", path);
-}
-
 void SdlWindowSystem::queue(const Message& message) { pending_.push(message); }
 
 void SdlWindowSystem::translate(const void* raw) {
@@ -297,10 +276,6 @@ void SdlWindowSystem::translate(const void* raw) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
-            if (e.key.keysym.sym == SDLK_F12) {
-                if (e.type == SDL_KEYDOWN && !e.key.repeat) takeScreenshot();
-                break;
-            }
             const bool altEnter = e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT);
             if (e.key.keysym.sym == SDLK_F11 || altEnter) {
                 if (e.type == SDL_KEYDOWN && !e.key.repeat) setFullscreen(!fullscreenOn_);
@@ -326,10 +301,12 @@ void SdlWindowSystem::translate(const void* raw) {
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT) break;  // the stylus has one button
+            // The left button is the stylus (button 0); the right one is button 1.
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) break;
+            const uint32_t button = e.button.button == SDL_BUTTON_LEFT ? 0 : 1;
             int x, y;
             pictureOfWindowPoint(placement_, width_, height_, e.button.x, e.button.y, x, y);
-            queue({e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, 0, x, y});
+            queue({e.type == SDL_MOUSEBUTTONDOWN ? MessageType::ButtonDown : MessageType::ButtonUp, button, x, y});
             break;
         }
         default: break;

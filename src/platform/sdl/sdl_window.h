@@ -35,8 +35,6 @@ public:
 
     // Shows a picture of 5-6-5 pixels of the window's picture size.
     void present(const uint16_t* pixels, size_t pitch);
-    // F12 writes the last shown picture here (a folder ending in '/').
-    void setScreenshotFolder(const char* folder);
 
 protected:
     bool pollOutside(Message& out) override;
@@ -44,7 +42,6 @@ protected:
 private:
     void translate(const void* event);
     void queue(const Message& message);
-    void takeScreenshot();
     // Draws the whole last frame with its black bars and hands over the window.
     void repaintAll();
     void placeInWindow();
@@ -63,9 +60,8 @@ private:
     Placement placement_{};
     PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
-    uint16_t* lastFrame_ = nullptr;  // width_ x height_: the last picture shown, for screenshots and repaints
+    uint16_t* lastFrame_ = nullptr;  // width_ x height_: the last picture shown, for repaints
     bool hasFrame_ = false;
-    char screenshotFolder_[256] = "";
     // One SDL event may make two messages (a key and its character).
     MessageQueue<8> pending_;
 };

@@ -1,0 +1,67 @@
+// F12's screenshot: see screenshot.h.
+#include "app/screenshot.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/startup.h"
+#include "base/file_layer.h"
+#include "base/run_reset.h"
+#include "base/strings.h"
+#include "frame/sprite_ids.h"
+#include "gfx/sprites.h"
+#include "platform/png_writer.h"
+#include "ui/notice.h"
+
+namespace br {
+
+namespace {
+
+bool wanted = false;
+
+// The save folder as the player knows it: the home folder as "~".
+void folderForPeople(char* out, size_t cap) {
+    const char* folder = saveFolder();
+    const char* home = std::getenv("HOME");
+    const size_t homeLength = home ? strLength(home) : 0;
+    if (homeLength > 1 && strFind(folder, home, 1) == folder && folder[homeLength] == '/')
+        formatText(out, cap, "~%s", folder + homeLength);
+    else
+        strCopy(out, cap, folder);
+}
+
+}  // namespace
+
+void requestScreenshot() { wanted = true; }
+
+void takeRequestedScreenshot() {
+    if (!wanted) return;
+    wanted = false;
+    const Sprite* picture = validSprite(SPRITE_BACK_BUFFER);
+    if (!picture || picture->bytesPerPixel != 2) return;
+    char name[64];
+    const std::time_t now = std::time(nullptr);
+    if (!std::strftime(name, sizeof name, "screenshot-%Y%m%d-%H%M%S.png", std::localtime(&now)))
+        strCopy(name, sizeof name, "screenshot.png");
+    char path[PATH_CAPACITY + sizeof name];
+    formatText(path, sizeof path, "%s%s", saveFolder(), name);
+    char folder[NOTICE_TEXT_SIZE];
+    folderForPeople(folder, sizeof folder);
+    char note[NOTICE_TEXT_SIZE];
+    if (platform::writePng565(path, reinterpret_cast<const uint16_t*>(picture->pixels), picture->width, picture->height,
+                              size_t(picture->width) * 2)) {
+        std::fprintf(stderr, "beadranks: screenshot written to %s\n", path);
+        formatText(note, sizeof note, "Screenshot saved\n%s\nin %s", name, folder);
+    } else {
+        std::fprintf(stderr, "beadranks: cannot write %s\n", path);
+        formatText(note, sizeof note, "The screenshot could not be written\nin %s", folder);
+    }
+    showNotice(note);
+}
+
+namespace {
+const ResetHook moduleReset([] { wanted = false; });
+}  // namespace
+
+}  // namespace br

@@ -1,0 +1,89 @@
+// Program notices: see notice.h.
+#include "ui/notice.h"
+
+#include "base/clock.h"
+#include "base/run_reset.h"
+#include "base/strings.h"
+#include "gfx/font.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "ui/menu_furniture.h"
+
+namespace br {
+
+namespace {
+
+// The panel spans 13 pieces like the hint banner, and ends at this line: over
+// the board's lowest rows in a game, clear of the hint banner at its top.
+constexpr int32_t NOTICE_COLS = 13;
+constexpr int32_t NOTICE_LEFT = 16;
+constexpr int32_t NOTICE_BOTTOM = 276;
+constexpr int32_t TEXT_MARGIN = 10;
+constexpr int32_t TEXT_TOP_MARGIN = 7;
+
+constexpr uint16_t TEXT_WIDTH = NOTICE_COLS * PANEL_PIECE_SIZE - 2 * TEXT_MARGIN;
+
+char text[NOTICE_TEXT_SIZE] = "";
+uint32_t shownAt = 0;
+
+// A line that has no space to wrap at and is still too wide (a long path)
+// loses characters at its start instead, behind "...": the file's own name
+// at its end is what the player looks for.
+void fitLine(char* line) {
+    if (textWidth(line, 0) <= TEXT_WIDTH) return;
+    char shortened[NOTICE_TEXT_SIZE];
+    for (const char* from = line; *from; ++from) {
+        formatText(shortened, sizeof shortened, "...%s", from);
+        if (textWidth(shortened, 0) <= TEXT_WIDTH) break;
+    }
+    strCopy(line, NOTICE_TEXT_SIZE, shortened);
+}
+
+// Each line of the text ('\n' between them) wrapped at its spaces, from top
+// down; answers the height.
+int32_t drawLines(int32_t top, uint8_t flags) {
+    int32_t y = top;
+    for (const char* at = text; *at;) {
+        char line[NOTICE_TEXT_SIZE];
+        size_t length = 0;
+        while (at[length] && at[length] != '\n') ++length;
+        const size_t kept = length < sizeof line ? length : sizeof line - 1;
+        strCopyN(line, at, kept);
+        line[kept] = 0;
+        at += length + (at[length] ? 1 : 0);
+        if (!strFind(line, " ", 1)) fitLine(line);
+        y += drawWrappedText(NOTICE_LEFT + TEXT_MARGIN, y, TEXT_WIDTH, line, flags, colourWhite(), -1);
+    }
+    return y - top;
+}
+
+}  // namespace
+
+void showNotice(const char* newText) {
+    strCopy(text, sizeof text, newText ? newText : "");
+    shownAt = millisecondsSinceStart();
+}
+
+void drawNotice() {
+    if (!text[0]) return;
+    if (millisecondsSinceStart() - shownAt >= NOTICE_MS) {
+        text[0] = 0;
+        return;
+    }
+    const int32_t textHeight = drawLines(0, TEXT_CENTRE | TEXT_MEASURE);
+    const int32_t rows = (textHeight + 2 * TEXT_TOP_MARGIN + PANEL_PIECE_SIZE - 1) / PANEL_PIECE_SIZE;
+    const int32_t panelTop = NOTICE_BOTTOM - rows * PANEL_PIECE_SIZE;
+    drawPanelPieces(NOTICE_LEFT, panelTop, NOTICE_COLS, rows, makeColour(20, 30, 60));
+    drawLines(panelTop + (rows * PANEL_PIECE_SIZE - textHeight) / 2, TEXT_CENTRE | TEXT_SHADOW);
+}
+
+const char* noticeOnShow() { return text; }
+
+namespace {
+const ResetHook moduleReset([] {
+    text[0] = 0;
+    shownAt = 0;
+});
+}  // namespace
+
+}  // namespace br
