@@ -16,16 +16,15 @@ namespace br::reliability {
 
 const char* const SAVED_FILES[3] = {SETTINGS_FILE, HIGH_SCORES_FILE, SAVED_GAME_FILE};
 
-namespace {
-
-constexpr char DOCUMENT_START[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML>\n";
-constexpr char DOCUMENT_END[] = "</VantorXML>\n";
-
-// The in-process file layer pointed at the folder, everything else as at start.
 void useFolder(const fs::path& folder) {
     resetAllModules();
     setWriteFolder((folder.string() + "/").c_str(), false);
 }
+
+namespace {
+
+constexpr char DOCUMENT_START[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML>\n";
+constexpr char DOCUMENT_END[] = "</VantorXML>\n";
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;

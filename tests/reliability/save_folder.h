@@ -16,6 +16,10 @@ namespace fs = std::filesystem;
 // The files the game writes into its save folder.
 extern const char* const SAVED_FILES[3];
 
+// Points this process's file layer at the folder, everything else as at start
+// (the game's own loaders then read the folder's files).
+void useFolder(const fs::path& folder);
+
 // A scripted session and the files it replaces while it runs.
 struct WritingSession {
     const char* name;

@@ -398,39 +398,107 @@ TEST_F(PlayingScreens, TwentySevenPointsShowOnePartPerTick) {
     }
 }
 
+void ctrlZ() {
+    onKeyDown(KEY_TABLE[KEY_LEFT_CTRL]);
+    onKeyDown(KEY_TABLE[KEY_LETTER_A + ('Z' - 'A')]);
+    onKeyUp(KEY_TABLE[KEY_LETTER_A + ('Z' - 'A')]);
+    onKeyUp(KEY_TABLE[KEY_LEFT_CTRL]);
+}
+void rightButtonAt(int col, int row) {
+    updateStylus(cellX(col), cellY(row));
+    onPointerDown(POINTER_SECONDARY);
+    onPointerUp(POINTER_SECONDARY);
+}
+
 TEST_F(PlayingScreens, UndoTakesBackOneMoveOnly) {
+    struct Way {
+        const char* name;
+        Step undo;
+    };
+    const Way ways[] = {
+        {"the undo key", [] { keyUp(KEY_APP_BUTTON_2); }},
+        {"Ctrl+Z", ctrlZ},
+        {"Z alone", [] { keyUp(KEY_LETTER_A + ('Z' - 'A')); }},
+    };
+    for (const Way& way : ways) {
+        flow = Flow{};
+        startHumanGame();
+        std::vector<std::string> before, afterMove, afterUndo;
+        int32_t queueBefore = -1, queueAfterUndo = -2;
+        flow.before[0] = [&] {
+            setBoard(SPARSE);
+            before = board();
+            queueBefore = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
+        };
+        flow.before[1] = [] { tapCell(2, 2); };
+        flow.before[4] = [] { tapCell(2, 7); };
+        flow.after[6] = [&] { afterMove = board(); };
+        // A key's press and release are taken one per frame: the release acts
+        // (Ctrl+Z: the Z's press with Ctrl held).
+        flow.before[7] = way.undo;
+        flow.after[10] = [&] {
+            afterUndo = board();
+            queueAfterUndo = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
+        };
+        // Pick a ball: a second undo would drop it if there were anything to undo.
+        flow.before[11] = [] { tapCell(2, 2); };
+        flow.before[14] = way.undo;
+        bool selectedAfterSecondUndo = false;
+        std::vector<std::string> afterSecondUndo;
+        flow.after[18] = [&] {
+            selectedAfterSecondUndo = hasSelection();
+            afterSecondUndo = board();
+        };
+        ASSERT_EQ(runFor(3000), 0) << way.name;
+        ASSERT_NE(afterMove, before) << way.name;
+        if (std::string(way.name) == "Z alone") {
+            EXPECT_EQ(afterUndo, afterMove) << "Z without Ctrl is no undo";
+            continue;
+        }
+        EXPECT_EQ(afterUndo, before) << way.name;
+        EXPECT_EQ(queueAfterUndo, queueBefore) << way.name << ": the balls that came are back in the queue";
+        EXPECT_TRUE(selectedAfterSecondUndo) << way.name;
+        EXPECT_EQ(afterSecondUndo, before) << way.name;
+    }
+}
+
+TEST_F(PlayingScreens, TheRightButtonPutsAPickedBallBackOrElseUndoes) {
     startHumanGame();
-    std::vector<std::string> before, afterMove, afterUndo;
-    int32_t queueBefore = -1, queueAfterUndo = -2;
+    std::vector<std::string> before, afterMove, afterPutBack, afterUndo, afterOffBoard;
+    bool pickedBeforeRight = false, pickedAfterRight = true;
     flow.before[0] = [&] {
         setBoard(SPARSE);
         before = board();
-        queueBefore = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
     };
     flow.before[1] = [] { tapCell(2, 2); };
     flow.before[4] = [] { tapCell(2, 7); };
     flow.after[6] = [&] { afterMove = board(); };
-    // A key's press and release are taken one per frame: the release acts.
-    flow.before[7] = [] { keyUp(KEY_APP_BUTTON_2); };
-    flow.after[8] = [&] {
-        afterUndo = board();
-        queueAfterUndo = game.nextBalls[0].colour * 10 + game.nextBalls[1].colour;
+    flow.before[7] = [] { tapCell(2, 7); };  // picks the ball that moved
+    flow.after[9] = [&] { pickedBeforeRight = hasSelection(); };
+    flow.before[10] = [] { rightButtonAt(5, 5); };
+    flow.after[12] = [&] {
+        pickedAfterRight = hasSelection();
+        afterPutBack = board();
     };
-    // Pick a ball: a second undo would drop it if there were anything to undo.
-    flow.before[9] = [] { tapCell(2, 2); };
-    flow.before[12] = [] { keyUp(KEY_APP_BUTTON_2); };
-    bool selectedAfterSecondUndo = false;
-    std::vector<std::string> afterSecondUndo;
-    flow.after[14] = [&] {
-        selectedAfterSecondUndo = hasSelection();
-        afterSecondUndo = board();
+    flow.before[13] = [] { rightButtonAt(0, 0); };
+    flow.after[15] = [&] { afterUndo = board(); };
+    // Off the board the right button does nothing (above it, no menu either).
+    flow.before[16] = [] { tapCell(2, 2); };
+    flow.before[19] = [] { tapCell(4, 4); };
+    flow.before[22] = [] {
+        updateStylus(120, 20);
+        onPointerDown(POINTER_SECONDARY);
+        onPointerUp(POINTER_SECONDARY);
     };
+    flow.after[25] = [&] { afterOffBoard = board(); };
     ASSERT_EQ(runFor(3000), 0);
     ASSERT_NE(afterMove, before);
+    EXPECT_TRUE(pickedBeforeRight);
+    EXPECT_FALSE(pickedAfterRight);
+    EXPECT_EQ(afterPutBack, afterMove) << "putting the ball back undoes nothing";
     EXPECT_EQ(afterUndo, before);
-    EXPECT_EQ(queueAfterUndo, queueBefore) << "the balls that came are back in the queue";
-    EXPECT_TRUE(selectedAfterSecondUndo);
-    EXPECT_EQ(afterSecondUndo, before);
+    EXPECT_NE(afterOffBoard, before);
+    EXPECT_EQ(flow.entered.size(), 1u) << "no other screen was asked for";
 }
 
 // The board holds a ball in every cell but one; no two neighbours agree.
