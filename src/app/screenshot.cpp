@@ -52,10 +52,10 @@ void takeRequestedScreenshot() {
     if (platform::writePng565(path, reinterpret_cast<const uint16_t*>(picture->pixels), picture->width, picture->height,
                               size_t(picture->width) * 2)) {
         std::fprintf(stderr, "beadranks: screenshot written to %s\n", path);
-        formatText(note, sizeof note, "Screenshot saved\n%s\nin %s", name, folder);
+        formatText(note, sizeof note, "Screenshot saved:\n%s\n%s", folder, name);
     } else {
         std::fprintf(stderr, "beadranks: cannot write %s\n", path);
-        formatText(note, sizeof note, "The screenshot could not be written\nin %s", folder);
+        formatText(note, sizeof note, "The screenshot could not be saved in\n%s", folder);
     }
     showNotice(note);
 }

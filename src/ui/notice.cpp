@@ -13,11 +13,15 @@ namespace br {
 
 namespace {
 
-// The panel spans 13 pieces like the hint banner, and ends at this line: over
-// the board's lowest rows in a game, clear of the hint banner at its top.
-constexpr int32_t NOTICE_COLS = 13;
-constexpr int32_t NOTICE_LEFT = 16;
-constexpr int32_t NOTICE_BOTTOM = 276;
+// The panel spans 14 pieces, a file's name wide, and ends just above the
+// screen's bottom edge: over the tray and the board's lowest rows in a game,
+// clear of the hint banner at the board's top.
+constexpr int32_t NOTICE_COLS = 14;
+constexpr int32_t NOTICE_LEFT = 8;
+constexpr int32_t NOTICE_BOTTOM = 316;
+// The panel's pieces are half transparent; laid three times they hide what
+// lies under the text (buttons on a menu) while the screen still shows around.
+constexpr int PANEL_LAYERS = 3;
 constexpr int32_t TEXT_MARGIN = 10;
 constexpr int32_t TEXT_TOP_MARGIN = 7;
 
@@ -73,7 +77,8 @@ void drawNotice() {
     const int32_t textHeight = drawLines(0, TEXT_CENTRE | TEXT_MEASURE);
     const int32_t rows = (textHeight + 2 * TEXT_TOP_MARGIN + PANEL_PIECE_SIZE - 1) / PANEL_PIECE_SIZE;
     const int32_t panelTop = NOTICE_BOTTOM - rows * PANEL_PIECE_SIZE;
-    drawPanelPieces(NOTICE_LEFT, panelTop, NOTICE_COLS, rows, makeColour(20, 30, 60));
+    for (int layer = 0; layer < PANEL_LAYERS; ++layer)
+        drawPanelPieces(NOTICE_LEFT, panelTop, NOTICE_COLS, rows, makeColour(20, 30, 60));
     drawLines(panelTop + (rows * PANEL_PIECE_SIZE - textHeight) / 2, TEXT_CENTRE | TEXT_SHADOW);
 }
 

@@ -197,7 +197,8 @@ TEST_F(SaveFailures, AFolderThatGoesAwayMidGameEndsEachLaterSaveWithOneLine) {
 
 }  // namespace
 // The in-game menu's Save on a full disk: the game is not ended as saved (it
-// would be lost); it plays on. With room on the disk the same script saves.
+// would be lost); it plays on, and a notice says the save failed. With room on
+// the disk the same script saves.
 TEST(MenuSave, ASaveThatFailsLeavesTheGameRunning) {
 #ifndef BEADRANKS_FAULT_INJECTION
     GTEST_SKIP() << "the program is built without the write-failure switch";
@@ -221,8 +222,11 @@ TEST(MenuSave, ASaveThatFailsLeavesTheGameRunning) {
             EXPECT_NE(state.find("\"screenName\":\"In Game\""), std::string::npos) << state;
             EXPECT_NE(state.find("\"gameEnded\":false"), std::string::npos) << state;
             EXPECT_NE(readWhole(dir / "output.txt").find("back.dat"), std::string::npos) << "the failure unsaid";
+            // ... and the player reads it on screen too.
+            EXPECT_NE(state.find("\"notice\":\"The game could not be saved."), std::string::npos) << state;
         } else {
             EXPECT_NE(state.find("\"endMessage\":\"Game Saved\""), std::string::npos) << state;
+            EXPECT_NE(state.find("\"notice\":\"\""), std::string::npos) << state;
         }
     }
     fs::remove_all(dir);
