@@ -7,6 +7,7 @@
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
 
@@ -69,17 +70,44 @@ SpriteId pieceSprite(const PieceRow& row, int j, int pieces) {
     return j == pieces - 1 ? row.base + 2 : row.base + 1;
 }
 
-// The enabled look: a black shadow shadowFar scaled pixels away (one less when
-// lit), the face pushed in by one scaled pixel when lit.
-void drawRaisedPieces(const UiWidget& w, const PieceRow& row, int32_t o, int32_t shadowFar, bool highlight) {
+// The keyboard focus: the face's own outline widened into a ring, black next
+// to the face and amber outside it, so that it stands out from the light face
+// and from the dark backdrop alike (each side at least 3:1).
+constexpr int32_t FOCUS_RING_WIDTH = 3;  // scaled pixels beyond the face: one black, two amber
+uint16_t focusRingColour() { return makeColour(255, 196, 40); }
+
+// The face's silhouette drawn around it, every offset up to reach pixels away.
+void drawOutline(const UiWidget& w, const PieceRow& row, int32_t o, int32_t reach, uint16_t colour) {
     const int32_t s = appContext.layoutScale;
+    for (int32_t dy = -reach; dy <= reach; ++dy)
+        for (int32_t dx = -reach; dx <= reach; ++dx) {
+            if (dx * dx + dy * dy > reach * reach + reach) continue;  // a round ring, not a square one
+            for (int j = 0; j < w.pieces; ++j)
+                drawSprite(pieceSprite(row, j, w.pieces), row.left + j * row.pieceWidth + s * (o + dx),
+                           w.y + s * (o + dy), DRAW_MASK | DRAW_SOLID, colour, -1);
+        }
+}
+
+// The enabled look: a black shadow shadowFar scaled pixels away (one less when
+// lit), the face pushed in by one scaled pixel when lit; the focus adds its
+// ring between the shadow and the face, and lightens the face.
+void drawRaisedPieces(const UiWidget& w, const PieceRow& row, int32_t o, int32_t shadowFar, bool focusLook) {
+    const int32_t s = appContext.layoutScale;
+    if (focusLook) {
+        for (int j = 0; j < w.pieces; ++j)
+            drawSprite(pieceSprite(row, j, w.pieces), row.left + j * row.pieceWidth + s * (shadowFar - o),
+                       w.y + s * (shadowFar - o), DRAW_MASK | DRAW_SOLID, colourBlack(), 50);
+        drawOutline(w, row, o, FOCUS_RING_WIDTH, focusRingColour());
+        drawOutline(w, row, o, 1, colourBlack());
+    }
     for (int j = 0; j < w.pieces; ++j) {
         const SpriteId piece = pieceSprite(row, j, w.pieces);
         const int32_t px = row.left + j * row.pieceWidth;
-        drawSprite(piece, px + s * (shadowFar - o), w.y + s * (shadowFar - o), DRAW_MASK | DRAW_SOLID, colourBlack(),
-                   50);
+        if (!focusLook)
+            drawSprite(piece, px + s * (shadowFar - o), w.y + s * (shadowFar - o), DRAW_MASK | DRAW_SOLID,
+                       colourBlack(), 50);
         drawSprite(piece, px + s * o, w.y + s * o, DRAW_MASK, colourWhite(), -1);
-        if (highlight) drawSprite(piece, px + s * o, w.y + s * o, DRAW_MASK | DRAW_SOLID, colourWhite(), 30);
+        if (focusLook) drawSprite(piece, px + s * o, w.y + s * o, DRAW_MASK | DRAW_SOLID, colourWhite(), 30);
     }
 }
 
@@ -239,16 +267,21 @@ int drawWidgets() {
     escapeToBack = key.type == EVENT_PRESS && key.code == KEY_ESCAPE && backSlot >= 0 && selectable(widgets[backSlot]);
     navigateWidgets(key);
     int found = -1;
-    for (int slot = 0; slot < WIDGET_COUNT; ++slot) {
+    const auto draw = [&found](int slot) {
         const UiWidget& w = widgets[slot];
-        if (!w.active) continue;
+        if (!w.active) return;
         bool lit = false;
         if (w.kind == WIDGET_BUTTON)
             lit = drawButton(slot);
         else if (w.kind == WIDGET_TEXT_FIELD)
             lit = drawTextField(slot);
         if (lit && !(w.state & (WIDGET_DISABLED | WIDGET_HIDDEN))) found = slot;
-    }
+    };
+    // The focused button comes last, so that no neighbour covers its ring.
+    const int last = navigating() && focus < NO_FOCUS ? focus : -1;
+    for (int slot = 0; slot < WIDGET_COUNT; ++slot)
+        if (slot != last) draw(slot);
+    if (last >= 0) draw(last);
     return found;
 }
 

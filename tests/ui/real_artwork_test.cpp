@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <string>
 
 #include "app/startup_cuts.h"
 #include "base/version.h"
 #include "gfx/sprite_package.h"
+#include "platform/key_codes.h"
+#include "platform/png_writer.h"
 #include "ui/menu_furniture.h"
 #include "ui/ui_fixture.h"
 
@@ -90,6 +94,72 @@ TEST_F(RealArtwork, AButtonStaysWithinItsPiecesAndShadowInEveryLook) {
         EXPECT_TRUE(drawnBox().within(bare.left, bare.top, bare.right, bare.bottom)) << drawnBox();
         EXPECT_FALSE(std::equal(without.begin(), without.end(), pixels(0))) << "no label to be seen";
     }
+}
+
+// The contrast ratio of two 5-6-5 colours, from their relative luminance.
+double contrast(uint16_t a, uint16_t b) {
+    const auto luminance = [](uint16_t c) {
+        uint8_t rgb[3];
+        platform::widen565(c, rgb);
+        double l[3];
+        for (int i = 0; i < 3; ++i) {
+            const double v = rgb[i] / 255.0;
+            l[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        }
+        return 0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2];
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(RealArtwork, TheKeyboardFocusIsARingThatStandsOutFromTheFaceAndTheBackdrop) {
+    // Two buttons of a menu on the backdrop, the upper one focused by an arrow.
+    const int pieces = 10, width = pieces * spriteWidth(SPRITE_BUTTON), height = spriteHeight(SPRITE_BUTTON);
+    const int left = 120 - width / 2, focusedTop = 100, otherTop = 160;
+    addButton(0, 120, int16_t(focusedTop), int16_t(pieces), "Play", WIDGET_SHOWN);
+    addButton(1, 120, int16_t(otherTop), int16_t(pieces), "Quit", WIDGET_SHOWN);
+    onKeyDown(platform::KEYCODE_UP);  // keyboard play; Up from no focus goes to the lowest button...
+    drawBackdrop();
+    drawWidgets();
+    onKeyDown(platform::KEYCODE_UP);  // ... and Up again to the upper one
+    drawBackdrop();
+    drawWidgets();
+    ASSERT_TRUE(keyboardPlay());
+
+    // Out from the middle of each edge of a button (the face pushed in by one
+    // pixel when focused): the pixels from its outline to 6 pixels beyond must
+    // hold one of at least 3:1 against the face inside and one of at least 3:1
+    // against the backdrop outside.
+    const auto ringStandsOut = [&](int top, int push, std::string& where) {
+        struct Edge {
+            const char* name;
+            int x, y, dx, dy;  // the outermost face pixel, and the way out
+        };
+        const int faceLeft = left + push, faceTop = top + push, faceRight = faceLeft + width - 1,
+                  faceBottom = faceTop + height - 1, midY = faceTop + height / 2;
+        const Edge edges[] = {{"left", faceLeft, midY, -1, 0},
+                              {"right", faceRight, midY, 1, 0},
+                              {"top", 120, faceTop, 0, -1},
+                              {"bottom", 120, faceBottom, 0, 1}};
+        for (const Edge& e : edges) {
+            const uint16_t face = at(e.x - 5 * e.dx, e.y - 5 * e.dy), outside = at(e.x + 10 * e.dx, e.y + 10 * e.dy);
+            double againstFace = 0, againstBackdrop = 0;
+            for (int step = -1; step <= 6; ++step) {
+                const uint16_t p = at(e.x + step * e.dx, e.y + step * e.dy);
+                againstFace = std::max(againstFace, contrast(p, face));
+                againstBackdrop = std::max(againstBackdrop, contrast(p, outside));
+            }
+            if (againstFace < 3 || againstBackdrop < 3) {
+                where = std::string(e.name) + ": " + std::to_string(againstFace) + " against the face, " +
+                        std::to_string(againstBackdrop) + " against the backdrop";
+                return false;
+            }
+        }
+        return true;
+    };
+    std::string where;
+    EXPECT_TRUE(ringStandsOut(focusedTop, 1, where)) << where;
+    EXPECT_FALSE(ringStandsOut(otherTop, 0, where)) << "the unfocused button has a ring too";
 }
 
 TEST_F(RealArtwork, APanelCoversItsCellsOnly) {

@@ -419,10 +419,16 @@ TEST_F(KeyNavigation, TheFocusedButtonIsLitAndHighlighted) {
     updateStylus(121, 35);  // over slot 0: lights nothing in keyboard play
     fillSprite(0, background, 0);
     EXPECT_EQ(drawWidgets(), 5);
-    // Pushed in and washed with white; the unfocused button keeps its face.
-    EXPECT_EQ(at(left, 240), background);
+    // Pushed in, washed with white and ringed (black next to the face, then
+    // two pixels of another colour); the unfocused button keeps its face.
     EXPECT_NE(at(left + 1, 241), buttonColour(0));
     EXPECT_EQ(at(left + 1, 241), colourWhite());
+    EXPECT_EQ(at(left, 241), colourBlack());
+    for (int x : {left - 1, left - 2}) {
+        EXPECT_NE(at(x, 241), background) << x;
+        EXPECT_NE(at(x, 241), colourBlack()) << x;
+    }
+    EXPECT_EQ(at(left - 3, 241), background);
     EXPECT_EQ(at(left, 30), buttonColour(0));
 }
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A game played in the real window (run under tests/window/with_xvfb.sh): from the title to the
 # level choice (its picture checked against the headless program's), into a
-# saved game, one ball moved with two clicks, then the window's close button:
-# exit code 0 and a "back.dat" that holds the game with the move made.
+# saved game, one ball moved with two clicks and taken back with the right
+# button, picked and put back with it, then the window's close button:
+# exit code 0 and a "back.dat" that holds the game as it was before the move.
 # The saved game is laid out by the headless program first, so the board is
 # known; every later check reads the game back headless too.
 # Usage: real_window_game_test.sh GAME DATA_DIR
@@ -77,6 +78,14 @@ done
 click 120 50 2  # Continue Last Game
 click $((24 * fromCol + 24)) $((24 * fromRow + 79)) 0.6
 click $((24 * toCol + 24)) $((24 * toRow + 79)) 1.5
+# The right button on the board takes the move back; with a ball picked it
+# puts the ball back, so that the next click on the free cell moves nothing.
+xdotool mousemove --window "$wid" 240 300 click 3
+sleep 1
+click $((24 * fromCol + 24)) $((24 * fromRow + 79)) 0.6
+xdotool mousemove --window "$wid" 240 300 click 3
+sleep 0.6
+click $((24 * toCol + 24)) $((24 * toRow + 79)) 1.5
 
 # 4. The window's close button: the game is saved on the way out.
 python3 "$here/close_window.py" "$wid" || fail "could not ask the window to close"
@@ -89,6 +98,7 @@ pid=""
 printf '500 tap 120 187\n1500 tap 120 108\n2700 tap 120 50\n4500 close\n' >"$work/check.txt"
 headless --save-dir "$save" --script "$work/check.txt" --state-at 4000 "$work/check.json"
 [ "$(value "$work/check.json" screenName)" = '"In Game"' ] || fail "Continue did not reach the game"
-[ "$(value "$work/check.json" game cells "$toRow" "$toCol")" = "$colour" ] ||
-    fail "the saved game does not hold the move ($fromCol,$fromRow) -> ($toCol,$toRow)"
+[ "$(value "$work/check.json" game cells "$fromRow" "$fromCol")" = "$colour" ] &&
+    [ "$(value "$work/check.json" game cells "$toRow" "$toCol")" = "-1" ] ||
+    fail "the saved game does not hold the move ($fromCol,$fromRow) -> ($toCol,$toRow) taken back"
 echo "1 passed, 0 failed"

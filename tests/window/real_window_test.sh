@@ -50,13 +50,16 @@ screenshot() {
 # that stay the same in two F12 screenshots, one before and one after the
 # window is captured, must be the window's pixels within a small tolerance.
 # (The backdrop scrolls: a pixel counts as still only with its neighbours, so
-# that one which merely matches by chance is left out.)
+# that one which merely matches by chance is left out.) The note each F12
+# shows for a while over the bottom of the picture (from y 252) is in the
+# window but not in the screenshots: the rows from 248 down are left out.
 compare_window() {
     local scale=$1 offset=$2 name=$3 visible=${4:-240x320}  # VISIBLE: the part of the picture the window shows
     screenshot before
     import -window "$wid" "$work/window.png" || fail "$name: cannot capture the window"
     screenshot after
     local vw=${visible%x*} vh=${visible#*x}
+    [ "$vh" -le 248 ] || { vh=248; visible=${vw}x${vh}; }
     convert "$work/window.png" -crop "$((vw * scale))x$((vh * scale))+${offset%x*}+${offset#*x}" +repage \
         -sample "${vw}x${vh}!" "$work/picture.png"
     for shot in before after; do convert "$work/$shot.png" -crop "${visible}+0+0" +repage "$work/$shot.png"; done
