@@ -280,8 +280,7 @@ TEST_F(Scenario, F12WritesTheScreenshotAndANoteSaysWhere) {
     EXPECT_EQ(name.rfind("screenshot-", 0), 0u) << name;
     // The note names the file and the folder; it goes by itself.
     const std::string during = read(dir / "during.json");
-    EXPECT_NE(during.find("\"notice\":\"Screenshot saved:\\u000a" + save + "/\\u000a" + name + "\""),
-              std::string::npos)
+    EXPECT_NE(during.find("\"notice\":\"Screenshot saved:\\u000a" + save + "/\\u000a" + name + "\""), std::string::npos)
         << during;
     EXPECT_NE(read(dir / "after.json").find("\"notice\":\"\""), std::string::npos);
     // The screenshot is the game's picture, without the note shown over it.
