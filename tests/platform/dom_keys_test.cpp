@@ -45,7 +45,8 @@ TEST(DomKeys, BrowserKeysReachTheGamesKeyTableAndKeepTheBrowsersOwn) {
 }
 
 // With Ctrl or Meta held a key press is the browser's (Ctrl+P prints, it must not also pause the
-// game); releases always reach the game, and Alt leaves the key to the game but not the page.
+// game) but for Ctrl+Z, the game's undo; releases always reach the game, and Alt leaves the key to
+// the game but not the page.
 TEST(DomKeys, KeysHeldWithModifiersStayTheBrowsers) {
     constexpr uint32_t P = 80, LEFT = 37, CTRL = 17, SHIFT = 16;
     struct Case {
@@ -60,6 +61,9 @@ TEST(DomKeys, KeysHeldWithModifiersStayTheBrowsers) {
         {"Ctrl+P", P, DOM_CTRL, true, false, false},
         {"Meta+P", P, DOM_META, true, false, false},
         {"Ctrl+P released", P, DOM_CTRL, false, true, false},
+        {"Ctrl+Z, the game's undo", 'Z', DOM_CTRL, true, true, true},
+        {"Meta+Z", 'Z', DOM_META, true, false, false},
+        {"Ctrl+Alt+Z", 'Z', DOM_CTRL | DOM_ALT, true, false, false},
         {"Ctrl itself", CTRL, DOM_CTRL, true, true, false},
         {"Shift with Ctrl", SHIFT, DOM_CTRL, true, true, false},
         {"Alt+Left (the browser's back)", LEFT, DOM_ALT, true, true, false},

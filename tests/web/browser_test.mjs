@@ -70,12 +70,12 @@ async function pagePoint(page, x, y) {
 }
 
 // A click at a point of the picture: press, a frame or two, release, and time for the game to answer.
-async function click(page, x, y, settleMs = 700) {
+async function click(page, x, y, settleMs = 700, button = 'left') {
   const [px, py] = await pagePoint(page, x, y);
   await page.mouse.move(px, py);
-  await page.mouse.down();
+  await page.mouse.down({ button });
   await page.clock.runFor(100);
-  await page.mouse.up();
+  await page.mouse.up({ button });
   await page.clock.runFor(settleMs);
 }
 
@@ -261,6 +261,20 @@ try {
   const sounds = await page.evaluate(() => Module.beadranks.soundsStarted);
   assert.ok(sounds > 0, 'the clicks started Web Audio and the game played sounds through it');
   console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks, with sound`);
+
+  // Undo for everyone: Ctrl+Z, then the right button on the board, each takes the move back.
+  const undoWays = [
+    ['Ctrl+Z', () => page.keyboard.press('Control+z')],
+    ['the right button', () => click(page, ...cellCentre(4, 4), 0, 'right')],
+  ];
+  for (const [how, undo] of undoWays) {
+    await undo();
+    await page.clock.runFor(700);
+    assert.deepEqual((await state(page)).game.cells, before.game.cells, `${how} takes the move back`);
+    await click(page, ...cellCentre(move.col, move.row));
+    await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
+  }
+  console.log('ok: Ctrl+Z and the right button take a move back');
 
   // Saved from the in-game menu; the files reach IndexedDB.
   await page.keyboard.press('Escape');

@@ -43,6 +43,10 @@ constexpr uint32_t DOM_F12 = KEYCODE_F1 + 11;
 
 bool isFunctionKey(uint32_t domKeyCode) { return domKeyCode >= KEYCODE_F1 && domKeyCode <= KEYCODE_F24; }
 
+// Ctrl+Z is the game's undo, as on the desktop: the page has no text of its
+// own for the browser to undo.
+bool isUndoChord(uint32_t domKeyCode, uint32_t modifiers) { return domKeyCode == KEYCODE_Z && modifiers == DOM_CTRL; }
+
 }  // namespace
 
 uint32_t keyCodeOfDomKey(uint32_t domKeyCode) {
@@ -65,10 +69,11 @@ bool domKeyGoesToGame(uint32_t domKeyCode, uint32_t modifiers, bool down) {
     if (!code) return false;
     const bool modifier = code == KEYCODE_SHIFT || code == KEYCODE_CTRL || code == KEYCODE_ALT ||
                           code == KEYCODE_LEFT_SYSTEM || code == KEYCODE_RIGHT_SYSTEM;
-    return !down || modifier || !(modifiers & (DOM_CTRL | DOM_META));
+    return !down || modifier || !(modifiers & (DOM_CTRL | DOM_META)) || isUndoChord(domKeyCode, modifiers);
 }
 
 bool domKeyBelongsToGame(uint32_t domKeyCode, uint32_t modifiers) {
+    if (isUndoChord(domKeyCode, modifiers)) return true;
     if (modifiers || isFunctionKey(domKeyCode) || domKeyCode == KEYCODE_TAB) return false;
     return keyCodeOfDomKey(domKeyCode) != 0;
 }

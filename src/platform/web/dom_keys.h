@@ -17,7 +17,8 @@ enum DomModifiers : uint32_t { DOM_CTRL = 1, DOM_META = 2, DOM_ALT = 4 };
 
 // True when the game is given the key's press or release: a key pressed with
 // Ctrl or Meta held is the browser's (Ctrl+P prints, it does not pause the
-// game), unless it is a modifier itself; releases always go, so that no key
+// game), unless it is a modifier itself or Ctrl+Z, the game's undo (the page
+// keeps it from the browser too); releases always go, so that no key
 // stays down in the game.
 bool domKeyGoesToGame(uint32_t domKeyCode, uint32_t modifiers, bool down);
 

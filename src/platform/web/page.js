@@ -84,10 +84,11 @@ Module.beadranks = (function () {
     return [Math.max(-32768, Math.min(32767, x)), Math.max(0, Math.min(65535, y))];
   }
 
-  function pointer(kind, clientX, clientY) {
+  // button: 0 the stylus (the left button, a finger), 1 the mouse's right button.
+  function pointer(kind, clientX, clientY, button = 0) {
     if (!running) return;
     const [x, y] = picturePoint(clientX, clientY);
-    Module._beadranks_page_pointer(kind, x, y);
+    Module._beadranks_page_pointer(kind, x, y, button);
   }
 
   const POINTER_MOVE = 0;
@@ -96,19 +97,29 @@ Module.beadranks = (function () {
 
   function listen() {
     canvas = document.getElementById('screen');
+    // The left button is the stylus; the right one (the game's undo on the
+    // board) is button 1, and the canvas shows no menu of the browser for it.
+    const RIGHT_BUTTON = 2;
+    let rightPressed = false;
+    canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
     canvas.addEventListener('mousedown', function (e) {
       startSound();
-      if (e.button !== 0) return;  // the stylus has one button
+      if (e.button !== 0 && e.button !== RIGHT_BUTTON) return;
       e.preventDefault();
-      pressed = true;
+      const button = e.button === 0 ? 0 : 1;
+      if (button === 0) pressed = true; else rightPressed = true;
       pointer(POINTER_MOVE, e.clientX, e.clientY);
-      pointer(POINTER_DOWN, e.clientX, e.clientY);
+      pointer(POINTER_DOWN, e.clientX, e.clientY, button);
     });
     window.addEventListener('mousemove', function (e) {
       pointer(POINTER_MOVE, e.clientX, e.clientY);
     });
     // A drag that ends beside the picture still lets go.
     window.addEventListener('mouseup', function (e) {
+      if (e.button === RIGHT_BUTTON && rightPressed) {
+        rightPressed = false;
+        pointer(POINTER_UP, e.clientX, e.clientY, 1);
+      }
       if (e.button !== 0 || !pressed) return;
       pressed = false;
       pointer(POINTER_UP, e.clientX, e.clientY);

@@ -100,13 +100,14 @@ bool WebWindowSystem::pollOutside(Message& out) { return pending_.pop(out); }
 // What the page's script calls. Positions are in the picture's pixels.
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void beadranks_page_pointer(int kind, int x, int y) {
+// kind: 0 a move, 1 a press, 2 a release; button: 0 the stylus, 1 the mouse's right button.
+EMSCRIPTEN_KEEPALIVE void beadranks_page_pointer(int kind, int x, int y, int button) {
     using br::platform::MessageType;
     if (!br::platform::pageWindow) return;
     const MessageType type = kind == 1   ? MessageType::ButtonDown
                              : kind == 2 ? MessageType::ButtonUp
                                          : MessageType::MouseMove;
-    br::platform::pageWindow->queue({type, 0, x, y});
+    br::platform::pageWindow->queue({type, type == MessageType::MouseMove ? 0u : uint32_t(button == 1), x, y});
 }
 
 // Answers 1 when the page should keep the browser from acting on the key.
