@@ -254,7 +254,7 @@ try {
   const colour = before.game.cells[move.row][move.col];
   await click(page, ...cellCentre(move.col, move.row));
   await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
-  const board = (await state(page)).game.cells;
+  let board = (await state(page)).game.cells;
   assert.equal(board[move.toRow][move.toCol], colour, 'the ball reached the cell clicked');
   const ballCount = (cells) => cells.flat().filter((c) => c !== EMPTY).length;
   assert.ok(ballCount(board) > ballCount(before.game.cells), 'a move that takes nothing away brings new balls');
@@ -274,6 +274,7 @@ try {
     await click(page, ...cellCentre(move.col, move.row));
     await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
   }
+  board = (await state(page)).game.cells;  // the move made again, with other balls brought in
   console.log('ok: Ctrl+Z and the right button take a move back');
 
   // Saved from the in-game menu; the files reach IndexedDB.
@@ -292,11 +293,14 @@ try {
   assert.deepEqual(await continueLastGame(page), board, 'the continued game has the saved board');
   console.log('ok: after a reload IndexedDB gives back the saved game, the options and the high scores');
 
-  // A reload in the middle of that game, without saving: the page closes the game as a closed
-  // window does, so it is saved for "Continue" all the same.
+  // A reload in the middle of that game, paused, without saving: the page closes the game as a
+  // closed window does, so it is saved for "Continue" all the same.
+  await page.keyboard.press('p');
+  await page.clock.runFor(1000);
+  assert.equal((await state(page)).screenName, 'Paused Mode');
   await reload(page);
-  assert.deepEqual(await continueLastGame(page), board, 'the game left by the reload continues');
-  console.log('ok: a game left by a reload continues');
+  assert.deepEqual(await continueLastGame(page), board, 'the game left paused by the reload continues');
+  console.log('ok: a game left paused by a reload continues');
 
   // Damaged copies of the folder in localStorage change nothing: the next visit starts from IndexedDB.
   await waitForStorage(page, 0);
