@@ -17,7 +17,7 @@ BEADRANKS_BUILD_PACKAGES=(
 BEADRANKS_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool imagemagick openbox wmctrl python3
   desktop-file-utils appstream groff-base
   strace valgrind
 )

@@ -125,7 +125,8 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 1, 1);
+    // Never smaller than the picture at scale 1, which it would crop.
+    SDL_SetWindowMinimumSize(window_, width, height);
     windowedPlaceKnown_ = !fullscreenOn_;
     if (fullscreenOn_) {
         switchMode(true);
@@ -168,6 +169,8 @@ void SdlWindowSystem::switchMode(bool on) {
     if (on && windowedPlaceKnown_) {
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        if (SDL_GetWindowBordersSize(window_, &frameTop_, &frameLeft_, nullptr, nullptr) != 0)
+            frameTop_ = frameLeft_ = 0;
     }
     if (on) {
         // The window covers its display first: without a window manager to honour the request
@@ -184,6 +187,7 @@ void SdlWindowSystem::switchMode(bool on) {
     fullscreenOn_ = on;
     if (!on) {
         SDL_SetWindowBordered(window_, SDL_TRUE);
+        awaitFrame();
         SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
         if (windowedPlaceKnown_)
             SDL_SetWindowPosition(window_, windowedX_, windowedY_);
@@ -195,10 +199,26 @@ void SdlWindowSystem::switchMode(bool on) {
     placeInWindow();
 }
 
+void SdlWindowSystem::awaitFrame() {
+    constexpr Uint32 LONGEST_WAIT_MS = 500;
+    for (const Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < LONGEST_WAIT_MS; SDL_Delay(5)) {
+        SDL_PumpEvents();  // the window manager's word on the frame comes as an event
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return;
+        if (top == frameTop_ && left == frameLeft_) return;
+    }
+}
+
 void SdlWindowSystem::placeInWindow() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     placement_ = placePicture(w, h, width_, height_);
+}
+
+void SdlWindowSystem::keepWholePicture() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < width_ || h < height_) SDL_SetWindowSize(window_, w < width_ ? width_ : w, h < height_ ? height_ : h);
 }
 
 void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
@@ -288,6 +308,7 @@ void SdlWindowSystem::translate(const void* raw) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue({MessageType::SetFocus, 0, 0, 0});
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue({MessageType::KillFocus, 0, 0, 0});
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreenOn_) keepWholePicture();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 repaintDue_ = true;
                 placeInWindow();

@@ -49,6 +49,14 @@ private:
     void repaintAll();
     void placeInWindow();
     void switchMode(bool fullscreen);
+    // SDL places a window by its window manager's frame, of the size last
+    // reported; back from the whole screen the frame comes back a moment
+    // later. Placed before that, the window would land the frame's height
+    // lower on each round trip: this waits (a little at most) for the frame.
+    void awaitFrame();
+    // A window manager honours the minimum size; without one a window made
+    // smaller than the picture grows back to show it whole.
+    void keepWholePicture();
 
     int scale_;
     InstanceLock* instance_;
@@ -59,7 +67,8 @@ private:
     // The window's size and place before it went fullscreen.
     int windowedWidth_ = 0, windowedHeight_ = 0;
     int windowedX_ = 0, windowedY_ = 0;
-    bool windowedPlaceKnown_ = false;  // false: the window opened fullscreen; it comes back centred
+    bool windowedPlaceKnown_ = false;   // false: the window opened fullscreen; it comes back centred
+    int frameTop_ = 0, frameLeft_ = 0;  // the window manager's frame around the window then
     Placement placement_{};
     PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
