@@ -358,6 +358,10 @@ void SdlWindowSystem::translate(const void* raw) {
 }
 
 bool SdlWindowSystem::pollOutside(Message& out) {
+    return keyReleases_.next(out, [this](Message& m) { return pullMessage(m); });
+}
+
+bool SdlWindowSystem::pullMessage(Message& out) {
     if (pending_.empty()) {
         if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
         if (instance_ && instance_->forwardRequested() && window_) {

@@ -3,13 +3,15 @@
 // straight into the window's own surface (no renderer, no GPU stack) and only
 // where the picture changed; F11 and Alt+Enter switch between the window and
 // the whole screen. Mouse and keyboard become the messages the window
-// procedure expects.
+// procedure expects; a key let go in the frame it was pressed in is let go a
+// frame later (key_release_hold.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/instance.h"
+#include "platform/key_release_hold.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/window.h"
 
@@ -42,6 +44,8 @@ protected:
     bool pollOutside(Message& out) override;
 
 private:
+    // The next message from SDL's events, without the hold on key releases.
+    bool pullMessage(Message& out);
     void translate(const void* event);
     void queue(const Message& message);
     void takeScreenshot();
@@ -77,6 +81,7 @@ private:
     char screenshotFolder_[256] = "";
     // One SDL event may make two messages (a key and its character).
     MessageQueue<8> pending_;
+    KeyReleaseHold keyReleases_;
 };
 
 // Maps an SDL key code to its platform key code (key_codes.h); 0 when none.
