@@ -9,6 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/png_writer.h"
+#include "platform/posix/quiet_stderr.h"
 
 namespace br::platform {
 
@@ -93,7 +94,14 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
     // The window's own surface, never emulated through a renderer: no GPU stack is loaded.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        // Video drivers SDL tries and cannot use may say so on standard error (the Wayland
+        // client without its runtime folder): whatever matters, the lines below say.
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
         std::fprintf(stderr, "beadranks: no display: %s\n", SDL_GetError());
         return false;
     }
