@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the checks need, skipping those
-# already present. Sourced by play.sh and test.sh.
+# The Debian packages of each command, and install_missing_packages, which
+# installs those of a list that are not there yet. Sourced by the scripts;
+# sourcing installs nothing: each script names the lists it needs.
 set -euo pipefail
 
-BEADRANKS_PACKAGES=(
+# What building and playing the game needs (scripts/play.sh): a player gets nothing more.
+BEADRANKS_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libsdl2-dev
+)
+
+# What the test suite adds (scripts/test.sh and the long checks): the unit tests and
+# benchmarks, the checks against sox, the sanitizer and fuzzer builds, the formatting,
+# the real window's tests (a virtual X server, a window manager, input and pictures),
+# the install's validators, the reliability tests' tracing and valgrind.
+BEADRANKS_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   sox clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool imagemagick openbox wmctrl python3
   desktop-file-utils appstream groff-base
   strace valgrind
 )
@@ -29,5 +38,3 @@ install_missing_packages() {
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
-
-install_missing_packages "${BEADRANKS_PACKAGES[@]}"

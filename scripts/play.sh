@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what the build needs and is missing (none of the test tools), builds
+# the game optimised and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=OFF
+install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_TESTS=OFF
 cmake --build build -j2 --target beadranks
 exec build/beadranks "$@"

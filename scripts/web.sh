@@ -8,11 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
-install_missing_packages "${BEADRANKS_WEB_PACKAGES[@]}"
+install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_WEB_PACKAGES[@]}"
 
 native=${BEADRANKS_NATIVE_BUILD:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=OFF
+  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_TESTS=OFF
 fi
 cmake --build "$native" -j2 --target game_data
 

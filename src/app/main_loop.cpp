@@ -68,11 +68,12 @@ bool initApplication() {
     setStartTick(application.startTick);
     configureGame();
     application.engineInitialised = true;
-    if (soundOutputState().soundWanted) openSoundOutput();
+    // The window first: without a display no sound device is looked for (nor said to be missing).
     if (!startGraphics()) {
         reportStartupFailure("cannot open the display");
-    } else if (loadStartupData()) {
-        return true;
+    } else {
+        if (soundOutputState().soundWanted) openSoundOutput();
+        if (loadStartupData()) return true;
     }
     shutdownEngine();
     releaseApplication();

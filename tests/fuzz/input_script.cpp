@@ -37,7 +37,8 @@ void checkFormatRules(const InputScript& script) {
 }
 
 // Plays the script the way a headless run does: reads the clock when no
-// message is due and sleeps a frame. Every entry must come out, in order.
+// message is due (or a key's release waits for the frame) and sleeps a frame.
+// Every entry must come out, in order.
 void playThrough(const InputScript& script) {
     ScriptPlayer player;
     player.load(&script);
@@ -59,6 +60,9 @@ void playThrough(const InputScript& script) {
         const uint32_t due = script.recorded ? 0 : script.entries[player.position()].at;
         player.sleep(due > now ? due - now : 1);
     }
+    // A timed script's last key release may still be held back for the next frame.
+    if (!script.recorded)
+        while (window.pollMessage(m)) ++delivered;
     if (!player.finished() || player.diverged() || delivered != messages) std::abort();
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What the install puts under the prefix: exactly the program, its data files,
-# the launcher, its icons (each as large as its folder says), the AppStream
-# metainfo and the manual page. The launcher, the metainfo and the manual page
+# What the install puts under the prefix: exactly the program (stripped), its
+# data files, the launcher, its icons (each as large as its folder says), the
+# AppStream metainfo and the manual page. The launcher, the metainfo and the manual page
 # pass their validators (each skipped only when its tool is missing) and agree
 # with the program: its command, icon, version and every option it takes.
 # Usage: installed_files_test.sh CMAKE BUILD_DIR SOURCE_DIR BINDIR DATADIR MANDIR
@@ -27,6 +27,15 @@ actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$(sort <<<"$expected")" ] ||
   fail "the installed files are not the ones wanted: $(diff <(sort <<<"$expected") <(echo "$actual"))"
 [ -x "$program" ] || fail "$program is not executable"
+# Installed stripped: no symbol table, no debugging information (unless the build
+# was told to leave that to a packager's tools).
+if grep -qx 'BEADRANKS_INSTALL_STRIP:BOOL=OFF' "$build/CMakeCache.txt"; then
+  echo "not stripped: BEADRANKS_INSTALL_STRIP is OFF"
+else
+  sections=$(readelf -SW "$program") || fail "readelf cannot read $program"
+  extra=$(grep -oE '\.(symtab|debug_[a-z_]+)' <<<"$sections" | sort -u | paste -sd' ')
+  [ -z "$extra" ] || fail "the installed program is not stripped: it holds $extra"
+fi
 # The icon theme's fallback size.
 [ -f "$icons/48x48/apps/beadranks.png" ] || fail "no 48x48 icon"
 for icon in "$icons"/*/apps/beadranks.png; do

@@ -135,6 +135,38 @@ TEST(ScriptPlayback, TimedEventsArriveWhenTheClockReachesThem) {
     EXPECT_FALSE(player.replayEnded());  // a timed script does not end the run by itself
 }
 
+// A timed script's "key" is a one-frame tap, let go a frame later as the
+// desktop's window lets it go; a recording took its messages after that hold
+// and hands them out exactly as taken.
+TEST(ScriptPlayback, ATimedKeyIsLetGoAFrameLaterButARecordingsKeysComeAsTaken) {
+    InputScript timed = parse("0 key 27\n0 tap 10 20\n");
+    ScriptPlayer player;
+    player.load(&timed);
+    HeadlessWindowSystem window(player);
+    window.createWindow("t", 240, 320);
+    Message m;
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyDown);
+    EXPECT_FALSE(window.pollMessage(m));  // a frame runs between the press and the release
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyUp);
+    ASSERT_TRUE(window.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::ButtonDown);
+
+    InputScript recorded = parse("tick 0\ntake keydown 27\ntake keyup 27\ntick 31\n");
+    ScriptPlayer replay;
+    replay.load(&recorded);
+    HeadlessWindowSystem replayed(replay);
+    replayed.createWindow("t", 240, 320);
+    EXPECT_EQ(replay.tickCount(), 0u);
+    ASSERT_TRUE(replayed.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyDown);
+    ASSERT_TRUE(replayed.pollMessage(m));
+    EXPECT_EQ(m.type, MessageType::KeyUp);
+    EXPECT_EQ(replay.tickCount(), 31u);
+    EXPECT_FALSE(replay.diverged());
+}
+
 TEST(ScriptPlayback, RecordingsReplayInOrderThenClose) {
     const auto path = std::filesystem::temp_directory_path() / "beadranks-recording-test.txt";
     InputRecorder recorder;

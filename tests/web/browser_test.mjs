@@ -277,9 +277,14 @@ try {
   board = (await state(page)).game.cells;  // the move made again, with other balls brought in
   console.log('ok: Ctrl+Z and the right button take a move back');
 
-  // Saved from the in-game menu; the files reach IndexedDB.
-  await page.keyboard.press('Escape');
-  await page.clock.runFor(1500);
+
+  // Escape opens the in-game menu and closes it again, each time pressed and let go between two
+  // frames as a fast typist does; then the game is saved from the menu, and the files reach IndexedDB.
+  for (const screen of ['In-Game Menu', 'In Game', 'In-Game Menu']) {
+    await page.keyboard.press('Escape');
+    await page.clock.runFor(1500);
+    assert.equal((await state(page)).screenName, screen, 'an Escape pressed and let go within one frame');
+  }
   const flushes = await page.evaluate(() => Module.beadranks.flushes);
   await clickButton(page, 'Save', 3000);
   assert.equal((await state(page)).game.endMessage, 'Game Saved');

@@ -3,7 +3,7 @@
 # the window's title and scaled size, no GPU stack loaded, no start without a
 # display, the single instance, F12 screenshots, the window showing the game's
 # own picture (scaled, and letterboxed on the whole screen, in a resized window,
-# clipped in a window smaller than the picture), F11 switching to the whole
+# whole in a window made smaller than the picture), F11 switching to the whole
 # screen and back to the window's size, the Display option kept across runs,
 # and SIGTERM taking the close path with the exit hook.
 # Usage: real_window_test.sh GAME DATA_DIR
@@ -115,16 +115,17 @@ now=$(wait_geometry 480x640) || fail "F11 again left the window at $now, not 480
 sleep 0.5
 compare_window 2 0x0 "the window after the whole screen"
 
-# A resized window keeps a whole scale, centred; a window smaller than the
-# picture shows it at scale 1, clipped, and the game goes on.
+# A resized window keeps a whole scale, centred; a window made smaller than the
+# picture grows back to show it whole at scale 1 (a window manager refuses
+# the size itself: window_manager_test.sh).
 xdotool windowsize "$wid" 700 700
 now=$(wait_geometry 700x700) || fail "the window did not take 700x700 (it is $now)"
 sleep 0.5
 compare_window 2 110x30 "a 700x700 window"
 xdotool windowsize "$wid" 200 300
-now=$(wait_geometry 200x300) || fail "the window did not take 200x300 (it is $now)"
+now=$(wait_geometry 240x320) || fail "a window made 200x300 did not grow back to 240x320 (it is $now)"
 sleep 0.5
-compare_window 1 0x0 "a 200x300 window" 200x300
+compare_window 1 0x0 "a window made smaller than the picture"
 xdotool windowsize "$wid" 480 640
 wait_geometry 480x640 >/dev/null || fail "the window did not come back to 480x640"
 

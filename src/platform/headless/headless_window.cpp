@@ -53,6 +53,8 @@ bool HeadlessWindowSystem::pollOutside(Message& out) {
         out = {MessageType::Close, 0, 0, 0};
         return true;
     }
+    // A recording's releases were held back already when it was made.
+    if (!player_.replaying()) return keyReleases_.next(out, [this](Message& m) { return player_.nextMessage(m); });
     if (player_.nextMessage(out)) return true;
     // A recording that has run out (or gone its own way) ends the replay.
     if (player_.replayEnded() && open_ && !closeSent_) {

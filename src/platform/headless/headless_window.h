@@ -10,6 +10,7 @@
 
 #include "platform/backend.h"
 #include "platform/input_script.h"
+#include "platform/key_release_hold.h"
 #include "platform/window.h"
 
 namespace br::platform {
@@ -34,6 +35,8 @@ public:
     bool diverged() const { return diverged_; }
     size_t position() const { return cursor_; }
     bool finished() const;
+    // Plays a recording, whose messages come where they were taken.
+    bool replaying() const { return script_ && script_->recorded; }
     // A recording has been played to its end or has diverged.
     bool replayEnded() const { return script_ && script_->recorded && (diverged_ || finished()); }
     bool scriptCloses() const;
@@ -59,6 +62,8 @@ protected:
 
 private:
     ScriptPlayer& player_;
+    // A timed script's "key" (down and up at once) is a one-frame tap, as on the desktop.
+    KeyReleaseHold keyReleases_;
     bool open_ = false;
     bool closeSent_ = false;
 };

@@ -1,9 +1,14 @@
 // The SDL back end's wave output: see sdl_wave_output.h. Only the audio
 // subsystem is started, so that the window can start video beside it. Without
-// a usable device the output does not open, and the game stays silent.
+// a usable device the output does not open, and the game stays silent, saying
+// so in one line.
 #include "platform/sdl/sdl_wave_output.h"
 
 #include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/posix/quiet_stderr.h"
 
 namespace br::platform {
 
@@ -17,7 +22,7 @@ class SdlWaveOutput final : public WaveOutput {
 public:
     bool open(const WaveFormat& format) override {
         if (format.channels != 1 || format.bitsPerSample != 16 || format.samplesPerSecond == 0 ||
-            format.samplesPerSecond > 192000 || !startAudio())
+            format.samplesPerSecond > 192000)
             return false;
         closeDevice();
         SDL_AudioSpec want{};
@@ -26,9 +31,17 @@ public:
         want.channels = 1;
         want.samples = DEVICE_BUFFER_SAMPLES;
         SDL_AudioSpec have{};
-        // No changes allowed: SDL converts to whatever the device plays.
-        opened_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (opened_ == 0) return false;
+        {
+            // Without a sound card the sound library prints a page of its own errors while SDL
+            // looks for a device: the line below says all a player needs.
+            QuietStandardError quiet;
+            // No changes allowed: SDL converts to whatever the device plays.
+            if (startAudio()) opened_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        }
+        if (opened_ == 0) {
+            std::fprintf(stderr, "beadranks: no sound device: playing silent\n");
+            return false;
+        }
         SDL_PauseAudioDevice(opened_, 0);
         return true;
     }

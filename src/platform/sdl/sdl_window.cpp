@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/key_codes.h"
+#include "platform/posix/quiet_stderr.h"
 
 namespace br::platform {
 
@@ -91,7 +92,14 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
     // The window's own surface, never emulated through a renderer: no GPU stack is loaded.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    int started = 0;
+    {
+        // Video drivers SDL tries and cannot use may say so on standard error (the Wayland
+        // client without its runtime folder): whatever matters, the lines below say.
+        QuietStandardError quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+    if (started != 0) {
         std::fprintf(stderr, "beadranks: no display: %s\n", SDL_GetError());
         return false;
     }
@@ -123,7 +131,8 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 1, 1);
+    // Never smaller than the picture at scale 1, which it would crop.
+    SDL_SetWindowMinimumSize(window_, width, height);
     windowedPlaceKnown_ = !fullscreenOn_;
     if (fullscreenOn_) {
         switchMode(true);
@@ -166,6 +175,8 @@ void SdlWindowSystem::switchMode(bool on) {
     if (on && windowedPlaceKnown_) {
         SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
         SDL_GetWindowPosition(window_, &windowedX_, &windowedY_);
+        if (SDL_GetWindowBordersSize(window_, &frameTop_, &frameLeft_, nullptr, nullptr) != 0)
+            frameTop_ = frameLeft_ = 0;
     }
     if (on) {
         // The window covers its display first: without a window manager to honour the request
@@ -182,6 +193,7 @@ void SdlWindowSystem::switchMode(bool on) {
     fullscreenOn_ = on;
     if (!on) {
         SDL_SetWindowBordered(window_, SDL_TRUE);
+        awaitFrame();
         SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
         if (windowedPlaceKnown_)
             SDL_SetWindowPosition(window_, windowedX_, windowedY_);
@@ -193,10 +205,26 @@ void SdlWindowSystem::switchMode(bool on) {
     placeInWindow();
 }
 
+void SdlWindowSystem::awaitFrame() {
+    constexpr Uint32 LONGEST_WAIT_MS = 500;
+    for (const Uint32 start = SDL_GetTicks(); SDL_GetTicks() - start < LONGEST_WAIT_MS; SDL_Delay(5)) {
+        SDL_PumpEvents();  // the window manager's word on the frame comes as an event
+        int top = 0, left = 0;
+        if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) != 0) return;
+        if (top == frameTop_ && left == frameLeft_) return;
+    }
+}
+
 void SdlWindowSystem::placeInWindow() {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     placement_ = placePicture(w, h, width_, height_);
+}
+
+void SdlWindowSystem::keepWholePicture() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w < width_ || h < height_) SDL_SetWindowSize(window_, w < width_ ? width_ : w, h < height_ ? height_ : h);
 }
 
 void SdlWindowSystem::present(const uint16_t* pixels, size_t pitch) {
@@ -267,6 +295,7 @@ void SdlWindowSystem::translate(const void* raw) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue({MessageType::SetFocus, 0, 0, 0});
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue({MessageType::KillFocus, 0, 0, 0});
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreenOn_) keepWholePicture();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 repaintDue_ = true;
                 placeInWindow();
@@ -314,6 +343,10 @@ void SdlWindowSystem::translate(const void* raw) {
 }
 
 bool SdlWindowSystem::pollOutside(Message& out) {
+    return keyReleases_.next(out, [this](Message& m) { return pullMessage(m); });
+}
+
+bool SdlWindowSystem::pullMessage(Message& out) {
     if (pending_.empty()) {
         if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
         if (instance_ && instance_->forwardRequested() && window_) {

@@ -3,13 +3,15 @@
 // straight into the window's own surface (no renderer, no GPU stack) and only
 // where the picture changed; F11 and Alt+Enter switch between the window and
 // the whole screen. Mouse and keyboard become the messages the window
-// procedure expects.
+// procedure expects; a key let go in the frame it was pressed in is let go a
+// frame later (key_release_hold.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "platform/instance.h"
+#include "platform/key_release_hold.h"
 #include "platform/sdl/window_picture.h"
 #include "platform/window.h"
 
@@ -40,12 +42,22 @@ protected:
     bool pollOutside(Message& out) override;
 
 private:
+    // The next message from SDL's events, without the hold on key releases.
+    bool pullMessage(Message& out);
     void translate(const void* event);
     void queue(const Message& message);
     // Draws the whole last frame with its black bars and hands over the window.
     void repaintAll();
     void placeInWindow();
     void switchMode(bool fullscreen);
+    // SDL places a window by its window manager's frame, of the size last
+    // reported; back from the whole screen the frame comes back a moment
+    // later. Placed before that, the window would land the frame's height
+    // lower on each round trip: this waits (a little at most) for the frame.
+    void awaitFrame();
+    // A window manager honours the minimum size; without one a window made
+    // smaller than the picture grows back to show it whole.
+    void keepWholePicture();
 
     int scale_;
     InstanceLock* instance_;
@@ -56,7 +68,8 @@ private:
     // The window's size and place before it went fullscreen.
     int windowedWidth_ = 0, windowedHeight_ = 0;
     int windowedX_ = 0, windowedY_ = 0;
-    bool windowedPlaceKnown_ = false;  // false: the window opened fullscreen; it comes back centred
+    bool windowedPlaceKnown_ = false;   // false: the window opened fullscreen; it comes back centred
+    int frameTop_ = 0, frameLeft_ = 0;  // the window manager's frame around the window then
     Placement placement_{};
     PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
@@ -64,6 +77,7 @@ private:
     bool hasFrame_ = false;
     // One SDL event may make two messages (a key and its character).
     MessageQueue<8> pending_;
+    KeyReleaseHold keyReleases_;
 };
 
 // Maps an SDL key code to its platform key code (key_codes.h); 0 when none.

@@ -43,6 +43,7 @@ bool WebWindowSystem::createWindow(const char* title, int width, int height) {
     if (open_ || width <= 0 || height <= 0) return false;
     // Started again after closing: nothing of the last game's input is left for this one.
     pending_.clear();
+    keyReleases_.clear();
     dropPostedMessages();
     width_ = width;
     height_ = height;
@@ -93,7 +94,9 @@ void WebWindowSystem::queue(const Message& message) {
     pending_.push(message);
 }
 
-bool WebWindowSystem::pollOutside(Message& out) { return pending_.pop(out); }
+bool WebWindowSystem::pollOutside(Message& out) {
+    return keyReleases_.next(out, [this](Message& m) { return pending_.pop(m); });
+}
 
 }  // namespace br::platform
 

@@ -1,6 +1,7 @@
 // The web back end's window system and display: the picture on the page's
 // canvas, and the page's pointer, touch, key, focus and close events as the
-// messages of window.h. The page's script (page.js) listens to the browser
+// messages of window.h (a key let go in the step it was pressed in is let go
+// a step later, as on the desktop). The page's script (page.js) listens to the browser
 // and calls the webPage* functions below through the exports in
 // web_window.cpp; picture coordinates are worked out there, from the
 // canvas's place on the page.
@@ -10,6 +11,7 @@
 #include <cstdint>
 
 #include "platform/frame_buffer_display.h"
+#include "platform/key_release_hold.h"
 #include "platform/window.h"
 
 namespace br::platform {
@@ -30,6 +32,7 @@ protected:
 
 private:
     MessageQueue<64> pending_;  // a step's worth of events, and more
+    KeyReleaseHold keyReleases_;
     int width_ = 0;
     int height_ = 0;
     bool open_ = false;
