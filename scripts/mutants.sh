@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Seeded faults: applies each patch of tests/mutants/ in turn to a copy of the
+# tree, rebuilds, runs the test suite (stopping at the first failing test) and
+# reports which faults no test caught. Exit status 0 when every fault was
+# caught; 1 when one survived or a patch no longer applies (fix or replace it).
+# Run on demand, not in CI: about a minute or two per fault on two cores.
+#   bash scripts/mutants.sh                   # every patch
+#   bash scripts/mutants.sh 01 rules-points   # the patches whose names hold these words
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACKAGES[@]}"
+
+root=$(pwd)
+work=${BEADRANKS_MUTANTS_DIR:-$root/build-mutants}
+tree=$work/tree
+build=$work/build
+mkdir -p "$work"
+# The tree as it is now (committed or not), copied once; each fault is applied
+# to it and taken back, so the build stays incremental.
+# (tar keeps the files' times: a file unchanged since the last run is not rebuilt.)
+rm -rf "$tree"
+mkdir -p "$tree"
+git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$tree"
+cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=ON >"$work/configure.log"
+echo "== building the tree without a fault"
+cmake --build "$build" -j2 >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
+ctest --test-dir "$build" -j2 >"$work/clean.log" 2>&1 || {
+  echo "the suite fails without any fault: see $work/clean.log"
+  exit 1
+}
+
+patches=()
+for p in tests/mutants/*.patch; do
+  name=$(basename "$p" .patch)
+  if [ $# -gt 0 ]; then
+    keep=0
+    for want in "$@"; do [[ $name == *"$want"* ]] && keep=1; done
+    [ $keep -eq 1 ] || continue
+  fi
+  patches+=("$p")
+done
+
+caught=0 survived=() broken=()
+for p in "${patches[@]}"; do
+  name=$(basename "$p" .patch)
+  fault=$(sed -n 's/^Fault: //p' "$p" | head -n 1)
+  if ! patch -d "$tree" -p1 --dry-run --silent <"$p" >/dev/null 2>&1; then
+    echo "DOES NOT APPLY  $name"
+    broken+=("$name")
+    continue
+  fi
+  patch -d "$tree" -p1 --silent <"$p"
+  log=$work/$name.log
+  verdict=""
+  if ! cmake --build "$build" -j2 >"$log" 2>&1; then
+    verdict="caught by the build"
+  elif ctest --test-dir "$build" -j2 --stop-on-failure -E "^formatting$" >>"$log" 2>&1; then
+    verdict=""
+  else
+    first=$(sed -n 's/^ *[0-9]* - \(.*\) (Failed.*/\1/p' "$log" | head -n 1)
+    verdict="caught by ${first:-a failing test}"
+  fi
+  patch -d "$tree" -p1 -R --silent <"$p"
+  if [ -n "$verdict" ]; then
+    caught=$((caught + 1))
+    printf 'caught          %s: %s\n' "$name" "$verdict"
+  else
+    printf 'SURVIVED        %s: %s\n' "$name" "$fault"
+    survived+=("$name")
+  fi
+done
+# The tree back as it was: the next run starts from a clean build.
+cmake --build "$build" -j2 >/dev/null 2>&1 || true
+
+echo "== ${#patches[@]} faults: $caught caught, ${#survived[@]} survived, ${#broken[@]} do not apply"
+[ ${#survived[@]} -eq 0 ] && [ ${#broken[@]} -eq 0 ]
