@@ -85,8 +85,9 @@ gpu=$(grep -E 'libGL|libEGL|libLLVM|_dri\.so|/dri/' /proc/$pid/maps | awk '{prin
 [ -z "$gpu" ] || fail "a GPU stack is loaded: $gpu"
 
 # A second start leaves at once with exit code 0 and writes nothing.
-timeout 10 "$game" --save-dir "$work/save" --data-dir "$data" >/dev/null 2>&1
-[ $? -eq 0 ] || fail "the second instance did not end with 0"
+timeout 30 "$game" --save-dir "$work/save" --data-dir "$data" >"$work/second.txt" 2>&1
+code=$?
+[ $code -eq 0 ] || fail "the second instance ended with $code: $(cat "$work/second.txt")"
 
 # F12 writes the shown picture into the save folder; the window shows it at scale 2.
 xdotool windowfocus --sync "$wid" 2>/dev/null

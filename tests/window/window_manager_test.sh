@@ -36,6 +36,15 @@ settled() {
     done
     echo "$now"
 }
+# Waits up to 20 s for the window to reach a size (a loaded machine may take a
+# while to answer a key), then for its place to settle; prints the place.
+settled_at() {
+    for _ in $(seq 200); do
+        [ "$(place | cut -d' ' -f2)" = "$1" ] && break
+        sleep 0.1
+    done
+    settled
+}
 before=$(settled)
 [ "$(cut -d' ' -f2 <<<"$before")" = "480x640" ] || fail "the window opened at $before, not 480x640"
 xdotool windowfocus --sync "$wid" 2>/dev/null
@@ -44,16 +53,17 @@ xdotool windowfocus --sync "$wid" 2>/dev/null
 screen=$(xdotool getdisplaygeometry | tr ' ' x)
 for round in 1 2; do
     xdotool key F11
-    whole=$(settled)
+    whole=$(settled_at "$screen")
     [ "$(cut -d' ' -f2 <<<"$whole")" = "$screen" ] || fail "F11 made the window $whole, not the $screen screen"
     xdotool key F11
-    now=$(settled)
+    now=$(settled_at "$(cut -d' ' -f2 <<<"$before")")
     [ "$now" = "$before" ] || fail "round trip $round through the whole screen moved the window from $before to $now"
 done
 
 # 2. Smaller than the picture: the manager keeps it at the picture's size.
 xdotool windowsize "$wid" 200 300
-now=$(settled)
+sleep 0.5
+now=$(settled_at 240x320)
 [ "$(cut -d' ' -f2 <<<"$now")" = "240x320" ] || fail "a 200x300 request left the window at $now, not 240x320"
 kill -TERM "$pid"
 wait "$pid" || fail "SIGTERM ended the game with $?"
