@@ -4,7 +4,13 @@
 
 #include "base/clock.h"
 #include "frame/input.h"
+#include "gfx/graphics.h"
+#include "gfx/pixel_format.h"
+#include "gfx/sprites.h"
+#include "platform/headless/headless_wave_output.h"
 #include "platform/key_codes.h"
+#include "platform/memory/memory_display.h"
+#include "sound/sound_playback.h"
 #include "support/test_services.h"
 
 namespace br {
@@ -56,12 +62,37 @@ TEST_F(WindowProcedure, MessagesBecomeInput) {
     EXPECT_FALSE(application.running);
 }
 
-TEST_F(WindowProcedure, ShutdownStopsTheEngineOnce) {
+// What start-up opens, a display and a sound output of the test's own here,
+// the window's close message closes; the main loop's shutdown after it finds
+// nothing left to close.
+TEST_F(WindowProcedure, CloseStopsTheEngineOnce) {
+    platform::MemoryDisplay display({240, 320, 2, 480, 16, platform::DISPLAY_FORMAT_565});
+    platform::HeadlessWaveOutput wave;
+    useDisplay(&display);
+    useWaveOutput(&wave);
+    setSpriteCount(1100);
+    setScreenMode(240, 320, 16, 1);
+    ASSERT_TRUE(startGraphics());
+    configureSound(SOUND_WANTED, 16, 22050);
+    ASSERT_TRUE(openSoundOutput());
     application.engineInitialised = true;
-    shutdownEngine();
-    EXPECT_FALSE(application.engineInitialised);
-    shutdownEngine();  // nothing left to stop
-    EXPECT_FALSE(application.engineInitialised);
+
+    send(platform::MessageType::Close);
+    EXPECT_FALSE(application.running);
+    EXPECT_FALSE(display.isOpen);
+    EXPECT_EQ(display.closeCount, 1);
+    EXPECT_FALSE(graphicsStarted());
+    EXPECT_FALSE(wave.isOpen);
+    EXPECT_EQ(wave.closes, 1);
+    EXPECT_FALSE(soundOutputState().soundOn);
+
+    shutdownEngine();  // as the main loop does when it ends
+    EXPECT_EQ(display.closeCount, 1);
+    EXPECT_EQ(wave.closes, 1);
+    resetSoundEngine();
+    resetPixelFormat();
+    useDisplay(nullptr);
+    useWaveOutput(nullptr);
 }
 
 }  // namespace

@@ -11,11 +11,16 @@
 namespace br {
 namespace {
 
-// The published reference values of the generator: seeded with (1802, 9373),
-// after 20000 numbers the next six, times 4096 * 4096.
-TEST(Random, MatchesThePublishedReferenceValues) {
+// The generator where its published reference values stand: seeded with
+// (1802, 9373), after 20000 numbers.
+void seedAtTheReferenceValues() {
     seedRandomPair(1802, 9373);
     for (int i = 0; i < 20000; ++i) randomUnit();
+}
+
+// The published reference values: the next six numbers, times 4096 * 4096.
+TEST(Random, MatchesThePublishedReferenceValues) {
+    seedAtTheReferenceValues();
     const double expected[] = {6533892.0, 14220222.0, 7275067.0, 6172232.0, 8354498.0, 10633180.0};
     for (double e : expected) EXPECT_EQ(double(randomUnit()) * 4096.0 * 4096.0, e);
 }
@@ -35,7 +40,9 @@ TEST(Random, SeedsFoldIntoTheirRange) {
     EXPECT_EQ(firstNumbers(INT32_MIN), firstNumbers(INT32_MIN % 32000 + 32000));
     EXPECT_EQ(firstNumbers(INT32_MAX), firstNumbers(INT32_MAX % 32000));
     EXPECT_NE(firstNumbers(1), firstNumbers(2));
-    EXPECT_EQ(firstNumbers(32000), firstNumbers(32000));
+    // 32000 is the top of the range, a seed of its own, not 0 again.
+    EXPECT_NE(firstNumbers(32000), firstNumbers(0));
+    EXPECT_EQ(firstNumbers(64000), firstNumbers(32000));
 }
 
 TEST(Random, UnitStaysInRange) {
@@ -68,16 +75,13 @@ TEST(Random, RangeAndBelowCoverTheirValues) {
 }
 
 TEST(Random, RangeAndBelowFollowTheUnitValue) {
-    // Both map the same next number: floor(u * count) (+ a).
-    seedRandom(4242);
-    std::vector<float> units;
-    for (int i = 0; i < 200; ++i) units.push_back(randomUnit());
-    seedRandom(4242);
-    for (float u : units) {
-        EXPECT_EQ(randomRange(10, 19), int32_t(u * 10.0f + 10.0f));
-    }
-    seedRandom(4242);
-    for (float u : units) EXPECT_EQ(randomBelow(81), int32_t(u * 81.0f));
+    // Both take the next number u and give floor(u * count), the range from its
+    // low end: the reference values 0.389, 0.848, 0.434, 0.368, 0.498 and 0.634
+    // in 10 ... 19 and below 81.
+    seedAtTheReferenceValues();
+    for (int32_t expected : {13, 18, 14, 13, 14, 16}) EXPECT_EQ(randomRange(10, 19), expected);
+    seedAtTheReferenceValues();
+    for (int32_t expected : {31, 68, 35, 29, 40, 51}) EXPECT_EQ(randomBelow(81), expected);
 }
 
 TEST(FramePacing, PeriodFromRate) {

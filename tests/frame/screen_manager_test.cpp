@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "frame/input.h"
@@ -93,12 +94,22 @@ TEST_F(ScreenManager, SwitchToAnEmptySlotFailsButStillClearsQueues) {
 
 TEST_F(ScreenManager, UiTablesIgnoreIndicesOutOfRange) {
     setUiSprite(1, 3);
-    setUiSprite(6, 9);
     setUiSound(4, 4);
-    setUiSound(5, 9);
-    EXPECT_EQ(appContext.uiSprites[1], 3);
-    EXPECT_EQ(appContext.uiSounds[4], 4);
-    registerScreen(11, enter<0>, noFrame);  // ignored
+    // One past either end of each table: the tables, their neighbours in the
+    // record and the screens registered stay as they were.
+    for (int index : {-1, 6}) setUiSprite(index, 9);
+    for (int index : {-1, 5}) setUiSound(index, 9);
+    for (int index : {-1, 11}) registerScreen(index, enter<11>, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(std::begin(appContext.uiSprites), std::end(appContext.uiSprites)),
+              (std::vector<int32_t>{-1, 3, -1, -1, -1, -1}));
+    EXPECT_EQ(std::vector<int32_t>(std::begin(appContext.uiSounds), std::end(appContext.uiSounds)),
+              (std::vector<int32_t>{-1, -1, -1, -1, 4}));
+    for (int screen = 0; screen < SCREEN_COUNT; ++screen) {
+        const bool registered = screen == SCREEN_IN_GAME || screen == SCREEN_PAUSED || screen == SCREEN_IN_GAME_MENU ||
+                                screen == SCREEN_OPTIONS;
+        EXPECT_EQ(appContext.frameHandlers[screen], registered ? noFrame : nullptr) << screen;
+        EXPECT_NE(appContext.enterHandlers[screen], enter<11>) << screen;
+    }
     EXPECT_STREQ(SCREEN_NAMES[SCREEN_HI_SCORES], "Hi-Scores");
 }
 

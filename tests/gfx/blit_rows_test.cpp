@@ -71,8 +71,8 @@ TEST_F(BlitRows, ByteSwappedFormatsUseTheGeneralRowsAtEveryAlpha) {
     setBlendLevel(0, 50);
     EXPECT_FALSE(blendState().fast);
     EXPECT_EQ(installedBlendRows().blendRow, generalBlendRows().blendRow);
-    const uint16_t s = pack565Swapped(255, 255, 255), d = pack565Swapped(0, 0, 0);
-    EXPECT_EQ(blendOne(installedBlendRows(), s, d), pack565Swapped(248 * 128 >> 8, 252 * 128 >> 8, 248 * 128 >> 8));
+    // White over black: half of each channel, (15, 31, 15), with its two bytes exchanged.
+    EXPECT_EQ(blendOne(installedBlendRows(), 0xFFFF, 0x0000), 0xEF7B);
     setPixelFormat(1);
     setBlendLevel(0, 50);
     EXPECT_TRUE(blendState().fast);

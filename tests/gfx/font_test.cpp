@@ -114,11 +114,10 @@ TEST_F(Fonts, GlyphsDrawnThroughMasksCastOneShadowThroughTheMask) {
     ASSERT_TRUE(createMask(e, spriteWidth(e), spriteHeight(e)));
     for (int i = 0; i < spriteRecord(e)->maskSize; ++i) spriteRecord(e)->mask[i] = 255;
     drawText(20, 30, "e", TEXT_SHADOW, 0, -1);
-    // d = 2: one copy at +1, the mask at half strength over black.
-    const Rgb bg = unpackColour(background);
-    const uint16_t shadow = makeColour(uint8_t(bg.r * 127 >> 8), uint8_t(bg.g * 127 >> 8), uint8_t(bg.b * 127 >> 8));
+    // d = 2: one copy at +1, the mask at half strength over black: the
+    // background (20, 40, 20) keeps a little under half, (9, 19, 9).
     EXPECT_EQ(pixelAt(0, 29, 35), glyphColour('e'));
-    EXPECT_EQ(pixelAt(0, 30, 35), shadow);
+    EXPECT_EQ(test::fields565(pixelAt(0, 30, 35)), (test::Fields565{9, 19, 9}));
     EXPECT_EQ(pixelAt(0, 31, 35), background);
 }
 
@@ -154,9 +153,9 @@ TEST_F(Fonts, WrappingBreaksBetweenWordsThatNoLongerFit) {
 }
 
 TEST_F(Fonts, WrappedLinesCentreInTheBox) {
+    // "ab cd ef gh" is 5 + 6 + 2 + 7 + 8 + 2 + 9 + 2 + 2 + 3 + 4 = 50 wide: one line from 65.
     drawWrappedText(40, 200, 100, "ab cd ef gh", TEXT_CENTRE, 0, -1);
-    const int width = textWidth("ab cd ef gh", 0);
-    EXPECT_EQ(findColour(203, glyphColour('a')), 40 + 50 - width / 2 + 2);
+    EXPECT_EQ(findColour(203, glyphColour('a')), 65 + 2);
 }
 
 TEST_F(Fonts, LinesLongerThanTheBufferAreCutSafely) {

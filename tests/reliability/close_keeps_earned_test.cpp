@@ -213,8 +213,10 @@ TEST_F(CloseKeepsEarned, TheExampleLeavesThePlayersSavedGameAlone) {
     for (const Case& c : cases) {
         const fs::path folder = folderWith(c.name, runOfFour);
         const std::string before = readWhole(folder / SAVED_GAME_FILE);
-        const fs::path dump = folder.string() + ".json";
-        play(folder, c.script, {"--state-at", "9400", dump.string()});
+        const fs::path dump = folder.string() + ".json", intro = folder.string() + "-intro.json";
+        play(folder, c.script, {"--state-at", "5000", intro.string(), "--state-at", "9400", dump.string()});
+        // The example's introduction shows: it is the example that leaves the file alone.
+        EXPECT_NE(readWhole(intro).find("\"humanPlaying\":0"), std::string::npos) << c.name << ": no example";
         EXPECT_TRUE(readWhole(folder / SAVED_GAME_FILE) == before) << c.name << ": back.dat was written";
     }
     // Back on Choose Level after the example, Continue is still offered.
