@@ -41,6 +41,26 @@ for p in tests/mutants/*.patch; do
   patches+=("$p")
 done
 
+# The suite with the fault in, until a test fails; the name of a failing test
+# that fails again when run alone (a test that only failed once, under load,
+# did not catch the fault: the rest of the suite then runs), or nothing.
+suite() { ctest --test-dir "$build" -j2 -E "^formatting$" "$@" >>"$log" 2>&1; }
+failed_tests() { ctest --test-dir "$build" -N --rerun-failed 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p'; }
+catching_test() {
+  local log=$1 name
+  suite --stop-on-failure && return 0
+  for pass in 1 2; do
+    for name in $(failed_tests); do
+      if ! ctest --test-dir "$build" -R "^${name}\$" >>"$log" 2>&1; then
+        echo "$name"
+        return 0
+      fi
+    done
+    [ $pass -eq 1 ] || break
+    suite && return 0
+  done
+}
+
 caught=0 survived=() broken=()
 for p in "${patches[@]}"; do
   name=$(basename "$p" .patch)
@@ -55,11 +75,9 @@ for p in "${patches[@]}"; do
   verdict=""
   if ! cmake --build "$build" -j2 >"$log" 2>&1; then
     verdict="caught by the build"
-  elif ctest --test-dir "$build" -j2 --stop-on-failure -E "^formatting$" >>"$log" 2>&1; then
-    verdict=""
   else
-    first=$(sed -n 's/^ *[0-9]* - \(.*\) (Failed.*/\1/p' "$log" | head -n 1)
-    verdict="caught by ${first:-a failing test}"
+    first=$(catching_test "$log")
+    [ -n "$first" ] && verdict="caught by $first"
   fi
   patch -d "$tree" -p1 -R --silent <"$p"
   if [ -n "$verdict" ]; then
