@@ -107,6 +107,7 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         "500 tap 120 183\n"
         "0x320 key 0x1B\r\n"
         "800\ttext A b\n"
+        "0810 paint\n"  // decimal: a leading zero is no octal
         "4294967295 close\n";
     const ScriptEntry want[] = {
         {Kind::Timed, 500, {MessageType::ButtonDown, 0, 120, 183}},
@@ -116,6 +117,7 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         {Kind::Timed, 800, {MessageType::Char, 'A', 0, 0}},
         {Kind::Timed, 800, {MessageType::Char, ' ', 0, 0}},
         {Kind::Timed, 800, {MessageType::Char, 'b', 0, 0}},
+        {Kind::Timed, 810, {MessageType::Paint, 0, 0, 0}},
         {Kind::Timed, 4294967295u, {MessageType::Close, 0, 0, 0}},
     };
     InputScript script;
