@@ -217,6 +217,9 @@ TEST_F(HighScores, AChangedOrForeignFileIsNotRead) {
 // the same file without that damage, which is read: a damage the reader
 // would refuse for some other reason proves nothing of its own check. A good
 // entry comes first, and nothing of it may be kept when the file is refused.
+// Three checks have another behind them that refuses their cases too: a body
+// that ends at its version byte has no identifier to read, and a blob length
+// below 0 or past the end fails again as the blob is skipped.
 TEST_F(HighScores, EachDamageIsRefusedByItsOwnCheckAndTheFileAsAWhole) {
     using Entry = FileBuilder::Entry;
     // A good entry, then the given one as the last, then the footer; cut to
@@ -286,6 +289,7 @@ TEST_F(HighScores, EachDamageIsRefusedByItsOwnCheckAndTheFileAsAWhole) {
         std::string damaged, twin;
     };
     const Case cases[] = {
+        {"a body past its version byte", headerOnly(4, 9), headerOnly(4)},
         {"format version 1", withHeader("BEADRANKS1", 2), withHeader("BEADRANKS1", 1)},
         {"the game's identifier", withHeader("BEADRANKS2", 1), withHeader("BEADRANKS1", 1)},
         // The identifier "BEADRANKS1" ends at 9 + 11; six bytes follow it before the count.
