@@ -158,7 +158,6 @@ Bytes shortestPcm(uint8_t samples) {
 TEST_F(SoundArchiveFile, EachWavAndAdpcmCheckIsReachedByItsOwnDamage) {
     constexpr size_t AT_TAG = 20, AT_CHANNELS = 22, AT_BLOCK_ALIGN = 32, AT_SAMPLES_PER_BLOCK = 38, AT_PAIR_COUNT = 40,
                      AT_PCM_DATA_SIZE = 40, AT_ADPCM_DATA_SIZE = 86;
-    auto either = [](Bytes twin, Bytes damaged) { return [=](bool d) { return d ? damaged : twin; }; };
     auto adpcm16 = [](size_t at, uint16_t twin, uint16_t damaged) {
         return [=](bool d) { return withNumber(ADPCM_WAV, at, storeLE16, d ? damaged : twin); };
     };

@@ -11,28 +11,6 @@
 namespace br::test {
 namespace {
 
-// The 16-byte header: "VTP1", version, palette flag, width and height (big-endian),
-// depth, compression (0 raw, else zlib), data length (big-endian).
-Bytes header(uint8_t palette, uint16_t width, uint16_t height, uint8_t depth, uint8_t compression,
-             uint32_t dataLength) {
-    return {'V',
-            'T',
-            'P',
-            '1',
-            0x01,
-            palette,
-            uint8_t(width >> 8),
-            uint8_t(width),
-            uint8_t(height >> 8),
-            uint8_t(height),
-            depth,
-            compression,
-            uint8_t(dataLength >> 24),
-            uint8_t(dataLength >> 16),
-            uint8_t(dataLength >> 8),
-            uint8_t(dataLength)};
-}
-
 // Colours exact in 5-6-5 (no bits for the dithering to carry): red, green,
 // blue, and the game's colour key (128, 0, 168).
 const Bytes COLOURS = {0xF8, 0x00, 0x00, 0x00, 0xFC, 0x00, 0x00, 0x00, 0xF8, 0x80, 0x00, 0xA8};
@@ -44,10 +22,16 @@ const Bytes RED_KEY_ZLIB = {0x78, 0xDA, 0xFB, 0xC1, 0xC0, 0xD0, 0xC0, 0xB0, 0x02
 const Bytes PIXELS16_ZLIB = {0x78, 0xDA, 0x33, 0x11, 0x3A, 0xBB, 0xFA, 0xFF, 0x7F, 0x00, 0x09, 0xCA, 0x03, 0xBD};
 const Bytes PIXELS16 = {0x34, 0x12, 0xCD, 0xAB, 0xFF, 0xFF};
 
-const Bytes RAW_COLOUR = join({header(0, 2, 2, 24, 0, 12), COLOURS});
-const Bytes ZLIB_COLOUR = join({header(0, 2, 1, 24, 1, 14), RED_KEY_ZLIB});
-const Bytes ZLIB_16_WITH_PALETTE = join({header(1, 3, 1, 16, 1, 14), Bytes(768, 0x5A), PIXELS16_ZLIB});
-const Bytes RAW_8 = join({header(0, 3, 2, 8, 0, 6), {1, 2, 3, 4, 5, 6}});
+// The 16-byte header: "VTP1", the version, the palette flag, the width and the
+// height (big-endian), the depth, the compression (0 raw, else zlib) and the
+// data's length (big-endian); a flagged palette's 768 bytes follow it.
+constexpr size_t AT_WIDTH = 6, AT_HEIGHT = 8, AT_DEPTH = 10, AT_COMPRESSION = 11, AT_LENGTH = 12, AT_DATA = 16;
+const Bytes RAW_COLOUR = join({{'V', 'T', 'P', '1', 1, 0, 0, 2, 0, 2, 24, 0, 0, 0, 0, 12}, COLOURS});
+const Bytes ZLIB_COLOUR = join({{'V', 'T', 'P', '1', 1, 0, 0, 2, 0, 1, 24, 1, 0, 0, 0, 14}, RED_KEY_ZLIB});
+const Bytes ZLIB_16_WITH_PALETTE =
+    join({{'V', 'T', 'P', '1', 1, 1, 0, 3, 0, 1, 16, 1, 0, 0, 0, 14}, Bytes(768, 0x5A), PIXELS16_ZLIB});
+const Bytes RAW_16 = join({{'V', 'T', 'P', '1', 1, 0, 0, 3, 0, 1, 16, 0, 0, 0, 0, 6}, PIXELS16});
+const Bytes RAW_8 = join({{'V', 'T', 'P', '1', 1, 0, 0, 3, 0, 2, 8, 0, 0, 0, 0, 6}, {1, 2, 3, 4, 5, 6}});
 
 class SpritePackageFile : public GraphicsFixture {
 protected:
@@ -92,11 +76,9 @@ TEST_F(SpritePackageFile, KnownBytesLoadIntoTheirPixels) {
 TEST_F(SpritePackageFile, EachCheckIsReachedByItsOwnDamage) {
     // Raw 8-bit pictures with n data bytes, one a pixel: a loader takes more data than it needs.
     auto raw8 = [](uint16_t width, uint16_t height, uint32_t n) {
-        return join({header(0, width, height, 8, 0, n), Bytes(n, 7)});
+        Bytes b = withNumber(withNumber(RAW_8, AT_WIDTH, storeBE16, width), AT_HEIGHT, storeBE16, height);
+        return withNumber(join({cutTo(b, AT_DATA), Bytes(n, 7)}), AT_LENGTH, storeBE32, n);
     };
-    auto either = [](Bytes twin, Bytes damaged) { return [=](bool d) { return d ? damaged : twin; }; };
-    const Bytes RAW_16 = join({header(0, 3, 1, 16, 0, 6), PIXELS16});
-    constexpr size_t AT_WIDTH = 6, AT_HEIGHT = 8, AT_DEPTH = 10, AT_COMPRESSION = 11, AT_LENGTH = 12, AT_DATA = 16;
     const std::vector<TwinCase> cases = {
         {"a whole header", either(RAW_8, cutTo(RAW_8, 15))},
         {"width at most 4096", either(raw8(4096, 1, 4097), withNumber(raw8(4096, 1, 4097), AT_WIDTH, storeBE16, 4097))},

@@ -1,8 +1,9 @@
-// Known files made of parts, and damaged files with their intact twins, for the readers' checks: each case
-// makes a file with one damage that breaks one check of a reader, and the same
-// bytes without that damage. The twin must be accepted and the damaged file
-// refused; a case whose twin is refused too would prove nothing, since it
-// could be refused for some other reason whatever the check it names.
+// Helpers for the format tests: known files joined from parts and changed in
+// place, and damaged files beside their intact twins. A damage case makes a
+// file that breaks one check of a reader, and the same bytes without that
+// damage; the twin must be accepted and the damaged file refused. A case whose
+// twin is refused too proves nothing: it could be refused for another reason,
+// whatever the check it names.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,11 @@ struct TwinCase {
     const char* check;                        // what the damage breaks, as the reader checks it
     std::function<Bytes(bool damaged)> make;  // the damaged file, or its intact twin
 };
+
+// A case's files made ahead.
+inline std::function<Bytes(bool)> either(Bytes twin, Bytes damaged) {
+    return [twin = std::move(twin), damaged = std::move(damaged)](bool d) { return d ? damaged : twin; };
+}
 
 // accepted(bytes) reads a file and answers whether the reader took it.
 template <class Accepted>
