@@ -195,9 +195,11 @@ bool checkLines() {
     return removed;
 }
 
+int32_t levelLength(int32_t level, int32_t difficulty) { return (level + 7) * 5 + 3 * difficulty; }
+
 void addLineProgress(uint16_t count) {
     game.levelProgress = uint16_t(game.levelProgress + count);
-    if (game.levelProgress >= (game.level + 7) * 5 + 3 * game.difficulty) {
+    if (game.levelProgress >= levelLength(game.level, game.difficulty)) {
         game.levelProgress = 0;
         if (game.level < MAX_LEVEL) {
             game.level += 1;

@@ -31,7 +31,11 @@ void pickBall(int col, int row);
 void actOnCell(int col, int row);
 // Removes and scores every run of five or more; true when any was removed.
 bool checkLines();
+// Adds made lines to the level's progress (the next level once its length is
+// reached) and sets the level's rules.
 void addLineProgress(uint16_t count);
+// The lines that leave a level at a difficulty (1 to 3).
+int32_t levelLength(int32_t level, int32_t difficulty);
 int8_t randomBallColour();
 void refillQueue();
 int8_t takeNextBall();

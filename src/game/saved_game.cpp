@@ -45,7 +45,10 @@ bool snapshotFitsRules(const uint8_t* s) {
     }
     const int32_t difficulty = int32_t(loadLE32(s + AT_DIFFICULTY));
     const int16_t level = int16_t(loadLE16(s + AT_LEVEL));
-    return difficulty >= 1 && difficulty <= 3 && level >= 1 && level <= MAX_LEVEL;
+    if (difficulty < 1 || difficulty > 3 || level < 1 || level > MAX_LEVEL) return false;
+    // Progress that reaches the level's length would raise the level as the
+    // game is continued, with no line made.
+    return loadLE16(s + AT_PROGRESS) < levelLength(level, difficulty);
 }
 
 bool writeSnapshotFile() {

@@ -32,13 +32,16 @@ bool fail(char* error, size_t cap, const char* what) {
     return false;
 }
 
-// Reads a decimal or 0x-prefixed number; advances p.
+// Reads a decimal or 0x-prefixed number; advances p. A leading zero is not
+// octal: "0810" is 810, as a person writing times means it.
 bool readNumber(const char*& p, long& value) {
     while (*p == ' ' || *p == '\t') ++p;
     if (!*p) return false;
+    const char* digits = p + (*p == '-' || *p == '+');
+    const int base = digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X') ? 16 : 10;
     char* end = nullptr;
     errno = 0;
-    value = std::strtol(p, &end, 0);
+    value = std::strtol(p, &end, base);
     if (end == p || errno != 0 || (*end && *end != ' ' && *end != '\t')) return false;
     p = end;
     return true;

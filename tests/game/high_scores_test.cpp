@@ -52,7 +52,8 @@ struct FileBuilder {
         ASSERT_EQ(encodeFileString(s.c_str(), coded.data(), coded.size()), coded.size());
         bytes.insert(bytes.end(), coded.begin(), coded.end());
     }
-    void header(uint32_t count, const std::string& identifier = "BEADRANKS1", int version = 1) {
+    void header(uint32_t count, const std::string& identifier = "BEADRANKS1", int version = 1,
+                uint32_t extraLength = 0) {
         raw("VGRS");
         u32(1234);
         u8(version);
@@ -61,7 +62,7 @@ struct FileBuilder {
         raw("VHSB");
         u8(0);
         u32(count);
-        u32(0);
+        u32(extraLength);
     }
     struct Entry {
         int32_t id = 77;
@@ -212,50 +213,114 @@ TEST_F(HighScores, AChangedOrForeignFileIsNotRead) {
     EXPECT_EQ(ranking(), table);
 }
 
-TEST_F(HighScores, ADamagedFileIsRejectedAsAWhole) {
+// Each damage breaks one check of the reader and comes with its intact twin,
+// the same file without that damage, which is read: a damage the reader
+// would refuse for some other reason proves nothing of its own check. A good
+// entry comes first, and nothing of it may be kept when the file is refused.
+// Three checks have another behind them that refuses their cases too: a body
+// that ends at its version byte has no identifier to read, and a blob length
+// below 0 or past the end fails again as the blob is skipped.
+TEST_F(HighScores, EachDamageIsRefusedByItsOwnCheckAndTheFileAsAWhole) {
     using Entry = FileBuilder::Entry;
-    Entry sixStrings;
-    sixStrings.strings.assign(6, "x");
-    Entry sixValues;
-    sixValues.values.assign(6, 1);
-    Entry longName;
-    longName.strings[0] = std::string(256, 'n');
-    Entry blobBeyond;
-    blobBeyond.blobLength = 5000;
-    blobBeyond.blob = "abc";
-    Entry negativeBlob;
-    negativeBlob.blobLength = -4;
-    Entry extraBeyond;
-    extraBeyond.extraLength = 0x7FFFFFF0;
+    // A good entry, then the given one as the last, then the footer; cut to
+    // keep bytes of the last entry when keep is set.
+    auto withLastEntry = [](const Entry& last, size_t keep = 0) {
+        FileBuilder b;
+        b.header(2);
+        b.entry(Entry{});
+        const size_t lastStart = b.bytes.size();
+        b.entry(last);
+        b.footer();
+        if (keep) b.bytes.resize(lastStart + keep);
+        return b.file();
+    };
+    auto withHeader = [](const std::string& identifier, int version) {
+        FileBuilder b;
+        b.header(2, identifier, version);
+        b.entry(Entry{});
+        b.entry(Entry{});
+        b.footer();
+        return b.file();
+    };
+    // A header without entries and an extra header block of extraLength,
+    // followed by 4 bytes; cut to keep bytes when keep is set.
+    auto headerOnly = [](uint32_t extraLength, size_t keep = 0) {
+        FileBuilder b;
+        b.header(0, "BEADRANKS1", 1, extraLength);
+        b.raw("xxxx");
+        if (keep) b.bytes.resize(keep);
+        return b.file();
+    };
+    auto strings = [](std::vector<std::string> s) {
+        Entry e;
+        e.strings = std::move(s);
+        return e;
+    };
+    auto values = [](std::vector<int32_t> v) {
+        Entry e;
+        e.values = std::move(v);
+        return e;
+    };
+    auto blob = [](int32_t length, std::string bytes) {
+        Entry e;
+        e.blobLength = length;
+        e.blob = std::move(bytes);
+        return e;
+    };
+    auto extra = [](uint32_t length) {
+        Entry e;
+        e.extraLength = length;
+        return e;
+    };
+    // A name of 255 characters whose first coded bytes read as the rest of an
+    // entry (five values, the byte 1, no blob, no extra block): were a name
+    // too long for its field passed over instead of refusing the file, the
+    // last entry would end inside it and the file would be read.
+    auto nameLike = [](size_t length) {
+        std::vector<uint8_t> entryEnd = {5};
+        entryEnd.insert(entryEnd.end(), 20, 16);  // five values
+        entryEnd.insert(entryEnd.end(), {1, 0, 0, 0, 0, 0, 0, 0, 0});
+        std::string name(length, 'n');
+        for (size_t i = 0; i < entryEnd.size(); ++i) name[i] = char(entryEnd[i] - 0x4B - int(i));  // the coding
+        return name;
+    };
     struct Case {
-        const char* name;
-        Entry bad;
-        size_t cutTo;  // 0: the whole body
+        const char* check;
+        std::string damaged, twin;
     };
     const Case cases[] = {
-        {"six strings", sixStrings, 0},   {"six values", sixValues, 0},       {"256 characters", longName, 0},
-        {"blob beyond", blobBeyond, 0},   {"negative blob", negativeBlob, 0}, {"extra block beyond", extraBeyond, 0},
-        {"entry cut short", Entry{}, 30},
+        {"a body past its version byte", headerOnly(4, 9), headerOnly(4)},
+        {"format version 1", withHeader("BEADRANKS1", 2), withHeader("BEADRANKS1", 1)},
+        {"the game's identifier", withHeader("BEADRANKS2", 1), withHeader("BEADRANKS1", 1)},
+        // The identifier "BEADRANKS1" ends at 9 + 11; six bytes follow it before the count.
+        {"six bytes after the identifier", headerOnly(4, 9 + 11 + 5), headerOnly(4)},
+        {"the entry count is there", headerOnly(4, 9 + 11 + 6 + 2), headerOnly(4)},
+        {"the extra header block is there", headerOnly(5), headerOnly(4)},
+        {"at most five strings", withLastEntry(strings({"a", "b", "c", "d", "e", "f"})),
+         withLastEntry(strings({"a", "b", "c", "d", "e"}))},
+        {"at most five values", withLastEntry(values({1, 2, 3, 4, 5, 6})), withLastEntry(values({1, 2, 3, 4, 5}))},
+        {"a string fits its 255 characters", withLastEntry(strings({std::string(256, 'n')})),
+         withLastEntry(strings({std::string(255, 'n')}))},
+        {"a refused string refuses the file", withLastEntry(strings({nameLike(256)})),
+         withLastEntry(strings({nameLike(255)}))},
+        {"a string ends within the file", withLastEntry(strings({"Marigold"}), 8 + 7 + 1 + 5),
+         withLastEntry(strings({"Marigold"}))},
+        {"a value is there", withLastEntry(Entry{}, 30), withLastEntry(Entry{})},
+        {"a blob ends within the file", withLastEntry(blob(5000, "abc")), withLastEntry(blob(3, "abc"))},
+        {"a blob length is not negative", withLastEntry(blob(-4, "")), withLastEntry(blob(0, ""))},
+        {"an extra entry block ends within the file", withLastEntry(extra(0x7FFFFFF0)), withLastEntry(extra(0))},
     };
-    fillDefaultHighScores(300, 800);
-    const std::vector<std::string> table = ranking();
     for (const Case& c : cases) {
-        FileBuilder b;
-        b.header(3);
-        b.entry(Entry{});  // a good entry comes first: nothing of it may be kept
-        const size_t badStart = b.bytes.size();
-        b.entry(c.bad);
-        if (c.cutTo) b.bytes.resize(badStart + c.cutTo);
-        writeText("data/scores.vhs", b.file());
-        EXPECT_FALSE(readHighScores(HIGH_SCORES_FILE)) << c.name;
-        EXPECT_EQ(ranking(), table) << c.name;
+        clearHighScores();
+        seedRandom(5);
+        fillDefaultHighScores(300, 800);
+        const std::vector<std::string> table = ranking();
+        writeText("data/scores.vhs", c.damaged);
+        EXPECT_FALSE(readHighScores(HIGH_SCORES_FILE)) << c.check;
+        EXPECT_EQ(ranking(), table) << c.check;
+        writeText("data/scores.vhs", c.twin);
+        EXPECT_TRUE(readHighScores(HIGH_SCORES_FILE)) << "the intact twin of: " << c.check;
     }
-    FileBuilder headerBeyond;
-    headerBeyond.header(0);
-    headerBeyond.bytes[headerBeyond.bytes.size() - 4] = 0x40;  // an extra header block past the end
-    writeText("data/scores.vhs", headerBeyond.file());
-    EXPECT_FALSE(readHighScores(HIGH_SCORES_FILE));
-    EXPECT_EQ(ranking(), table);
 }
 
 TEST_F(HighScores, UnusualButSoundFilesAreRead) {

@@ -1,0 +1,83 @@
+#!/ usr / bin / env python3
+""
+    "Derives the computed parts of the known files in tests/formats/ from the
+    layouts written down in those tests,
+    with Python's own hashlib and zlib and none of the
+            game's code: the coded strings of "scores.vhs", the digest trailers of "scores.vhs" and
+        "back.dat",
+    and the zlib streams of the sprite packages.Run it and compare its output with the tables in the tests; a
+change of format is made here and in the tables together, on purpose.
+"""
+import hashlib
+import struct
+import zlib
+
+NO_VALUE = 0x7FFFFFFF
+
+
+def coded(text: bytes) -> bytes:
+    """A string of "scores.vhs": each byte, the terminator included, plus 0x4B
+    plus its position, modulo 256."""
+    return bytes((c + 0x4B + i) & 0xFF for i, c in enumerate(text + b"\0"))
+
+
+def trailer(body: bytes) -> bytes:
+    """The 32-byte trailer: the body's MD5 as lowercase hex, last character
+    first, each character c stored as (0xB7 - c) modulo 256."""
+    hex_digest = hashlib.md5(body).hexdigest().encode()
+    return bytes((0xB7 - c) & 0xFF for c in reversed(hex_digest))
+
+
+def table(name: str, data: bytes) -> None:
+    print(f"{name} ({len(data)} bytes):")
+    for at in range(0, len(data), 16):
+        print("    " + " ".join(f"0x{b:02X}," for b in data[at:at + 16]))
+
+
+def scores_body(random_word: int) -> bytes:
+    le32 = lambda v: struct.pack("<I", v & 0xFFFFFFFF)
+    body = b"VGRS" + le32(random_word) + b"\x01" + coded(b"BEADRANKS1") + b"\x01VHSB\x00" + le32(5) + le32(0)
+    marker = b"beadranks:entry"
+    entries = [
+        (4321, marker, b"Mira", [900, 3, 12, NO_VALUE, NO_VALUE]),
+        (0, marker, b"Tilda Brook", [500, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE]),
+        (17, marker, b"Zo\xEB", [480, 2, 7, NO_VALUE, NO_VALUE]),
+        (NO_VALUE, b"", b"", [NO_VALUE] * 5),
+        (NO_VALUE, b"", b"", [NO_VALUE] * 5),
+    ]
+    for entry_id, entry_marker, name, values in entries:
+        body += le32(entry_id) + le32(0) + coded(entry_marker) + b"\x05"
+        body += coded(name) + coded(b"") * 4
+        body += b"\x05" + b"".join(le32(v) for v in values)
+        body += b"\x01" + le32(0) + le32(0)
+    return body + b"BING" + bytes(16) + b"BONG"
+
+
+def saved_game_body() -> bytes:
+    cells = bytearray()
+    special = {(0, 0): (0, 100), (0, 8): (9, 100), (4, 2): (5, 40), (8, 3): (8, 100)}  # (row, col): (colour, alpha)
+    for row in range(9):
+        for col in range(9):
+            colour, alpha = special.get((row, col), (-1, 0))
+            cells += bytes([colour & 0xFF, alpha])
+    queue = bytes([1, 2, 3, 4, 0, 9, 5, 6, 7, 8])
+    counts = struct.pack("<iiiihHi", 37, 123456, 25, 2, 4, 11, 987654)
+    body = b"\x01\x06" + cells + queue + counts
+    assert len(body) == 198
+    return body + b" " * (4968 - 198)
+
+
+def main() -> None:
+    for text in (b"BEADRANKS1", b"beadranks:entry", b"Mira", b"Tilda Brook", b"Zo\xEB", b""):
+        table(f"coded {text!r}", coded(text))
+    table("trailer of the empty body", trailer(b""))
+    table("trailer of the body \"a\"", trailer(b"a"))
+    table("scores.vhs trailer", trailer(scores_body(0x2557)))
+    table("back.dat trailer", trailer(saved_game_body()))
+# 16 - bit pixels 0x1234, 0xABCD, 0xFFFF(little - endian), and a 2 x 1 colour picture.
+    table("zlib of the 16-bit pixels", zlib.compress(bytes([0x34, 0x12, 0xCD, 0xAB, 0xFF, 0xFF]), 9))
+    table("zlib of the colour pixels", zlib.compress(bytes([0xF8, 0x00, 0x00, 0x80, 0x00, 0xA8]), 9))
+
+
+if __name__ == "__main__":
+    main()
