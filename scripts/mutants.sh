@@ -22,6 +22,12 @@ mkdir -p "$work"
 rm -rf "$tree"
 mkdir -p "$tree"
 git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$tree"
+# A run stopped with a fault in: its files were built faulty after the times
+# they now have again, so they are marked changed.
+if [ -f "$work/applied" ]; then
+  sed -n 's|^+++ b/\([^[:space:]]*\).*|\1|p' "$(cat "$work/applied")" | while read -r f; do touch "$tree/$f"; done
+  rm -f "$work/applied"
+fi
 cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=ON >"$work/configure.log"
 echo "== building the tree without a fault"
 cmake --build "$build" -j2 >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
@@ -70,6 +76,7 @@ for p in "${patches[@]}"; do
     broken+=("$name")
     continue
   fi
+  echo "$root/$p" >"$work/applied"
   patch -d "$tree" -p1 --silent <"$p"
   log=$work/$name.log
   verdict=""
@@ -80,6 +87,7 @@ for p in "${patches[@]}"; do
     [ -n "$first" ] && verdict="caught by $first"
   fi
   patch -d "$tree" -p1 -R --silent <"$p"
+  rm -f "$work/applied"
   if [ -n "$verdict" ]; then
     caught=$((caught + 1))
     printf 'caught          %s: %s\n' "$name" "$verdict"
