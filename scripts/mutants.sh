@@ -50,14 +50,15 @@ done
 # The suite with the fault in, until a test fails; the name of a failing test
 # that fails again when run alone (a test that only failed once, under load,
 # did not catch the fault: the rest of the suite then runs), or nothing.
-suite() { ctest --test-dir "$build" -j2 -E "^formatting$" "$@" >>"$log" 2>&1; }
+# (A fault can make a game loop for ever: no test of the suite takes a minute.)
+suite() { ctest --test-dir "$build" -j2 --timeout 120 -E "^formatting$" "$@" >>"$log" 2>&1; }
 failed_tests() { ctest --test-dir "$build" -N --rerun-failed 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p'; }
 catching_test() {
   local log=$1 name
   suite --stop-on-failure && return 0
   for pass in 1 2; do
     for name in $(failed_tests); do
-      if ! ctest --test-dir "$build" -R "^${name}\$" >>"$log" 2>&1; then
+      if ! ctest --test-dir "$build" --timeout 120 -R "^${name}\$" >>"$log" 2>&1; then
         echo "$name"
         return 0
       fi

@@ -160,20 +160,26 @@ TEST_F(SaveFailures, AFolderThatGoesAwayMidGameEndsEachLaterSaveWithOneLine) {
         fs::remove_all(movedTo);
         fs::remove(pipe);
         ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-        const GameRun run = start({}, {"--state-at", "3000", pipe.string()});
-        const int reader = open(pipe.c_str(), O_RDONLY);  // returns once the game opens it
-        ASSERT_GE(reader, 0);
-        // Held still at its dump until the folder has gone: its simulated clock
-        // would otherwise run on to the next save while the folder is removed.
-        kill(run.pid, SIGSTOP);
-        if (moved)
-            fs::rename(folder, movedTo);
-        else
-            fs::remove_all(folder);
-        kill(run.pid, SIGCONT);
+        // Two dumps at the same moment, each into a pipe of its own: once the
+        // first is read, the game waits to open the second, held still until
+        // the folder has gone (its simulated clock would otherwise run on to
+        // the next save while the folder is removed).
+        const fs::path held = dir / "held.json";
+        fs::remove(held);
+        ASSERT_EQ(mkfifo(held.c_str(), 0600), 0);
+        const GameRun run = start({}, {"--state-at", "3000", pipe.string(), "--state-at", "3000", held.string()});
         char buffer[4096];
-        while (read(reader, buffer, sizeof buffer) > 0) {}
-        close(reader);
+        for (const fs::path& dump : {pipe, held}) {
+            const int reader = open(dump.c_str(), O_RDONLY);  // returns once the game opens it
+            ASSERT_GE(reader, 0);
+            while (read(reader, buffer, sizeof buffer) > 0) {}
+            close(reader);
+            if (dump == held) continue;
+            if (moved)
+                fs::rename(folder, movedTo);
+            else
+                fs::remove_all(folder);
+        }
         // back.dat at the game's end, scores.vhs for the name, config.xml at the close.
         EXPECT_EQ(checkFailedSaves(waitGame(run), movedTo, "No such file or directory"), 3u) << moved;
         EXPECT_FALSE(fs::exists(folder)) << "nothing made the folder again";
