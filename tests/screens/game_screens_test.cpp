@@ -29,6 +29,7 @@
 #include "game/saved_game.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
+#include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
 
@@ -1015,6 +1016,25 @@ TEST_F(PlayingScreens, TheEndMessageStaysItsTwoSecondsAndTwoHundredMilliseconds)
     };
     ASSERT_EQ(runFor(6000), 0);
     ASSERT_GT(flow.gameFrames, 100);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, ClosingOverTheEndMessageEntersOnlyAScoreAboveTheFifteenth) {
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        game.gameEnded = true;
+        game.endKind = 0;
+        for (const int32_t above : {-1, 0, 1}) {
+            const int32_t fifteenth = entryValue(HIGH_SCORE_CAPACITY - 1, 0);
+            game.score = fifteenth + above;
+            if (recordResultOnClose() != (above == 1)) failures.push_back(std::to_string(above));
+            const bool entered = entryValue(HIGH_SCORE_CAPACITY - 1, 0) != fifteenth;
+            if (entered != (above == 1)) failures.push_back(std::to_string(above) + ": the table");
+        }
+        game.gameEnded = false;
+    };
+    ASSERT_EQ(runFor(2200), 0);
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
