@@ -296,6 +296,30 @@ TEST_F(BoardDrawing, LinksAppearOnlyInsideStraightRunsOfThreeOrMore) {
          {".........", ".........", ".........", ".........", ".........", ".........", ".........", "666222...",
           "........."},
          {{0, 7, 2}, {1, 7, 2}, {3, 7, 2}, {4, 7, 2}}},
+        {"three across into the bottom-right corner",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "......333"},
+         {{6, 8, 2}, {7, 8, 2}}},
+        {"three down from the top-right corner",
+         {"........4", "........4", "........4", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {{8, 0, 3}, {8, 1, 3}}},
+        {"three down-right into the corner",
+         {".........", ".........", ".........", ".........", ".........", ".........", "......2..", ".......2.",
+          "........2"},
+         {{6, 6, 0}, {7, 7, 0}}},
+        {"three down-left from the top-right corner",
+         {"........5", ".......5.", "......5..", ".........", ".........", ".........", ".........", ".........",
+          "........."},
+         {{8, 0, 1}, {7, 1, 1}}},
+        {"a pair at a column's foot and a ball atop the next column",
+         {".....1...", ".........", ".........", ".........", ".........", ".........", ".........", "....1....",
+          "....1...."},
+         {}},
+        {"a pair at a row's end and a ball at the next row's start",
+         {".........", ".........", ".........", ".......11", "1........", ".........", ".........", ".........",
+          "........."},
+         {}},
     };
     // Where each kind of link piece has its middle, from the ball's corner.
     const int middleX[4] = {24, 0, 24, 12}, middleY[4] = {24, 24, 12, 24};
@@ -312,6 +336,26 @@ TEST_F(BoardDrawing, LinksAppearOnlyInsideStraightRunsOfThreeOrMore) {
                     if (x < 240 && y < 320 && isLinkColour(px(x, y))) seen.insert({x, y});
                 }
         EXPECT_EQ(seen, expected);
+    }
+}
+
+TEST_F(BoardDrawing, TheCellCursorMovesEachWayAndStopsAtEachEdge) {
+    struct Case {
+        int col, row, dx, dy, toCol, toRow;
+    };
+    const Case cases[] = {
+        {4, 4, -1, 0, 3, 4}, {4, 4, 1, 0, 5, 4},  {4, 4, 0, -1, 4, 3}, {4, 4, 0, 1, 4, 5},  // the middle
+        {1, 4, -1, 0, 0, 4}, {0, 4, -1, 0, 0, 4}, {7, 4, 1, 0, 8, 4},  {8, 4, 1, 0, 8, 4},  // left and right edges
+        {4, 1, 0, -1, 4, 0}, {4, 0, 0, -1, 4, 0}, {4, 7, 0, 1, 4, 8},  {4, 8, 0, 1, 4, 8},  // top and bottom
+        {0, 0, -1, 0, 0, 0}, {0, 0, 0, -1, 0, 0}, {8, 8, 1, 0, 8, 8},  {8, 8, 0, 1, 8, 8},  // corners
+        {0, 8, -1, 0, 0, 8}, {0, 8, 0, 1, 0, 8},  {8, 0, 1, 0, 8, 0},  {8, 0, 0, -1, 8, 0},
+    };
+    for (const Case& c : cases) {
+        game.boardCursorCol = int8_t(c.col);
+        game.boardCursorRow = int8_t(c.row);
+        moveBoardCursor(c.dx, c.dy);
+        EXPECT_EQ(std::make_pair(int(game.boardCursorCol), int(game.boardCursorRow)), std::make_pair(c.toCol, c.toRow))
+            << "from " << c.col << ", " << c.row << " by " << c.dx << ", " << c.dy;
     }
 }
 

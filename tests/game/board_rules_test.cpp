@@ -153,11 +153,12 @@ TEST_F(Rules, LevelThresholdsRaiseTheLevelBeforeTheRunIsScored) {
         bool levelUp;
     };
     const Case cases[] = {
-        {1, 1, 37, 1, 42, false},                             // needs 43
-        {1, 1, 38, 2, 0, true},    {1, 3, 43, 1, 48, false},  // needs 49
-        {3, 3, 54, 4, 0, true},                               // needs 59
-        {9, 1, 78, 10, 0, true},                              // needs 83
-        {10, 1, 85, 10, 0, false},                            // only the progress resets
+        {1, 1, 37, 1, 42, false},                           // needs 43
+        {1, 1, 38, 2, 0, true},    {1, 1, 39, 2, 0, true},  // and beyond it
+        {1, 3, 43, 1, 48, false},                           // needs 49
+        {3, 3, 54, 4, 0, true},                             // needs 59
+        {9, 1, 78, 10, 0, true},                            // needs 83
+        {10, 1, 85, 10, 0, false},                          // only the progress resets
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "level " << c.level << " difficulty " << c.difficulty);

@@ -44,6 +44,18 @@ TEST(DomKeys, BrowserKeysReachTheGamesKeyTableAndKeepTheBrowsersOwn) {
     }
 }
 
+TEST(DomKeys, EachDigitOfTheRowAndOfTheKeypadIsAKeyOfItsOwnAndTheGames) {
+    // The browser's codes: "Digit0" ... "Digit9" are 48 ... 57, "Numpad0" ... "Numpad9" 96 ... 105.
+    const int rowIndices[10] = {27, 28, 29, 30, 31, 32, 33, 34, 35, 36};
+    const int keypadIndices[10] = {66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
+    for (uint32_t d = 0; d < 10; ++d) {
+        EXPECT_EQ(keyIndexOfCode(int32_t(keyCodeOfDomKey(48 + d))), rowIndices[d]) << "Digit" << d;
+        EXPECT_EQ(keyIndexOfCode(int32_t(keyCodeOfDomKey(96 + d))), keypadIndices[d]) << "Numpad" << d;
+        EXPECT_TRUE(domKeyBelongsToGame(48 + d, 0)) << "Digit" << d;
+        EXPECT_TRUE(domKeyBelongsToGame(96 + d, 0)) << "Numpad" << d;
+    }
+}
+
 // With Ctrl or Meta held a key press is the browser's (Ctrl+P prints, it must not also pause the
 // game) but for Ctrl+Z, the game's undo; releases always reach the game, and Alt leaves the key to
 // the game but not the page.

@@ -36,5 +36,19 @@ TEST(SdlKeys, DesktopKeysReachTheGamesKeyTable) {
     }
 }
 
+TEST(SdlKeys, EachDigitOfTheRowAndOfTheKeypadIsAKeyOfItsOwn) {
+    struct Case {
+        SDL_Keycode key;
+        int keyIndex;
+    } cases[] = {
+        {SDLK_0, 27},    {SDLK_1, 28},    {SDLK_2, 29},    {SDLK_3, 30},    {SDLK_4, 31},
+        {SDLK_5, 32},    {SDLK_6, 33},    {SDLK_7, 34},    {SDLK_8, 35},    {SDLK_9, 36},
+        {SDLK_KP_0, 66}, {SDLK_KP_1, 67}, {SDLK_KP_2, 68}, {SDLK_KP_3, 69}, {SDLK_KP_4, 70},
+        {SDLK_KP_5, 71}, {SDLK_KP_6, 72}, {SDLK_KP_7, 73}, {SDLK_KP_8, 74}, {SDLK_KP_9, 75},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(keyIndexOfCode(int32_t(keyCodeOfSdlKey(c.key))), c.keyIndex) << SDL_GetKeyName(c.key);
+}
+
 }  // namespace
 }  // namespace br::platform

@@ -170,6 +170,108 @@ std::map<std::string, int> countCalls(const std::vector<std::string>& args, cons
     return counts;
 }
 
+// One call of a traced run that touches a file, in the order the calls began:
+// the descriptor and the file it stands for (strace -y), or the path an
+// opening or a rename names, and where a rename moves it.
+struct FileCall {
+    std::string call;
+    int fd = -1;
+    std::string path;
+    std::string target;
+};
+
+std::string canonical(const std::string& path) { return fs::weakly_canonical(fs::path(path)).string(); }
+
+// The quoted string that starts at or after from, moved past; empty when none.
+std::string quotedAfter(const std::string& line, size_t& from) {
+    const size_t open = line.find('"', from);
+    const size_t close = open == std::string::npos ? open : line.find('"', open + 1);
+    if (close == std::string::npos) return "";
+    from = close + 1;
+    return line.substr(open + 1, close - open - 1);
+}
+
+// Runs a session under strace and answers its file calls. A call that another
+// thread interrupts shows as "<unfinished ...>" where it began and is counted
+// there; its "resumed" line is passed over.
+std::vector<FileCall> traceFileCalls(const std::vector<std::string>& args, const fs::path& dir) {
+    const fs::path trace = dir / "file-calls.txt";
+    const std::vector<std::string> prefix = {
+        "strace", "-f", "-qq", "-y", "-o", trace.string(), "-e", "trace=openat,write,fsync,fdatasync,close,rename"};
+    std::vector<FileCall> calls;
+    EXPECT_EQ(waitGame(startGame(args, dir / "output.txt", traced(), prefix)), 0) << readWhole(dir / "output.txt");
+    for (const std::string& line : linesOf(readWhole(trace))) {
+        const size_t space = line.find(' '), paren = line.find('(');
+        if (space == std::string::npos || paren == std::string::npos || line.find("resumed>") != std::string::npos)
+            continue;
+        FileCall c;
+        c.call = line.substr(line.find_first_not_of(' ', space), paren - line.find_first_not_of(' ', space));
+        size_t at = paren + 1;
+        if (c.call == "openat") {
+            c.path = canonical(quotedAfter(line, at));
+        } else if (c.call == "rename") {
+            c.path = canonical(quotedAfter(line, at));
+            c.target = canonical(quotedAfter(line, at));
+        } else {
+            const size_t open = line.find('<', paren), close = line.find('>', paren);
+            if (open == std::string::npos || close == std::string::npos || close < open) continue;
+            c.fd = std::atoi(line.c_str() + paren + 1);
+            c.path = line.substr(open + 1, close - open - 1);
+        }
+        calls.push_back(c);
+    }
+    return calls;
+}
+
+// Every rename that could put a file in place whose bytes are not yet on the
+// disk: going back from the rename over the temporary file's calls, an fsync
+// must come before any write, on the descriptor of the last write, and
+// before the file was opened. Empty when every rename is safe.
+std::string undurableRenames(const std::vector<FileCall>& calls) {
+    std::string found;
+    for (size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].call != "rename") continue;
+        const std::string& temp = calls[i].path;
+        int syncedFd = -1;
+        const char* problem = "no fsync of it before the rename";
+        for (size_t j = i; j-- > 0;) {
+            const FileCall& c = calls[j];
+            if (c.path != temp) continue;
+            if ((c.call == "fsync" || c.call == "fdatasync") && syncedFd < 0) {
+                syncedFd = c.fd;
+                problem = nullptr;
+            } else if (c.call == "write") {
+                if (syncedFd < 0)
+                    problem = "its last write has no fsync after it";
+                else if (c.fd != syncedFd)
+                    problem = "its fsync was on another descriptor than its last write";
+                break;
+            } else if (c.call == "openat") {
+                break;
+            }
+        }
+        if (problem) found += fs::path(temp).filename().string() + ": " + problem + "; ";
+    }
+    return found;
+}
+
+TEST_F(KillTest, EverySavedFileIsSyncedBeforeItIsMovedIntoPlace) {
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
+    for (size_t s = 0; s < templates.size(); ++s) {
+        const WritingSession& session = writingSessions()[s];
+        const fs::path folder = dir / "run";
+        copyFolder(templates[s], folder);
+        const std::vector<FileCall> calls = traceFileCalls(arguments(s, folder), dir);
+        std::set<std::string> replaced;
+        for (const FileCall& c : calls)
+            if (c.call == "rename" && fs::path(c.target).parent_path() == canonical(folder.string()))
+                replaced.insert(fs::path(c.target).filename().string());
+        for (const std::string& name : session.writes)
+            EXPECT_TRUE(replaced.count(name)) << session.name << " never renamed " << name << " into place";
+        EXPECT_EQ(undurableRenames(calls), "") << session.name;
+    }
+}
+
 TEST_F(KillTest, KillsAtEachWriteCallLeaveWholeFiles) {
     if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) GTEST_SKIP() << "strace cannot trace here";
     const int stride = std::max(1, environmentNumber("BEADRANKS_KILL_STRIDE", 4));

@@ -266,7 +266,7 @@ TEST_F(GameOverScreen, ANewHighScoreEntersTheTableAndItsFileWithTheTypedName) {
 TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {
     const std::string before = scoresFile();
     ASSERT_FALSE(before.empty());
-    for (int32_t above : {0, 1}) {
+    for (int32_t above : {-1, 0, 1}) {
         std::ofstream(fs::path(save) / HIGH_SCORES_FILE, std::ios::binary) << before;
         script.clear();
         run.aboveFifteenth = above;
@@ -276,17 +276,17 @@ TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {
         ASSERT_FALSE(run.frames.empty()) << above;
         EXPECT_EQ(run.frames.front().asking, above == 1) << above;
         EXPECT_EQ(run.frames.back().asking, above == 1) << above;
-        EXPECT_EQ(run.frames.back().buttons, above == 0) << above;
+        EXPECT_EQ(run.frames.back().buttons, above < 1) << above;
         EXPECT_EQ(run.frames.back().name, above == 1 ? "Qz" : "") << above;
         EXPECT_EQ(run.frames.back().field, above == 1 ? "{Qz_}" : "") << above;  // the second second of the run is odd
         // The run closes during the name entry: a result that beats the
         // fifteenth goes in under the name typed so far; another leaves the table.
-        if (above == 0) {
+        if (above < 1) {
             EXPECT_EQ(scoresFile(), before) << "no result to enter";
         }
         int named = 0;
         for (const TableRow& row : tableOnNextStart()) named += row.name == "Qz";
-        EXPECT_EQ(named, above) << above;
+        EXPECT_EQ(named, above == 1 ? 1 : 0) << above;
     }
 }
 
@@ -347,6 +347,20 @@ TEST_F(GameOverScreen, TypedCharactersStopAtTwentyAndTheCaretGoesWhenTheNameIsFu
             EXPECT_EQ(f.field, "{" + full.substr(0, 19) + " }") << f.ms;
         }
     }
+}
+
+TEST_F(GameOverScreen, KeypadDigitsTypeTheirDigitsAndMoveNoCursor) {
+    // As the desktop sends a keypad digit: its key (codes 96 ... 105) and the digit it types.
+    for (int d = 0; d <= 9; ++d) {
+        const std::string ms = std::to_string(500 + 100 * d);
+        script += ms + " keydown " + std::to_string(96 + d) + "\n" + ms + " char " + std::to_string('0' + d) + "\n" +
+                  ms + " keyup " + std::to_string(96 + d) + "\n";
+    }
+    play(2000);
+    ASSERT_FALSE(run.frames.empty());
+    EXPECT_EQ(run.frames.back().name, "0123456789");
+    EXPECT_TRUE(run.frames.back().asking);
+    EXPECT_EQ(onScreenKeyboard.cursorKey, layoutIndexOf(KEY_OK));
 }
 
 TEST_F(GameOverScreen, RestartAndEndSwitchOnTheRelease) {

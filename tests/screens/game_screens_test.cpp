@@ -25,9 +25,11 @@
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
+#include "game/high_scores.h"
 #include "game/saved_game.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
+#include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
 
@@ -820,14 +822,17 @@ TEST_F(PlayingScreens, HintsComeWithPlayTime) {
         int32_t score;
         std::vector<int> pending;
     };
-    const int32_t best = 1000000;  // above every score in the table
+    const int32_t best = 1000000;      // above every score in the table
+    const int32_t EQUAL_TO_BEST = -1;  // the score of the table's first rank
     const Case cases[] = {
         {"nothing picked for 16 s", 16 * 11 - 1, false, true, false, 0, {6}},
         {"nothing picked for 15 s", 15 * 11 + 9, false, true, false, 0, {}},
         {"a ball picked", 40 * 11, true, true, false, 0, {}},
         {"no line after 46 s", 46 * 11 - 1, true, false, false, 0, {7}},
+        {"no line after 45 s", 45 * 11 + 9, true, false, false, 0, {}},
         {"the best score beaten after 171 s", 171 * 11, true, true, false, best, {4}},
         {"the best score beaten after 170 s", 170 * 11 - 1, true, true, false, best, {}},
+        {"the best score equalled after 171 s", 171 * 11, true, true, false, EQUAL_TO_BEST, {}},
         {"an example shows no hints", 200 * 11, false, false, true, best, {}},
     };
     startHumanGame();
@@ -841,7 +846,7 @@ TEST_F(PlayingScreens, HintsComeWithPlayTime) {
             game.humanPlaying = c.example ? 0 : 1;
             game.randomTipBlocked = true;
             game.highScoreTipShown = false;
-            game.score = c.score;
+            game.score = c.score == EQUAL_TO_BEST ? entryValue(0, 0) : c.score;
             game.stepTime = 0;
             tickGame();
             std::vector<int> pending;
@@ -851,7 +856,16 @@ TEST_F(PlayingScreens, HintsComeWithPlayTime) {
             const bool tipShown = c.score == best && c.ticks >= 170 * 11 && !c.example;
             if (game.highScoreTipShown != tipShown) failures.push_back(std::string(c.what) + ": the tip's mark");
         }
-        // After two minutes one random tip may come, once, unless the game was continued.
+        // After two minutes one random tip may come, once, unless the game was continued;
+        // not in the hundred and twentieth second.
+        for (HintSlot& h : hints) h.pending = 0;
+        game.humanPlaying = 1;
+        game.ballPicked = game.lineMade = game.highScoreTipShown = true;
+        game.randomTipBlocked = game.randomTipShown = false;
+        game.playTicks = 120 * 11 + 9;
+        game.stepTime = 0;
+        tickGame();
+        if (game.randomTipShown) failures.push_back("random tip after 120 s");
         for (const bool blocked : {false, true}) {
             for (HintSlot& h : hints) h.pending = 0;
             game.humanPlaying = 1;
@@ -869,6 +883,156 @@ TEST_F(PlayingScreens, HintsComeWithPlayTime) {
         }
         game.humanPlaying = 1;
         game.score = 0;
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, ThePenFindsEachCellAndTheMenuLineUpToTheirEdges) {
+    struct Case {
+        int16_t x, y;
+        int col, row;  // the cell a press there picks; -1: off the board
+        bool menu;     // a press and a lift there open the in-game menu
+    };
+    // Cells are 24 pixels from (12, 67); truncation toward zero makes the
+    // strips left of and above the board column and row 0. Off the board, a
+    // lift above y 55 opens the menu.
+    const Case cases[] = {
+        {0, 150, 0, 3, false},     {11, 150, 0, 3, false},   {12, 150, 0, 3, false},
+        {35, 150, 0, 3, false},    {36, 150, 1, 3, false},   {227, 150, 8, 3, false},
+        {228, 150, -1, -1, false}, {120, 43, -1, -1, true},  {120, 44, 4, 0, false},
+        {120, 66, 4, 0, false},    {120, 67, 4, 0, false},   {120, 90, 4, 0, false},
+        {120, 91, 4, 1, false},    {120, 282, 4, 8, false},  {120, 283, -1, -1, false},
+        {235, 54, -1, -1, true},   {235, 55, -1, -1, false}, {235, 56, -1, -1, false},
+        {239, 0, -1, -1, true},    {11, 54, 0, 0, false},  // the strip's corner is on the board
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        for (const Case& c : cases) {
+            const std::string where = std::to_string(c.x) + ", " + std::to_string(c.y);
+            game.pendingAction = ACTION_NONE;
+            game.selectedCol = game.selectedRow = -1;
+            const size_t screensBefore = flow.entered.size();
+            pressAt(c.x, c.y);
+            handleBoardStylus();
+            const bool picked = game.pendingAction == ACTION_PICK;
+            if (picked != (c.col >= 0) || (picked && (game.actionCol != c.col || game.actionRow != c.row)))
+                failures.push_back("press at " + where);
+            game.pendingAction = ACTION_NONE;
+            releaseAt(c.x, c.y);
+            handleBoardStylus();
+            if ((flow.entered.size() > screensBefore) != c.menu) failures.push_back("lift at " + where);
+            if (c.menu && flow.entered.back() != SCREEN_IN_GAME_MENU) failures.push_back("screen at " + where);
+            appContext.currentScreen = SCREEN_IN_GAME;
+        }
+    };
+    ASSERT_EQ(runFor(2200), 0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, TheUndoKeysDoNothingDuringTheExample) {
+    flow.start = [] { startExampleGame(EXAMPLE_RETURN_TITLE); };
+    std::vector<std::string> afterMove, afterKeys;
+    int keysAt = -1, movesAfterKeys = -1;
+    bool keysTaken = false;
+    flow.watch = [&](int frame) {
+        if (keysAt < 0 && game.exampleMoves == 1) {
+            afterMove = board();
+            keyUp(KEY_APP_BUTTON_2);  // Backspace
+            ctrlZ();
+            keysAt = frame;
+        }
+        // Six key events, one a frame, well before the example's next move.
+        if (keysAt >= 0 && frame == keysAt + 8) {
+            afterKeys = board();
+            movesAfterKeys = game.exampleMoves;
+            keysTaken = peekKeyEvent().type == EVENT_NONE;
+        }
+    };
+    ASSERT_EQ(runFor(8000), 0);
+    ASSERT_GE(keysAt, 0) << "the example never moved";
+    EXPECT_TRUE(keysTaken);
+    EXPECT_EQ(afterKeys, afterMove);
+    EXPECT_EQ(movesAfterKeys, 1);
+}
+
+TEST_F(PlayingScreens, TheIntroStepsAfterItsStepTimeHasPassed) {
+    struct Case {
+        bool example;
+        uint32_t elapsed;  // since the step began
+        int16_t countdownAfter;
+    };
+    const Case cases[] = {
+        {false, 399, 3}, {false, 400, 3}, {false, 401, 2}, {true, 400, 3}, {true, 800, 3}, {true, 801, 2},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[100] = [&] {
+        const uint32_t now = millisecondsSinceStart();
+        for (const Case& c : cases) {
+            game.humanPlaying = c.example ? 0 : 1;
+            game.introCountdown = 3;
+            game.stepTime = now - c.elapsed;
+            gameIntroFrame();
+            if (game.introCountdown != c.countdownAfter)
+                failures.push_back((c.example ? "example after " : "game after ") + std::to_string(c.elapsed));
+        }
+        game.humanPlaying = 1;
+        game.introCountdown = 0;
+    };
+    ASSERT_EQ(runFor(6000), 0);
+    ASSERT_GT(flow.gameFrames, 100);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, TheEndMessageStaysItsTwoSecondsAndTwoHundredMilliseconds) {
+    struct Case {
+        bool example;
+        uint32_t elapsed;  // since the game ended
+        int next;          // the screen that follows; -1: the message stays
+    };
+    const Case cases[] = {
+        {false, 2199, -1}, {false, 2200, -1}, {false, 2201, SCREEN_GAME_OVER},
+        {true, 2199, -1},  {true, 2200, -1},  {true, 2201, SCREEN_TITLE},
+    };
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[100] = [&] {
+        const uint32_t now = millisecondsSinceStart();
+        for (const Case& c : cases) {
+            game.humanPlaying = c.example ? 0 : 1;
+            game.gameEnded = true;
+            game.endTime = now - c.elapsed;
+            const size_t screensBefore = flow.entered.size();
+            gameFrame();
+            const int next = flow.entered.size() > screensBefore ? flow.entered.back() : -1;
+            if (next != c.next)
+                failures.push_back((c.example ? "example after " : "game after ") + std::to_string(c.elapsed));
+            appContext.currentScreen = SCREEN_IN_GAME;
+        }
+        game.humanPlaying = 1;
+        game.gameEnded = false;
+    };
+    ASSERT_EQ(runFor(6000), 0);
+    ASSERT_GT(flow.gameFrames, 100);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+TEST_F(PlayingScreens, ClosingOverTheEndMessageEntersOnlyAScoreAboveTheFifteenth) {
+    startHumanGame();
+    std::vector<std::string> failures;
+    flow.after[0] = [&] {
+        game.gameEnded = true;
+        game.endKind = 0;
+        for (const int32_t above : {-1, 0, 1}) {
+            const int32_t fifteenth = entryValue(HIGH_SCORE_CAPACITY - 1, 0);
+            game.score = fifteenth + above;
+            if (recordResultOnClose() != (above == 1)) failures.push_back(std::to_string(above));
+            const bool entered = entryValue(HIGH_SCORE_CAPACITY - 1, 0) != fifteenth;
+            if (entered != (above == 1)) failures.push_back(std::to_string(above) + ": the table");
+        }
+        game.gameEnded = false;
     };
     ASSERT_EQ(runFor(2200), 0);
     EXPECT_TRUE(failures.empty()) << failures.front();

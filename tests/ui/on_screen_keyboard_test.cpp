@@ -149,6 +149,11 @@ TEST_F(Keyboard, TapsInsideAKeyQueueItsCharacterAndTheGapsNothing) {
     EXPECT_EQ(queued(), "");
 }
 
+TEST_F(Keyboard, EveryDigitKeyTypesItsDigit) {
+    for (char key : std::string("1234567890")) tapKey(key);
+    EXPECT_EQ(queued(), "1234567890");
+}
+
 TEST_F(Keyboard, ShiftCapitalisesWordsAndOnlyLetters) {
     // Shift is on at start, so the name starts with a capital; a space or OK turns it on again.
     std::string typed;
@@ -237,12 +242,16 @@ TEST_F(Keyboard, TheKeyCursorMovesToTheNearestKeyOfARowAndPressesAsATapDoes) {
         int dx, dy;
         char to;
     } cases[] = {
-        {'a', -1, 0, 'a'}, {'@', 1, 0, '@'},   // the ends of a row
-        {'k', 1, 0, 'l'},  {'=', 1, 0, '<'},   // the next key
-        {'1', 0, -1, '1'}, {'_', 0, 1, '_'},   // the first and last rows
-        {'1', 0, 1, 'q'},  {'a', 0, 1, '_'},   // down to the nearest centre
-        {'l', 0, 1, 'm'},  {'/', 0, -1, '@'},  // across rows of other widths
-        {'m', 0, -1, 'k'},
+        {'a', -1, 0, 'a'}, {'@', 1, 0, '@'},                      // the ends of a row
+        {'k', 1, 0, 'l'},  {'=', 1, 0, '<'},                      // the next key
+        {'1', 0, -1, '1'}, {'_', 0, 1, '_'},                      // the first and last rows
+        {'1', 0, 1, 'q'},  {'a', 0, 1, '_'},                      // down to the nearest centre
+        {'l', 0, 1, 'm'},  {'/', 0, -1, '@'},                     // across rows of other widths
+        {'m', 0, -1, 'k'}, {'w', -1, 0, 'q'}, {'1', -1, 0, '1'},  // to a row's start; and no further
+        {'<', 1, 0, '<'},  {'/', 1, 0, '/'},                      // the ends of the first and last rows
+        {'_', -1, 0, '_'}, {' ', 0, 1, ' '},                      // the last row's start; nothing below it
+        {'q', 0, -1, '1'}, {'<', 0, 1, '\''},                     // up to the first row; down from its end
+        {'@', 0, 1, '/'},  {' ', 0, -1, ';'},                     // the last row's wide keys
     };
     for (const Case& c : cases) {
         placeKeyCursor(c.from);

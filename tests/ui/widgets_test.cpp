@@ -346,6 +346,36 @@ TEST_F(KeyNavigation, TheArrowsGoToTheNearestButtonTheirWay) {
     }
 }
 
+TEST_F(KeyNavigation, EachArrowMovesFromEachButtonItsOwnWay) {
+    using namespace platform;
+    struct Case {
+        int from;  // NO_FOCUS: the arrow that starts keyboard play
+        int32_t code;
+        int to;
+    };
+    const Case cases[] = {
+        {0, KEYCODE_UP, 5},          {0, KEYCODE_DOWN, 9},         {0, KEYCODE_LEFT, 9},
+        {0, KEYCODE_RIGHT, 6},       {9, KEYCODE_UP, 0},           {9, KEYCODE_DOWN, 5},
+        {9, KEYCODE_LEFT, 9},        {9, KEYCODE_RIGHT, 6},        {6, KEYCODE_UP, 0},
+        {6, KEYCODE_DOWN, 5},        {6, KEYCODE_LEFT, 9},         {6, KEYCODE_RIGHT, 6},
+        {5, KEYCODE_UP, 9},          {5, KEYCODE_DOWN, 0},         {5, KEYCODE_LEFT, 9},
+        {5, KEYCODE_RIGHT, 6},       {NO_FOCUS, KEYCODE_UP, 5},    {NO_FOCUS, KEYCODE_DOWN, 0},
+        {NO_FOCUS, KEYCODE_LEFT, 5}, {NO_FOCUS, KEYCODE_RIGHT, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.from == NO_FOCUS) {
+            tap(5, 315);  // ends keyboard play
+            drawWidgets();
+            clearStylusQueue();
+            ASSERT_EQ(focusSlot(), NO_FOCUS);
+        } else {
+            afterKey(KEYCODE_DOWN);  // in keyboard play again
+            setFocus(c.from);
+        }
+        EXPECT_EQ(afterKey(c.code), c.to) << "key " << c.code << " from " << c.from;
+    }
+}
+
 TEST_F(KeyNavigation, OneKeyIsTakenPerFrame) {
     onKeyDown(platform::KEYCODE_DOWN);
     onKeyDown(platform::KEYCODE_RIGHT);
