@@ -56,8 +56,10 @@ void playThrough(const InputScript& script) {
         const uint32_t before = player.now();
         const uint32_t now = player.tickCount();
         if (!script.recorded && now != before) std::abort();
-        // A timed script's clock jumps straight to the next entry's time.
-        const uint32_t due = script.recorded ? 0 : script.entries[player.position()].at;
+        // A timed script's clock jumps straight to the next entry's time (none
+        // is left when only a held key release is still to come).
+        const size_t next = player.position();
+        const uint32_t due = script.recorded || next >= script.entries.size() ? 0 : script.entries[next].at;
         player.sleep(due > now ? due - now : 1);
     }
     // A timed script's last key release may still be held back for the next frame.
