@@ -125,12 +125,37 @@ TEST_F(GameSettings, PlayerNameIsKeptAndNeverErased) {
     EXPECT_STREQ(playerName, "<Eve>");
 }
 
-TEST_F(GameSettings, OptionNamesTable) {
-    const int counts[OPTION_COUNT] = {2, 5, 2, 2, 4};
-    for (int i = 0; i < OPTION_COUNT; ++i)
-        for (int slot = 0; slot < OPTION_VALUE_SLOTS; ++slot)
-            EXPECT_EQ(OPTION_NAMES[i][slot][0] != 0, slot < counts[i]) << i << "/" << slot;
-    EXPECT_STREQ(OPTION_NAMES[OPTION_HINTS][HINTS_AUTO], "Auto Hints");
+// Every value of every option is stored under its own name and read back as
+// itself; the names are part of config.xml's format and written out here.
+TEST_F(GameSettings, EveryValueIsStoredByItsOwnNameAndReadBack) {
+    struct Case {
+        int option;
+        int32_t value;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {OPTION_DISPLAY, 0, "Window Mode"},       {OPTION_DISPLAY, 1, "Fullscreen"},
+        {OPTION_SOUND, SOUND_LOUD, "Loud"},       {OPTION_SOUND, SOUND_NORMAL, "Normal"},
+        {OPTION_SOUND, SOUND_LOWER, "Lower"},     {OPTION_SOUND, SOUND_QUIET, "Quiet"},
+        {OPTION_SOUND, SOUND_OFF, "Off"},         {OPTION_EFFECTS, 0, "Full"},
+        {OPTION_EFFECTS, 1, "Reduced"},           {OPTION_BALLS, BALLS_PLAIN, "Plain"},
+        {OPTION_BALLS, BALLS_SHAPES, "Shapes"},   {OPTION_HINTS, HINTS_SHOW_ALL, "Show All"},
+        {OPTION_HINTS, HINTS_AUTO, "Auto Hints"}, {OPTION_HINTS, HINTS_RESET, "Reset Hints"},
+        {OPTION_HINTS, HINTS_OFF, "Off"},
+    };
+    for (const Case& c : cases) {
+        loadSettings();
+        optionValue[c.option] = c.value;
+        ASSERT_TRUE(saveSettings());
+        const std::string key = OPTION_KEYS[c.option];
+        EXPECT_NE(file().find("<" + key + ">" + c.stored + "</" + key + ">"), std::string::npos) << c.stored;
+        clearSettings();
+        resetSettingsValues();
+        loadSettings();
+        EXPECT_EQ(optionValue[c.option], c.value) << c.stored;
+        clearSettings();
+        resetSettingsValues();
+    }
 }
 
 }  // namespace

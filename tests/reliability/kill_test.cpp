@@ -148,6 +148,9 @@ TEST_F(KillTest, TimedKillsAimedAtTheWritesLeaveWholeFiles) {
         checkAfterKill(session, "killed " + std::to_string(delay * 1000) + " ms after the start", tally);
     }
     tally.print("timed kills");
+    // The kills are aimed inside the stretch in which the program writes: a
+    // kill that comes after it closed tests nothing, so most must find it running.
+    EXPECT_LE(tally.endedFirst * 2, kills) << "most kills came after the program had closed";
 }
 
 // LeakSanitizer cannot look for leaks under a tracer: the sanitizer build's

@@ -365,14 +365,9 @@ TEST_F(PlayingScreens, ARunOfFivePopsAndItsPointsTrickleIntoTheScore) {
     ASSERT_EQ(runFor(5000), 0);
     EXPECT_EQ(ballsAfterMove, 0) << "the five were removed and no new balls came";
     EXPECT_EQ(game.lines, 1);
-    ASSERT_GT(pendingAfterMove, 0);
-    std::vector<int32_t> expected;
-    for (int32_t left = pendingAfterMove; left != 0;) {
-        const int32_t chunk = left / 4 != 0 ? left / 4 : left;
-        expected.push_back(chunk);
-        left -= chunk;
-    }
-    EXPECT_EQ(rises, expected);
+    EXPECT_EQ(pendingAfterMove, 5 * 5 + 1) << "five balls squared plus the level";
+    // A quarter of what is left each tick, the last small remainder at once.
+    EXPECT_EQ(rises, (std::vector<int32_t>{6, 5, 3, 3, 2, 1, 1, 1, 1, 3}));
     EXPECT_EQ(game.score, scoreAfterMove + pendingAfterMove);
     EXPECT_EQ(game.pendingPoints, 0);
 }

@@ -394,11 +394,22 @@ TEST_F(KeyNavigation, ASingleButtonKeepsTheFocus) {
         EXPECT_EQ(afterKey(code), 6) << code;
 }
 
-TEST_F(KeyNavigation, SetFocusTakesAnySlotOfTheTable) {
+TEST_F(KeyNavigation, SetFocusTakesEverySlotOfTheTableAndNothingPastItsEnds) {
     setFocus(4);
     EXPECT_EQ(focusSlot(), 4);
-    setFocus(WIDGET_COUNT);
-    EXPECT_EQ(focusSlot(), 4);
+    setFocus(WIDGET_COUNT - 1);
+    EXPECT_EQ(focusSlot(), WIDGET_COUNT - 1);
+    setFocus(0);
+    EXPECT_EQ(focusSlot(), 0);
+    for (int outside : {-1, int(WIDGET_COUNT), 255, 256}) {
+        setFocus(outside);
+        EXPECT_EQ(focusSlot(), 0) << outside;
+    }
+    tap(5, 5);  // a press ends key navigation: the focus stays at none
+    takeWidgetSelection();
+    ASSERT_FALSE(uiFlags & UI_KEY_NAVIGATION);
+    setFocus(4);
+    EXPECT_EQ(focusSlot(), NO_FOCUS);
 }
 
 TEST_F(KeyNavigation, EnterOrTheSpaceBarSelectsTheFocusedButtonWhereverTheStylusIs) {

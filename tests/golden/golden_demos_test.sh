@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Golden demos: whole sessions of the real program, recorded once and replayed
+# frame for frame. Each folder here is one demo:
+#   input.txt   the timed taps and keys it was recorded from (ends with "MS close")
+#   demo.rec    the recording (every clock reading and message the program took)
+#   start/      the save folder it starts from (missing: an empty one)
+#   expected/   state.json, what was on screen 100 ms before the close, and
+#               every file the run left in the save folder
+# The check replays demo.rec from a copy of start/ and compares state.json and
+# the folder byte for byte; a replay that goes another way than the recording
+# ends with 3 and names the frame.
+#   golden_demos_test.sh PROGRAM DATA_DIR            check every demo
+#   golden_demos_test.sh PROGRAM DATA_DIR --record   record every demo again
+# (bash scripts/golden.sh builds the program and records them again.)
+set -euo pipefail
+program=$1 data=$2 mode=${3:-check}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d /tmp/beadranks-golden-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+failed=0
+for demo in "$here"/*/; do
+  demo=${demo%/}
+  name=$(basename "$demo")
+  [ -f "$demo/input.txt" ] || continue
+  close_ms=$(sed -n 's/^\([0-9]*\) close$/\1/p' "$demo/input.txt" | tail -n 1)
+  if [ -z "$close_ms" ]; then
+    echo "$name: input.txt does not end with a close" >&2
+    failed=1
+    continue
+  fi
+  save=$work/$name
+  rm -rf "$save"
+  mkdir -p "$save"
+  [ -d "$demo/start" ] && cp -R "$demo/start/." "$save/"
+  run=("$program" --headless --save-dir "$save" --data-dir "$data" --state-at $((close_ms - 100)) "$work/$name.json")
+
+  if [ "$mode" = --record ]; then
+    "${run[@]}" --script "$demo/input.txt" --record "$demo/demo.rec"
+    rm -rf "$demo/expected"
+    mkdir -p "$demo/expected"
+    cp "$work/$name.json" "$demo/expected/state.json"
+    for f in "$save"/*; do
+      [ "$(basename "$f")" = beadranks.lock ] || cp "$f" "$demo/expected/"
+    done
+    echo "recorded $name"
+    continue
+  fi
+
+  status=0
+  "${run[@]}" --script "$demo/demo.rec" >"$work/$name.out" 2>&1 || status=$?
+  problems=()
+  [ $status -eq 0 ] || problems+=("the replay ended with $status: $(tail -n 3 "$work/$name.out")")
+  if ! cmp -s "$work/$name.json" "$demo/expected/state.json"; then
+    problems+=("the screen 100 ms before the close differs:
+$(diff <(tr ',' '\n' <"$demo/expected/state.json") <(tr ',' '\n' <"$work/$name.json" 2>/dev/null) | head -n 20)")
+  fi
+  for f in "$demo/expected"/*; do
+    file=$(basename "$f")
+    [ "$file" = state.json ] && continue
+    cmp -s "$f" "$save/$file" || problems+=("$file differs from the one recorded (or is missing)")
+  done
+  for f in "$save"/*; do
+    file=$(basename "$f")
+    [ "$file" = beadranks.lock ] || [ -e "$demo/expected/$file" ] || problems+=("$file was written but not recorded")
+  done
+  if [ ${#problems[@]} -eq 0 ]; then
+    echo "ok    $name"
+  else
+    failed=1
+    echo "FAIL  $name"
+    printf '      %s\n' "${problems[@]}"
+  fi
+done
+[ "$mode" = --record ] || [ $failed -eq 0 ] || {
+  echo "A behaviour changed on purpose is recorded again with: bash scripts/golden.sh (HACKING.md)"
+}
+exit $failed
