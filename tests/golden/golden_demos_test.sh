@@ -53,7 +53,7 @@ for demo in "$here"/*/; do
   [ $status -eq 0 ] || problems+=("the replay ended with $status: $(tail -n 3 "$work/$name.out")")
   if ! cmp -s "$work/$name.json" "$demo/expected/state.json"; then
     problems+=("the screen 100 ms before the close differs:
-$(diff <(tr ',' '\n' <"$demo/expected/state.json") <(tr ',' '\n' <"$work/$name.json" 2>/dev/null) | head -n 20)")
+$({ diff <(tr ',' '\n' <"$demo/expected/state.json") <(tr ',' '\n' <"$work/$name.json" 2>/dev/null) || true; } | head -n 20)")
   fi
   for f in "$demo/expected"/*; do
     file=$(basename "$f")
