@@ -29,20 +29,18 @@ target_compile_definitions(zlib_inflate PUBLIC NO_GZIP)
 target_compile_options(zlib_inflate PRIVATE -w)
 target_include_directories(zlib_inflate SYSTEM PUBLIC third_party/zlib)
 
-# The game without the desktop's back ends (SDL, headless, POSIX), its
-# launcher and the PNG writer: the web back end and web_main.cpp take their place.
-file(GLOB_RECURSE WEB_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/base/*.cpp src/gfx/*.cpp src/sound/*.cpp src/game/*.cpp src/frame/*.cpp src/ui/*.cpp
-  src/screens/*.cpp src/platform/*.cpp)
-list(FILTER WEB_SOURCES EXCLUDE REGEX
-     "/src/platform/(sdl|headless|memory)/|/src/platform/posix/instance\\.cpp$|/src/app/(main|launch)\\.cpp$|/src/platform/png_writer\\.cpp$")
-add_executable(beadranks_web ${WEB_SOURCES})
-target_include_directories(beadranks_web PRIVATE src)
-# No installed layout in a page: web_main.cpp always names the data folder.
-set_property(SOURCE src/app/startup.cpp APPEND PROPERTY COMPILE_DEFINITIONS BEADRANKS_INSTALLED_DATA_FROM_BIN="data")
-target_link_libraries(beadranks_web PRIVATE zlib_inflate)
+# The game's libraries as on the desktop (src/CMakeLists.txt), with the web
+# back end in place of the desktop's; web_main.cpp puts them together. No
+# installed layout in a page: web_main.cpp always names the data folder.
+add_custom_target(layering)
+set(BEADRANKS_ZLIB zlib_inflate)
+set(BEADRANKS_INSTALLED_DATA_FROM_BIN data)
+add_subdirectory(src)
+add_executable(beadranks_web src/app/web_main.cpp)
+target_link_libraries(beadranks_web PRIVATE beadranks_app beadranks_platform_web)
 if(BEADRANKS_WEB_ASYNCIFY)
   target_compile_definitions(beadranks_web PRIVATE BEADRANKS_WEB_ASYNCIFY)
+  target_compile_definitions(beadranks_platform_web PRIVATE BEADRANKS_WEB_ASYNCIFY)
   target_link_options(beadranks_web PRIVATE -sASYNCIFY)
 endif()
 set(WEB_SHELL ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/shell.html)

@@ -7,8 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 BUILD=${BEADRANKS_FUZZ_BUILD:-build-fuzz}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBEADRANKS_FUZZ=ON -DBEADRANKS_TESTS="${BEADRANKS_FUZZ_TESTS:-OFF}" >/dev/null
+cmake --preset sanitize -B "$BUILD" -DBEADRANKS_TESTS="${BEADRANKS_FUZZ_TESTS:-OFF}" >/dev/null
 cmake --build "$BUILD" -j2
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then

@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACKAGES[@]}"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_WERROR=ON -DBEADRANKS_TESTS=ON >/dev/null
-cmake --build build-test -j2 --target beadranks game_data
+cmake --preset test >/dev/null
+cmake --build --preset test --target beadranks game_data
 bash tests/golden/golden_demos_test.sh "$PWD/build-test/beadranks" "$PWD/build-test/data" --record
 git status --short tests/golden/

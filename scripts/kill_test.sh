@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACKAGES[@]}"
-BUILD=${BUILD:-build}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=ON >/dev/null
+BUILD=${BUILD:-build-test}
+cmake --preset test -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j2 --target beadranks beadranks_tests
 seed=${BEADRANKS_KILL_SEED:-$(date +%s)}
 echo "== ${1:-240} timed kills (seed $seed) and a kill at every write call"

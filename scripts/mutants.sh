@@ -28,7 +28,8 @@ if [ -f "$work/applied" ]; then
   sed -n 's|^+++ b/\([^[:space:]]*\).*|\1|p' "$(cat "$work/applied")" | while read -r f; do touch "$tree/$f"; done
   rm -f "$work/applied"
 fi
-cmake -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=ON >"$work/configure.log"
+# The test build, without warnings as errors: a fault that only warns is left to the tests.
+(cd "$tree" && cmake --preset test -B "$build" -DBEADRANKS_WERROR=OFF) >"$work/configure.log"
 echo "== building the tree without a fault"
 cmake --build "$build" -j2 >"$work/build.log" 2>&1 || { tail -20 "$work/build.log"; exit 1; }
 ctest --test-dir "$build" -j2 >"$work/clean.log" 2>&1 || {

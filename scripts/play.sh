@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_TESTS=OFF
-cmake --build build -j2 --target beadranks
+cmake --preset play
+cmake --build --preset play
 exec build/beadranks "$@"

@@ -12,12 +12,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACKAGES[@]}"
-BUILD=${BUILD:-build}
+BUILD=${BUILD:-build-test}
 SANITIZE_BUILD=${SANITIZE_BUILD:-build-sanitize}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_TESTS=ON >/dev/null
+cmake --preset test -B "$BUILD" >/dev/null
 cmake --build "$BUILD" -j2 --target beadranks beadranks_tests
-cmake -S . -B "$SANITIZE_BUILD" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBEADRANKS_FUZZ=ON -DBEADRANKS_TESTS=ON >/dev/null
+cmake --preset sanitize -B "$SANITIZE_BUILD" >/dev/null
 cmake --build "$SANITIZE_BUILD" -j2 --target beadranks beadranks_tests
 soak() { "$1"/beadranks_tests --gtest_filter='Soak.*' --gtest_brief=1; }
 

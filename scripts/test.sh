@@ -9,9 +9,9 @@ cd "$(dirname "$0")/.."
 source scripts/deps.sh
 install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACKAGES[@]}"
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEADRANKS_WERROR=ON -DBEADRANKS_TESTS=ON
-cmake --build build-test -j2
-ctest --test-dir build-test -j2 --output-on-failure
+cmake --preset test
+cmake --build --preset test
+ctest --preset test
 
 echo "== the web build, played in a real browser"
 install_missing_packages "${BEADRANKS_BROWSER_TEST_PACKAGES[@]}"
@@ -20,8 +20,8 @@ BEADRANKS_NATIVE_BUILD=build-test bash scripts/web.sh
 bash tests/web/run.sh build-web/site build-test/beadranks build-test/data
 
 echo "== sanitizer build (clang, ASan + UBSan)"
-export BEADRANKS_FUZZ_BUILD=build-sanitize BEADRANKS_FUZZ_TESTS=ON
+export BEADRANKS_FUZZ_BUILD=build-sanitize BEADRANKS_FUZZ_TESTS=ON  # the sanitize preset's folder
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 bash scripts/fuzz.sh "${BEADRANKS_FUZZ_SECONDS:-10}"
-ctest --test-dir build-sanitize -j2 --output-on-failure
+ctest --preset sanitize

@@ -12,7 +12,7 @@ install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_WEB_PACKA
 
 native=${BEADRANKS_NATIVE_BUILD:-build}
 if [ ! -f "$native/CMakeCache.txt" ]; then
-  cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_TESTS=OFF
+  cmake --preset play -B "$native"
 fi
 cmake --build "$native" -j2 --target game_data
 
@@ -20,8 +20,8 @@ cmake --build "$native" -j2 --target game_data
 # modules (acorn and the like), which node finds only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 data="$(cd "$native" && pwd)/data"
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DBEADRANKS_WEB_DATA="$data" >/dev/null
-cmake --build build-web -j2
+emcmake cmake --preset web -DBEADRANKS_WEB_DATA="$data" >/dev/null
+cmake --build --preset web
 echo "== the page is in build-web/site/ ($(du -sh build-web/site | cut -f1)): serve that folder"
 
 if [ "${1:-}" = "--serve" ]; then

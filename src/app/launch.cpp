@@ -13,22 +13,11 @@
 #include "base/host_services.h"
 #include "base/run_reset.h"
 #include "base/version.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "platform/backend.h"
-#include "platform/display.h"
-#include "platform/headless/headless_display.h"
-#include "platform/headless/headless_wave_output.h"
-#include "platform/headless/headless_window.h"
 #include "platform/input_script.h"
 #include "platform/instance.h"
-#include "platform/posix/posix_system.h"
-#include "platform/sdl/sdl_display.h"
-#include "platform/sdl/sdl_wave_output.h"
-#include "platform/sdl/sdl_window.h"
-#include "sound/sound_playback.h"
+#include "platform/wave_output.h"
+#include "platform/window.h"
 
 namespace br {
 
@@ -44,7 +33,7 @@ bool absoluteFolder(const char* given, std::string& out) {
     return out.size() < 200;  // leaves room for the file names behind it
 }
 
-platform::HeadlessDisplay* captureDisplay = nullptr;
+platform::RunBackend* captureBackend = nullptr;
 platform::ScriptPlayer* capturePlayer = nullptr;
 // The --state-at requests of the run and how many have been written (they
 // come due in order of time).
@@ -54,9 +43,9 @@ bool dumpDone[MAX_SCREENSHOTS];
 
 // Takes no clock reading of its own, so a recorded run replays unchanged.
 void captureFrames() {
-    if (!captureDisplay || !capturePlayer) return;
+    if (!captureBackend || !capturePlayer) return;
     const uint32_t now = capturePlayer->now() - application.startTick;
-    captureDisplay->captureDue(now);
+    captureBackend->captureDue(now);
     for (int i = 0; i < dumpCount; ++i)
         if (!dumpDone[i] && pendingDumps[i].atMs <= now) {
             dumpDone[i] = true;
@@ -72,7 +61,7 @@ int dumpsPending() {
 
 }  // namespace
 
-int launchGame(const LaunchOptions& o) {
+int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     // Every module as the program starts, so that a process can run the game
     // more than once (tests record a run and replay it).
     resetAllModules();
@@ -127,35 +116,33 @@ int launchGame(const LaunchOptions& o) {
     }
 
     // The back end of this run: every part in one record, installed once.
-    std::unique_ptr<platform::WindowSystem> window;
-    std::unique_ptr<platform::Display> display;
-    platform::HeadlessWaveOutput silentWave;  // the headless back end's, and a muted game's
-    platform::Backend backend{};
+    platform::BackendRequest request;
+    request.title = GAME_NAME;
+    request.scale = o.scale;
+    request.mute = o.mute;
+    request.instance = &instance;
+    request.script = &player;
+    const platform::BackendMaker make = o.headless ? makers.headless : makers.window;
+    std::unique_ptr<platform::RunBackend> made = make ? make(request) : nullptr;
+    if (!made) {
+        std::fprintf(stderr, "beadranks: this program has no %s back end\n", o.headless ? "headless" : "window");
+        return 2;
+    }
+    platform::Backend backend = made->parts;
     if (o.headless) {
-        window = std::make_unique<platform::HeadlessWindowSystem>(player);
-        auto headlessDisplay = std::make_unique<platform::HeadlessDisplay>(*window, GAME_NAME);
-        for (int i = 0; i < o.screenshotCount; ++i)
-            headlessDisplay->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
-        captureDisplay = headlessDisplay.get();
+        for (int i = 0; i < o.screenshotCount; ++i) made->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
+        captureBackend = made.get();
+        capturePlayer = &player;
         dumpCount = o.stateDumpCount;
         for (int i = 0; i < dumpCount; ++i) {
             pendingDumps[i] = o.stateDumps[i];
             dumpDone[i] = false;
         }
-        capturePlayer = &player;
-        display = std::move(headlessDisplay);
-        backend = {window.get(), display.get(), &silentWave, &player, &platform::posixFiles()};
-    } else {
-        auto sdlWindow = std::make_unique<platform::SdlWindowSystem>(o.scale, &instance);
-        display = std::make_unique<platform::SdlDisplay>(*sdlWindow, GAME_NAME);
-        window = std::move(sdlWindow);
-        platform::WaveOutput* wave = o.mute ? &silentWave : &platform::sdlWaveOutput();
-        backend = {window.get(), display.get(), wave, &platform::posixClock(), &platform::posixFiles()};
     }
     // Every clock reading of the run goes through the recorder.
     platform::RecordingClock clock(*backend.clock, recorder.active() ? &recorder : nullptr);
     backend.clock = &clock;
-    if (recorder.active()) window->setRecorder(&recorder);
+    if (recorder.active()) backend.window->setRecorder(&recorder);
 
     platform::installCloseSignals();
     const platform::Backend previousBackend = platform::installedBackend();
@@ -174,16 +161,16 @@ int launchGame(const LaunchOptions& o) {
     }
     // A start-up failure has named its cause in one line: captures it never came to are no news.
     const bool started = code == 0;
-    if (started && captureDisplay && captureDisplay->capturesPending() > 0)
+    if (started && captureBackend && captureBackend->capturesPending() > 0)
         std::fprintf(stderr, "beadranks: %d screenshot(s) were not reached before the program closed\n",
-                     captureDisplay->capturesPending());
+                     captureBackend->capturesPending());
     if (started && dumpsPending() > 0)
         std::fprintf(stderr, "beadranks: %d state dump(s) were not reached before the program closed\n",
                      dumpsPending());
     dumpCount = 0;
 
     application.afterPresent = nullptr;
-    captureDisplay = nullptr;
+    captureBackend = nullptr;
     backend.wave->close();
     platform::installBackend(previousBackend);
     capturePlayer = nullptr;

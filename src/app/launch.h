@@ -1,13 +1,21 @@
-// Puts the program together for one run: the back end (a real window with
-// sound, or headless with a script), the folders, the single-instance lock,
-// recording and frame captures; then runs the application.
+// Puts the program together for one run: the back end (made by the maker the
+// options choose), the folders, the single-instance lock, recording and frame
+// captures; then runs the application.
 #pragma once
 
 #include "app/command_line.h"
+#include "platform/backend.h"
 
 namespace br {
 
+// The back ends a program offers, by the makers its entry point links
+// (nullptr: this program has none of that kind).
+struct LaunchBackends {
+    platform::BackendMaker window = nullptr;    // a real window with sound
+    platform::BackendMaker headless = nullptr;  // --headless: scripts, captures, state dumps
+};
+
 // Answers the process's exit code.
-int launchGame(const LaunchOptions& options);
+int launchGame(const LaunchOptions& options, const LaunchBackends& backends);
 
 }  // namespace br

@@ -1,5 +1,5 @@
-// The program's entry point: autoplay on the command line, or the game in a
-// window (or headless).
+// The desktop program's entry point: autoplay on the command line, or the
+// game in an SDL window (or headless); the back ends it links are chosen here.
 #include <cstdio>
 #include <cstring>
 
@@ -7,6 +7,8 @@
 #include "app/launch.h"
 #include "base/version.h"
 #include "game/autoplay.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/sdl/sdl_backend.h"
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
@@ -35,5 +37,5 @@ int main(int argc, char** argv) {
         std::printf("%s %s\n", br::GAME_NAME, br::GAME_VERSION);
         return 0;
     }
-    return br::launchGame(options);
+    return br::launchGame(options, {br::platform::makeSdlBackend, br::platform::makeHeadlessBackend});
 }

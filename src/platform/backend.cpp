@@ -1,8 +1,10 @@
 // The installed back end and the stand-in parts: see backend.h.
 #include "platform/backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/display.h"
-#include "platform/posix/posix_system.h"
 #include "platform/wave_output.h"
 #include "platform/window.h"
 
@@ -40,9 +42,41 @@ public:
     void close() override {}
 };
 
+class SilentWaveOutput : public WaveOutput {
+public:
+    bool open(const WaveFormat&) override { return true; }
+    bool play(const WaveBlock&, uint16_t) override { return true; }
+    void stop() override {}
+    void close() override {}
+};
+
+// The standard library's steady clock in milliseconds, wrapping at 2^32.
+class StandardClock : public Clock {
+public:
+    uint32_t tickCount() override {
+        using namespace std::chrono;
+        return uint32_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    }
+    void sleep(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+
+class StandardFiles : public SystemFiles {
+public:
+    bool deleteFile(const char* path) override { return path && std::remove(path) == 0; }
+    bool syncFile(std::FILE* file) override { return file && std::fflush(file) == 0; }
+    bool programFolder(char* out, size_t cap) override {
+        if (!out || cap == 0) return false;
+        out[0] = 0;  // unknown: paths stay relative to the working folder
+        return true;
+    }
+};
+
 NoWindowSystem noWindow;
 NoDisplay noDisplay;
 NoWaveOutput noWave;
+SilentWaveOutput silentWave;
+StandardClock standardClock;
+StandardFiles standardFiles;
 
 // Built on first use, so that a reading taken while other files are being
 // initialised finds the stand-ins.
@@ -53,7 +87,9 @@ Backend& installed() {
 
 }  // namespace
 
-Backend standInBackend() { return {&noWindow, &noDisplay, &noWave, &posixClock(), &posixFiles()}; }
+Backend standInBackend() { return {&noWindow, &noDisplay, &noWave, &standardClock, &standardFiles}; }
+
+WaveOutput& silentWaveOutput() { return silentWave; }
 
 bool installBackend(const Backend& backend) {
     if (!backend.window || !backend.display || !backend.wave || !backend.clock || !backend.files) return false;

@@ -8,12 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 namespace br::platform {
 
 class WindowSystem;  // window.h
 class Display;       // display.h
 class WaveOutput;    // wave_output.h
+class InstanceLock;  // instance.h
+class ScriptPlayer;  // input_script.h
 
 // The one clock of a run: every reading the program takes comes from here.
 class Clock {
@@ -47,8 +50,42 @@ struct Backend {
 
 // The parts in place until a back end is installed, and the starting point of
 // a test's own record: no window, a display and a wave output that never
-// open, the system's clock and files.
+// open, a clock and files from the standard library alone (no sync to the
+// disk, no program folder).
 Backend standInBackend();
+// A wave output that opens and takes every block, playing nothing: a muted
+// game's and the headless back end's.
+WaveOutput& silentWaveOutput();
+
+// What a launcher asks of a back end for one run; each back end reads the
+// fields that concern it.
+struct BackendRequest {
+    const char* title = "";            // the window's
+    int scale = 0;                     // whole factor of the window; 0 for the largest that fits
+    bool mute = false;                 // no sound device: the silent output
+    InstanceLock* instance = nullptr;  // asked by later instances to bring the window forward
+    ScriptPlayer* script = nullptr;    // the headless back end's input and clock
+};
+
+// A back end made for one run: the record of its parts, which live as long
+// as it does. Captures of shown frames are the headless back end's; the
+// others have none.
+class RunBackend {
+public:
+    virtual ~RunBackend() = default;
+    Backend parts{};
+    // Writes the next frame shown at or after atMs to path; false when this
+    // back end cannot.
+    virtual bool requestCapture(uint32_t, const char*) { return false; }
+    // After each presentation, with the time it was shown at.
+    virtual void captureDue(uint32_t) {}
+    virtual int capturesPending() const { return 0; }
+};
+
+// Each back end offers one maker (make...Backend in its own folder); the
+// program's entry point hands the makers it links to the launcher. Answers
+// nullptr when the back end cannot be made.
+using BackendMaker = std::unique_ptr<RunBackend> (*)(const BackendRequest& request);
 // Installs a back end; refuses (and changes nothing) a record with a part
 // missing. The parts stay the caller's and must outlive the installation.
 bool installBackend(const Backend& backend);

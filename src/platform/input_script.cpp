@@ -260,4 +260,41 @@ void InputRecorder::taken(const Message& message) {
     std::fprintf(file_, "take %s\n", text);
 }
 
+uint32_t ScriptPlayer::tickCount() {
+    if (!script_ || !script_->recorded || diverged_ || cursor_ >= script_->entries.size()) return now_;
+    const ScriptEntry& e = script_->entries[cursor_];
+    if (e.kind != ScriptEntry::Kind::Tick) {
+        diverged_ = true;  // the program read the clock where it took a message before
+        return now_;
+    }
+    ++cursor_;
+    now_ = e.at;
+    return now_;
+}
+
+void ScriptPlayer::sleep(uint32_t ms) {
+    // A recording's readings already hold the time slept; once it has run
+    // out (or diverged) the clock goes on as a simulated one.
+    if (!script_ || !script_->recorded || diverged_ || cursor_ >= script_->entries.size()) now_ += ms;
+}
+
+bool ScriptPlayer::nextMessage(Message& out) {
+    if (!script_ || cursor_ >= script_->entries.size() || diverged_) return false;
+    const ScriptEntry& e = script_->entries[cursor_];
+    if (e.kind == ScriptEntry::Kind::Tick) return false;
+    if (e.kind == ScriptEntry::Kind::Timed && e.at > now_) return false;
+    out = e.message;
+    ++cursor_;
+    return true;
+}
+
+bool ScriptPlayer::finished() const { return !script_ || cursor_ >= script_->entries.size(); }
+
+bool ScriptPlayer::scriptCloses() const {
+    if (!script_) return false;
+    for (const ScriptEntry& e : script_->entries)
+        if (e.message.type == MessageType::Close || e.message.type == MessageType::Hibernate) return true;
+    return false;
+}
+
 }  // namespace br::platform

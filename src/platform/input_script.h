@@ -64,4 +64,39 @@ private:
     InputRecorder* recorder_;
 };
 
+// Plays a script or a recording: the headless back end's clock and input.
+// A timed script's clock advances only when the program sleeps; a recording's
+// clock returns the readings it holds.
+class ScriptPlayer : public Clock {
+public:
+    void load(const InputScript* script) {
+        script_ = script;
+        cursor_ = 0;
+        now_ = 0;
+        diverged_ = false;
+    }
+    uint32_t tickCount() override;
+    // The clock as last read or slept, without taking a reading.
+    uint32_t now() const { return now_; }
+    void sleep(uint32_t ms) override;
+    // The next message due: a timed entry whose time has come, or in a
+    // recording the next taken message (none while a clock reading is next).
+    bool nextMessage(Message& out);
+    // True once a replay asked for something other than what was recorded.
+    bool diverged() const { return diverged_; }
+    size_t position() const { return cursor_; }
+    bool finished() const;
+    // Plays a recording, whose messages come where they were taken.
+    bool replaying() const { return script_ && script_->recorded; }
+    // A recording has been played to its end or has diverged.
+    bool replayEnded() const { return script_ && script_->recorded && (diverged_ || finished()); }
+    bool scriptCloses() const;
+
+private:
+    const InputScript* script_ = nullptr;
+    size_t cursor_ = 0;
+    uint32_t now_ = 0;
+    bool diverged_ = false;
+};
+
 }  // namespace br::platform

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/launch.h"
 #include "app/startup.h"
 #include "base/clock.h"
 #include "base/file_layer.h"
@@ -35,6 +34,7 @@
 #include "screens/game_over_screen.h"
 #include "screens/screens.h"
 #include "sound/sound_slots.h"
+#include "support/scenes.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
 
@@ -161,13 +161,7 @@ protected:
 
     // Runs the program headless with the test data and save folders.
     int run(std::vector<std::string> args, const char* dataDir = BEADRANKS_TEST_DATA_DIR) {
-        args.insert(args.begin(), {"beadranks", "--headless", "--save-dir", save, "--data-dir", dataDir});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        LaunchOptions options;
-        char error[256];
-        EXPECT_TRUE(parseLaunchOptions(int(argv.size()), argv.data(), options, error, sizeof error)) << error;
-        return launchGame(options);
+        return scenes::runHeadless(save, dataDir, std::move(args));
     }
 };
 

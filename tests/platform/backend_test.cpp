@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,9 +64,22 @@ TEST_F(BackendRecord, TheStandInsNeitherOpenNorPlay) {
     EXPECT_FALSE(waveOutput().open({22050, 1, 16}));
     const int16_t samples[4] = {};
     EXPECT_FALSE(waveOutput().play({samples, sizeof samples, 0}, WAVE_FULL_VOLUME));
-    char folder[512];
+    // Clock and files from the standard library alone: a clock that moves,
+    // files that go, and no program folder (paths stay relative).
+    const uint32_t before = systemClock().tickCount();
+    systemClock().sleep(5);
+    EXPECT_GE(systemClock().tickCount() - before, 5u);
+    char folder[512] = "x";
     EXPECT_TRUE(systemFiles().programFolder(folder, sizeof folder));
-    EXPECT_EQ(folder[0], '/') << "the stand-in files are the system's";
+    EXPECT_STREQ(folder, "");
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("beadranks-stand-in-" + std::to_string(getpid()))).string();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_TRUE(systemFiles().syncFile(file));
+    std::fclose(file);
+    EXPECT_TRUE(systemFiles().deleteFile(path.c_str()));
+    EXPECT_FALSE(systemFiles().deleteFile(path.c_str())) << "already gone";
 }
 
 // Every reading of a recording clock is written, and a replay of the file

@@ -19,9 +19,9 @@
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
-#include "pictures/scenes.h"
 #include "reliability/game_process.h"
 #include "reliability/save_folder.h"
+#include "support/scenes.h"
 
 namespace br::reliability {
 namespace {

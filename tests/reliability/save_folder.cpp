@@ -9,8 +9,8 @@
 #include "frame/settings.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
-#include "pictures/scenes.h"
 #include "reliability/game_process.h"
+#include "support/scenes.h"
 
 namespace br::reliability {
 

@@ -19,9 +19,9 @@
 #include <random>
 #include <sstream>
 
-#include "pictures/scenes.h"
 #include "reliability/game_process.h"
 #include "reliability/save_folder.h"
+#include "support/scenes.h"
 
 namespace br::reliability {
 namespace {

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/launch.h"
 #include "app/startup.h"
 #include "base/clock.h"
 #include "frame/screen_manager.h"
@@ -22,6 +21,7 @@
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "screens/screens.h"
+#include "support/scenes.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
 
@@ -159,14 +159,7 @@ protected:
     }
 
     int launch(std::vector<std::string> args) {
-        args.insert(args.begin(),
-                    {"beadranks", "--headless", "--save-dir", save, "--data-dir", BEADRANKS_TEST_DATA_DIR});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        LaunchOptions options;
-        char error[256];
-        EXPECT_TRUE(parseLaunchOptions(int(argv.size()), argv.data(), options, error, sizeof error)) << error;
-        return launchGame(options);
+        return scenes::runHeadless(save, BEADRANKS_TEST_DATA_DIR, std::move(args));
     }
     // Runs the script written so far, closing at closeMs, with the Title told as the run says.
     void play(int closeMs) {

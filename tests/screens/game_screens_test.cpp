@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/launch.h"
 #include "app/startup.h"
 #include "base/clock.h"
 #include "base/screen_size.h"
@@ -32,6 +31,7 @@
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
+#include "support/scenes.h"
 
 namespace br {
 namespace {
@@ -192,14 +192,7 @@ protected:
     }
 
     int run(std::vector<std::string> args) {
-        args.insert(args.begin(),
-                    {"beadranks", "--headless", "--save-dir", save, "--data-dir", BEADRANKS_TEST_DATA_DIR});
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        LaunchOptions options;
-        char error[256];
-        EXPECT_TRUE(parseLaunchOptions(int(argv.size()), argv.data(), options, error, sizeof error)) << error;
-        return launchGame(options);
+        return scenes::runHeadless(save, BEADRANKS_TEST_DATA_DIR, std::move(args));
     }
     int runFor(uint32_t ms) { return run({"--quit-at", std::to_string(ms)}); }
     std::string write(const std::string& name, const std::string& text) {

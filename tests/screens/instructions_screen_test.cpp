@@ -20,11 +20,11 @@
 #include "frame/screen_manager.h"
 #include "frame/sprite_ids.h"
 #include "gfx/sprites.h"
-#include "pictures/scenes.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
 #include "screens/instructions_screen.h"
 #include "screens/screens.h"
+#include "support/scenes.h"
 #include "ui/widgets.h"
 
 namespace br {

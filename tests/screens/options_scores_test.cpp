@@ -25,7 +25,6 @@
 #include "frame/sprite_ids.h"
 #include "game/high_scores.h"
 #include "gfx/sprites.h"
-#include "pictures/scenes.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
 #include "screens/game_over_screen.h"
@@ -33,6 +32,7 @@
 #include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
+#include "support/scenes.h"
 
 namespace br {
 namespace {

@@ -16,10 +16,10 @@
 #include "frame/input.h"
 #include "frame/screen_manager.h"
 #include "game/saved_game.h"
-#include "pictures/scenes.h"
 #include "screens/game_screens.h"
 #include "screens/pause_screens.h"
 #include "screens/screens.h"
+#include "support/scenes.h"
 
 namespace br {
 namespace {

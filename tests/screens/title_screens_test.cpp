@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/launch.h"
 #include "app/startup.h"
 #include "base/file_layer.h"
 #include "frame/input.h"
@@ -27,6 +26,7 @@
 #include "screens/game_screens.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
+#include "support/scenes.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -137,16 +137,9 @@ protected:
     int run(const std::string& taps, int closeAt, std::vector<std::string> more = {}) {
         const fs::path script = dir / "script.txt";
         std::ofstream(script) << taps << closeAt << " close\n";
-        std::vector<std::string> args = {"beadranks", "--headless",   "--save-dir",
-                                         save,        "--data-dir",   BEADRANKS_TEST_DATA_DIR,
-                                         "--script",  script.string()};
+        std::vector<std::string> args = {"--script", script.string()};
         args.insert(args.end(), more.begin(), more.end());
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        LaunchOptions options;
-        char error[256];
-        EXPECT_TRUE(parseLaunchOptions(int(argv.size()), argv.data(), options, error, sizeof error)) << error;
-        return launchGame(options);
+        return scenes::runHeadless(save, BEADRANKS_TEST_DATA_DIR, std::move(args));
     }
 
     // Launches until the title shows its menu on its own.

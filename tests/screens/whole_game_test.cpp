@@ -10,7 +10,7 @@
 #include <string>
 
 #include "game/high_scores.h"
-#include "pictures/scenes.h"
+#include "support/scenes.h"
 
 namespace br {
 namespace {

@@ -23,6 +23,7 @@ set +e
 # installed), apt-get, sudo, cmake and the game that write down how they were called.
 mkdir -p "$work/copy/scripts" "$work/bin"
 cp "$source_dir/scripts/play.sh" "$source_dir/scripts/deps.sh" "$work/copy/scripts/"
+cp "$source_dir/CMakePresets.json" "$work/copy/"
 stand_in() { printf '#!/usr/bin/env bash\n%s\n' "$2" >"$work/bin/$1" && chmod +x "$work/bin/$1"; }
 stand_in dpkg-query 'exit 1'
 stand_in apt-get "echo \"\$*\" >>'$work/apt-get.log'"
@@ -33,8 +34,12 @@ PATH="$work/bin:$PATH" bash "$work/copy/scripts/play.sh" --scale 3 >"$work/play.
 asked=$(sed -n 's/^install -y -q --no-install-recommends //p' "$work/apt-get.log" | tr ' ' '\n' | sort)
 [ "$asked" = "$(printf '%s\n' "${BEADRANKS_BUILD_PACKAGES[@]}" | sort)" ] ||
   fail "play.sh asked apt-get for: $(echo $asked), not the build's packages: ${BEADRANKS_BUILD_PACKAGES[*]}"
-grep -q -- '-S \. -B build .*-DCMAKE_BUILD_TYPE=Release' "$work/cmake.log" ||
-  fail "play.sh did not configure an optimised build in build/: $(cat "$work/cmake.log")"
+# The play preset: an optimised build in build/ without the tests.
+play_preset=$(awk '/"name": "play",$/ {on = 1} on {print} on && /cacheVariables/ {exit}' "$work/copy/CMakePresets.json" |
+  tr -d ' \n')
+grep -qx -- '--preset play' "$work/cmake.log" && [[ $play_preset == *'"binaryDir":"${sourceDir}/build"'* ]] &&
+  [[ $play_preset == *'"CMAKE_BUILD_TYPE":"Release","BEADRANKS_TESTS":"OFF"'* ]] ||
+  fail "play.sh did not configure an optimised build in build/: $(cat "$work/cmake.log") $play_preset"
 [ "$(cat "$work/game.log" 2>/dev/null)" = "--scale 3" ] || fail "play.sh did not start the game with its arguments"
 
 # 2. What each list brings: the packages and every package they depend on, as installed here.

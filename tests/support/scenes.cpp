@@ -1,5 +1,5 @@
 // The scenes: see scenes.h.
-#include "pictures/scenes.h"
+#include "support/scenes.h"
 
 #include <cstdio>
 
@@ -9,9 +9,11 @@
 #include "base/random.h"
 #include "base/run_reset.h"
 #include "base/settings_store.h"
+#include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "platform/headless/headless_backend.h"
 
 namespace br::scenes {
 
@@ -20,7 +22,8 @@ namespace fs = std::filesystem;
 std::string continueSavedGame() { return std::string("1200 ") + TAP_PLAY_GAME + "\n2400 " + TAP_CONTINUE + "\n"; }
 
 std::string cellTap(int col, int row) {
-    return "tap " + std::to_string(24 * col + 24) + " " + std::to_string(24 * row + 79);
+    return "tap " + std::to_string(BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2) + " " +
+           std::to_string(BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2);
 }
 
 bool prepareFolder(const fs::path& folder, void (*layOutGame)()) {
@@ -80,7 +83,7 @@ int runHeadless(const fs::path& saveFolder, const char* dataDir, std::vector<std
         std::fprintf(stderr, "%s\n", error);
         return 2;
     }
-    return launchGame(options);
+    return launchGame(options, {nullptr, platform::makeHeadlessBackend});
 }
 
 }  // namespace br::scenes

@@ -1,7 +1,9 @@
-// Scenes of the game laid out in code for the headless program: a save folder
-// past the first launches with a saved game of a chosen position, and the taps
-// that reach it from the title. The README's pictures are captured from them
-// (tools/pictures/main.cpp) and the tests play whole games from them.
+// The one harness for whole-program runs: the program started headless in
+// this process (runHeadless), and scenes of the game laid out in code for it:
+// a save folder past the first launches with a saved game of a chosen
+// position, the taps that reach it from the title, the centre of a cell. The
+// tests play whole games with it and the README's pictures are captured from
+// it (tools/pictures/main.cpp).
 #pragma once
 
 #include <filesystem>

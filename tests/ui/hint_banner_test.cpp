@@ -14,7 +14,7 @@
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "frame/hints.h"
-#include "pictures/scenes.h"
+#include "support/scenes.h"
 
 namespace br {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "pictures/scenes.h"
+#include "support/scenes.h"
 
 namespace {
 
