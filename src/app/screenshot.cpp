@@ -9,7 +9,7 @@
 #include "base/file_layer.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
-#include "frame/sprite_ids.h"
+#include "content/sprite_slots.h"
 #include "gfx/sprites.h"
 #include "platform/png_writer.h"
 #include "ui/notice.h"

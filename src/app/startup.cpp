@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/main_loop.h"
-#include "app/startup_cuts.h"
 #include "base/clock.h"
 #include "base/file_layer.h"
 #include "base/host_services.h"
@@ -13,6 +12,7 @@
 #include "base/run_reset.h"
 #include "base/screen_size.h"
 #include "base/strings.h"
+#include "content/page_cuts.h"
 #include "frame/hints.h"
 #include "frame/input.h"
 #include "frame/screen_manager.h"
@@ -122,7 +122,7 @@ bool loadStartupData() {
 
     if (!loadPage(SPRITE_PAGE, "graphics-pda.vtp")) return false;
     cutAll(SPRITE_PAGE, graphicsPageCuts(uiFlags & UI_ON_SCREEN_KEYBOARD));
-    if (uiFlags & UI_ON_SCREEN_KEYBOARD) setUiSprite(UI_SPRITE_KEY_CAPS, 5);
+    if (uiFlags & UI_ON_SCREEN_KEYBOARD) setUiSprite(UI_SPRITE_KEY_CAPS, SPRITE_KEYCAP);
     setUiSprite(UI_SPRITE_BUTTON, SPRITE_BUTTON);
     setUiSprite(UI_SPRITE_TEXT_FIELD, SPRITE_TEXT_FIELD);
 
@@ -130,7 +130,7 @@ bool loadStartupData() {
     cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE)));
 
     if (!loadPage(SPRITE_PAGE, "font-pda.vtp")) return false;
-    defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+    defineGameFont(SPRITE_PAGE);
     freeSprite(SPRITE_PAGE);
 
     if (!loadPage(SPRITE_DESKTOP, "desktop-pda.vtp")) return false;

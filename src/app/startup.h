@@ -3,12 +3,12 @@
 // (the window opens in the Display option's mode), loadStartupData reads the
 // hints, sprite packages with their cuts, font, sounds and high scores once
 // graphics and sound have started. The sprites it cuts are named in
-// frame/sprite_ids.h.
+// content/sprite_slots.h.
 #pragma once
 
 #include <cstdint>
 
-#include "frame/sprite_ids.h"
+#include "content/sprite_slots.h"
 
 namespace br {
 

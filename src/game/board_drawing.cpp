@@ -5,8 +5,9 @@
 #include "base/random.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "content/page_layout.h"
+#include "content/sprite_slots.h"
 #include "frame/input.h"
-#include "frame/sprite_ids.h"
 #include "game/board_rules.h"
 #include "game/high_scores.h"
 #include "game/pop_particles.h"
@@ -25,7 +26,7 @@ constexpr uint8_t FULL_ALPHA = 100;
 constexpr int16_t STRIP_ALPHA_DROP = 20;
 // The picked ball, on the board and under the stylus, whose centre it follows.
 constexpr int16_t PICKED_ALPHA = 50;
-constexpr int32_t BALL_CENTRE = 12;
+constexpr int32_t BALL_CENTRE = CELL_PIXELS / 2;
 
 // The score, the level and the best score, centred on the display above the board.
 constexpr int32_t SCORE_X = 48, LEVEL_X = 119, BEST_X = 184, DISPLAY_TEXT_Y = 44;
@@ -39,10 +40,10 @@ struct PanelPiece {
     bool black;  // drawn in black, else in white
 };
 const PanelPiece TRAY_PANEL[4] = {
-    {SPRITE_TRAY_GLASS, 138, 287, DRAW_MASK | DRAW_SOLID, false},
-    {SPRITE_TRAY_SHADE, 138, 287, DRAW_MASK | DRAW_SOLID, true},
-    {SPRITE_TRAY_CAP, 105, 283, DRAW_OPAQUE, false},
-    {SPRITE_TRAY_END, 225, 287, DRAW_OPAQUE, false},
+    {SPRITE_TRAY_GLASS, TRAY_GLASS.x, TRAY_GLASS.y, DRAW_MASK | DRAW_SOLID, false},
+    {SPRITE_TRAY_SHADE, TRAY_GLASS.x, TRAY_GLASS.y, DRAW_MASK | DRAW_SOLID, true},
+    {SPRITE_TRAY_CAP, TRAY_CAP.x, TRAY_CAP.y, DRAW_OPAQUE, false},
+    {SPRITE_TRAY_END, TRAY_END.x, TRAY_END.y, DRAW_OPAQUE, false},
 };
 
 // Flying balls leave the table once outside this box.
@@ -62,11 +63,13 @@ struct LinkKind {
     SpriteId sprite;
     int32_t dx, dy;
 };
+// A link's cell is centred half a cell on from the ball's centre.
+constexpr int32_t LINK_NEAR = 5, LINK_FAR = LINK_NEAR + CELL_PIXELS / 2, LINK_BACK = LINK_NEAR - CELL_PIXELS / 2;
 const LinkKind LINK_KINDS[4] = {
-    {1, 1, SPRITE_LINK_DOWN_RIGHT, 17, 17},
-    {-1, 1, SPRITE_LINK_DOWN_LEFT, -7, 17},
-    {1, 0, SPRITE_LINK_ACROSS, 17, 5},
-    {0, 1, SPRITE_LINK_DOWN, 5, 17},
+    {1, 1, SPRITE_LINK_DOWN_RIGHT, LINK_FAR, LINK_FAR},
+    {-1, 1, SPRITE_LINK_DOWN_LEFT, LINK_BACK, LINK_FAR},
+    {1, 0, SPRITE_LINK_ACROSS, LINK_FAR, LINK_NEAR},
+    {0, 1, SPRITE_LINK_DOWN, LINK_NEAR, LINK_FAR},
 };
 
 // The edge strip a neighbour lends to a ball: where the neighbour lies, which
@@ -105,7 +108,7 @@ int32_t ballY(int row) { return CELL_PIXELS * row + BOARD_TOP - 1; }
 SpriteId ballSprite(int8_t colour) { return SPRITE_FIRST_BALL + uint32_t(colour); }
 
 void drawTiles() {
-    const SpriteId odd = SPRITE_TILE_BASE + 2 * uint32_t(game.level);
+    const SpriteId odd = SPRITE_FIRST_TILE + 2 * uint32_t(game.level - 1);
     for (int row = BOARD_SIZE - 1; row >= 0; --row)
         for (int col = BOARD_SIZE - 1; col >= 0; --col)
             drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, CELL_PIXELS * col + BOARD_LEFT,

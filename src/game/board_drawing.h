@@ -14,10 +14,7 @@
 
 namespace br {
 
-// Where cell (col, row) is drawn: its tile's top-left corner.
-constexpr int32_t BOARD_LEFT = 12;
-constexpr int32_t BOARD_TOP = 67;
-constexpr int32_t CELL_PIXELS = 24;
+// Where each cell is drawn: BOARD_LEFT, BOARD_TOP and CELL_PIXELS (content/page_layout.h).
 constexpr int32_t BOARD_TICK_MS = 40;
 constexpr int32_t PATH_PHASE_MS = 40;
 constexpr int PATH_PHASE_COUNT = 16;

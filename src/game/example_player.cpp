@@ -1,7 +1,7 @@
 // The example player's decisions and the hand's motion: see example_player.h.
 #include "game/example_player.h"
 
-#include "frame/sprite_ids.h"
+#include "content/sprite_slots.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "gfx/draw_flags.h"

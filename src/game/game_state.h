@@ -8,9 +8,10 @@
 
 #include <cstdint>
 
+#include "content/page_layout.h"
+
 namespace br {
 
-constexpr int BOARD_SIZE = 9;
 constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
 constexpr int QUEUE_LENGTH = 10;
 constexpr int END_MESSAGE_SIZE = 64;

@@ -4,9 +4,10 @@
 #include <cstdio>
 
 #include "base/run_reset.h"
+#include "content/page_layout.h"
+#include "content/sprite_slots.h"
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
-#include "frame/sprite_ids.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "gfx/font.h"
@@ -44,7 +45,6 @@ constexpr int PAGE_TURN_SOUND = 5;
 
 // The first page's picture: a corner of the playing screen's background with
 // a drop shadow under it.
-constexpr int32_t PICTURE_X = 132, PICTURE_Y = 67, PICTURE_W = 96, PICTURE_H = 120;
 constexpr int32_t PICTURE_RIGHT_OF_CENTRE = 10, PICTURE_TOP = 66, PICTURE_SHADOW = 4;
 
 // Second page: the nine colours in a zigzag row.
@@ -73,11 +73,12 @@ void drawPage(int page) {
             paragraph(10, 210, 220,
                       "The lines can go in any direction including diagonals. When a line is formed, the balls are "
                       "removed!");
-            drawSpritePart(SPRITE_DESKTOP, PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H,
-                           w / 2 + PICTURE_RIGHT_OF_CENTRE + PICTURE_SHADOW, PICTURE_TOP + PICTURE_SHADOW,
-                           DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
-            drawSpritePart(SPRITE_DESKTOP, PICTURE_X, PICTURE_Y, PICTURE_W, PICTURE_H, w / 2 + PICTURE_RIGHT_OF_CENTRE,
-                           PICTURE_TOP, DRAW_OPAQUE, colourWhite(), -1);
+            drawSpritePart(SPRITE_DESKTOP, INSTRUCTION_PICTURE.x, INSTRUCTION_PICTURE.y, INSTRUCTION_PICTURE.w,
+                           INSTRUCTION_PICTURE.h, w / 2 + PICTURE_RIGHT_OF_CENTRE + PICTURE_SHADOW,
+                           PICTURE_TOP + PICTURE_SHADOW, DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
+            drawSpritePart(SPRITE_DESKTOP, INSTRUCTION_PICTURE.x, INSTRUCTION_PICTURE.y, INSTRUCTION_PICTURE.w,
+                           INSTRUCTION_PICTURE.h, w / 2 + PICTURE_RIGHT_OF_CENTRE, PICTURE_TOP, DRAW_OPAQUE,
+                           colourWhite(), -1);
             break;
         case 1:
             paragraph(12, 65, w - 24,

@@ -1,9 +1,9 @@
 // The Title screen: see title_screen.h.
 #include "screens/title_screen.h"
 
+#include "content/sprite_slots.h"
 #include "frame/screen_manager.h"
 #include "frame/settings.h"
-#include "frame/sprite_ids.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "gfx/draw_flags.h"

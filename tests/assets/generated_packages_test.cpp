@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_cuts.h"
+#include "content/page_cuts.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/pixel_format.h"
@@ -87,7 +87,7 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
     ASSERT_TRUE(loadPackage(2, "data/font-pda.vtp", LOAD_FLAGS));
     EXPECT_EQ(spriteWidth(2), 252);
     EXPECT_EQ(spriteHeight(2), 96);
-    defineFont(2, 0, 0, 14, 16, 18, 33, 126, 0);
+    defineGameFont(2);
     freeSprite(2);
 
     ASSERT_TRUE(loadPackage(50, "data/desktop-pda.vtp", LOAD_FLAGS));
@@ -112,7 +112,7 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
 
 TEST_F(GeneratedPackages, TheFontHasAllGlyphsOnOneBaseline) {
     ASSERT_TRUE(loadPackage(2, "data/font-pda.vtp", LOAD_FLAGS));
-    defineFont(2, 0, 0, 14, 16, 18, 33, 126, 0);
+    defineGameFont(2);
     const Font* f = fontRecord(0);
     ASSERT_TRUE(f->defined);
     EXPECT_EQ(f->glyphCount, 94);

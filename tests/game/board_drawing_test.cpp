@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup_cuts.h"
 #include "base/random.h"
+#include "content/page_cuts.h"
+#include "content/sprite_slots.h"
 #include "frame/input.h"
-#include "frame/sprite_ids.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -92,7 +92,7 @@ protected:
     }
     static void makeTestSprites() {
         makeFilled(SPRITE_DESKTOP, 240, 320, BACKGROUND);
-        for (SpriteId id = SPRITE_TILE_BASE + 2; id < SPRITE_TILE_BASE + 2 + 2 * MAX_LEVEL; ++id)
+        for (SpriteId id = SPRITE_FIRST_TILE; id < SPRITE_FIRST_TILE + 2 * MAX_LEVEL; ++id)
             makeFilled(id, 24, 24, tileColour(id));
         for (int code = 0; code <= COLOUR_JOKER; ++code) {
             makeBall(code, ballColour(code));
@@ -128,7 +128,7 @@ protected:
     static uint16_t px(int x, int y) { return pixelAt(0, x, y); }
     static uint16_t px(std::pair<int, int> p) { return px(p.first, p.second); }
     static uint16_t tileOf(int col, int row) {
-        return tileColour(SPRITE_TILE_BASE + 2 * SpriteId(game.level) + ((col + row) % 2 == 0 ? 1 : 0));
+        return tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0 ? 1 : 0));
     }
     // The top-left pixel of colour in the rectangle, or (-1, -1).
     static std::pair<int, int> firstPixel(uint16_t colour, int x0, int y0, int x1, int y1) {
@@ -170,8 +170,8 @@ TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
                   ".........", "........J"});
         game.level = int16_t(level);
         drawBoard();
-        const uint16_t even = tileColour(SPRITE_TILE_BASE + 2 * SpriteId(level) + 1);
-        const uint16_t odd = tileColour(SPRITE_TILE_BASE + 2 * SpriteId(level));
+        const uint16_t even = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1) + 1);
+        const uint16_t odd = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1));
         // The board covers x 12 ... 227 and y 67 ... 282, squares alternating.
         EXPECT_EQ(px(12, 67), even);
         EXPECT_EQ(px(35, 90), even);
@@ -487,8 +487,8 @@ class PathPreview : public BoardDrawing {
 protected:
     void SetUp() override {
         BoardDrawing::SetUp();
-        makeFilled(SPRITE_TILE_BASE + 2, 24, 24, 0);
-        makeFilled(SPRITE_TILE_BASE + 3, 24, 24, 0);
+        makeFilled(SPRITE_FIRST_TILE, 24, 24, 0);
+        makeFilled(SPRITE_FIRST_TILE + 1, 24, 24, 0);
         makeBall(6, 0xFFFF);
     }
     static float strength(int col, int row) { return float(unpackColour(px(24 * col + 24, 24 * row + 79)).r) / 255.0f; }
@@ -769,7 +769,7 @@ protected:
     }
     static void loadFont() {
         ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/font-pda.vtp", 16));
-        defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+        defineGameFont(SPRITE_PAGE);
         freeSprite(SPRITE_PAGE);
     }
     static void loadPieces() {
@@ -825,9 +825,9 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     EXPECT_EQ(px(ballX(2) + 10, ballY(1) + 12), ballPixel(4, 10, 12));
     EXPECT_EQ(px(ballMiddle(6, 7)), ballPixel(COLOUR_JOKER, 14, 14));
     // Empty squares show the level's two tiles.
-    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_TILE_BASE + 2 * 3 + 1, 0, 0));
-    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_TILE_BASE + 2 * 3, 5, 9));
-    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_TILE_BASE + 2 * 3 + 1, 23, 23));
+    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 0, 0));
+    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_FIRST_TILE + 2 * 2, 5, 9));
+    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 23, 23));
     // Around the board, the playing screen's background.
     EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
     EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup_cuts.h"
 #include "base/version.h"
+#include "content/page_cuts.h"
 #include "gfx/sprite_package.h"
 #include "platform/key_codes.h"
 #include "platform/png_writer.h"
@@ -30,7 +30,7 @@ protected:
         ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/logo-pda.vtp", 16));
         ASSERT_TRUE(cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE))));
         ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/font-pda.vtp", 16));
-        defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+        defineGameFont(SPRITE_PAGE);
         freeSprite(SPRITE_PAGE);
         selectTarget(0);
         fillSprite(0, background, 0);

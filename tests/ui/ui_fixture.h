@@ -9,9 +9,10 @@
 
 #include <cstdint>
 
+#include "content/page_cuts.h"
+#include "content/sprite_slots.h"
 #include "frame/input.h"
 #include "frame/screen_manager.h"
-#include "frame/sprite_ids.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/sprites.h"
@@ -82,7 +83,7 @@ protected:
                 for (int x = 2; x < 6; ++x) setPixel(page, cellX + x, cellY + y, barColour(char(c)));
         }
         scanColourKey(page);
-        defineFont(page, 0, 0, 14, 16, 18, 33, 126, 0);
+        defineGameFont(page);
         freeSprite(page);
         selectFont(0);
     }

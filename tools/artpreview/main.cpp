@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "app/startup.h"
-#include "app/startup_cuts.h"
 #include "artpreview/scenes.h"
 #include "base/host_services.h"
+#include "content/page_cuts.h"
+#include "content/sprite_slots.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
@@ -52,7 +52,7 @@ static bool loadAndCut(int ballStyle) {
         !cutAll(SPRITE_PAGE, logoCuts(spriteWidth(SPRITE_PAGE), spriteHeight(SPRITE_PAGE))))
         return false;
     if (!loadPackage(SPRITE_PAGE, "data/font-pda.vtp", LOAD_FLAGS)) return false;
-    defineFont(SPRITE_PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
+    defineGameFont(SPRITE_PAGE);
     freeSprite(SPRITE_PAGE);
     return loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", LOAD_FLAGS) && cutAll(SPRITE_DESKTOP, ballCuts(0)) &&
            cutAll(SPRITE_DESKTOP, trayCuts()) && cutAll(SPRITE_DESKTOP, ballCuts(ballStyle));

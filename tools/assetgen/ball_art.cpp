@@ -177,8 +177,9 @@ BallSample sampleBall(int code, bool shapes, int x, int y) {
 
 // Strength of the ball's shadow under each pixel (0-1).
 Grey shadowStrength() {
-    Grey disc(BALL_SIZE, BALL_SIZE);
-    fillShape(disc, 0, 0, BALL_SIZE, BALL_SIZE, circle(CX + SHADOW_DX, CY + SHADOW_DY, RADIUS - 0.6f), 1.0f);
+    Grey disc(br::BALL_PIXELS, br::BALL_PIXELS);
+    fillShape(disc, 0, 0, br::BALL_PIXELS, br::BALL_PIXELS, circle(CX + SHADOW_DX, CY + SHADOW_DY, RADIUS - 0.6f),
+              1.0f);
     Grey soft = blurred(disc, 1);
     for (float& v : soft.values) v *= SHADOW_STRENGTH;
     return soft;
@@ -194,10 +195,10 @@ Colour ballSurface(int code, float nx, float ny) {
 }
 
 Image renderBall(int code, bool shapes) {
-    Image img(BALL_SIZE, BALL_SIZE, SHADOW_COLOUR);
+    Image img(br::BALL_PIXELS, br::BALL_PIXELS, SHADOW_COLOUR);
     Grey shadow = shadowStrength();
-    for (int y = 0; y < BALL_SIZE; ++y)
-        for (int x = 0; x < BALL_SIZE; ++x) {
+    for (int y = 0; y < br::BALL_PIXELS; ++y)
+        for (int x = 0; x < br::BALL_PIXELS; ++x) {
             BallSample s = sampleBall(code, shapes, x, y);
             // Edge pixels hold the ball laid over its shadow, divided by the
             // mask value, so that drawing through the mask rebuilds both.
@@ -210,10 +211,10 @@ Image renderBall(int code, bool shapes) {
 }
 
 Grey renderBallMask() {
-    Grey mask(BALL_SIZE, BALL_SIZE);
+    Grey mask(br::BALL_PIXELS, br::BALL_PIXELS);
     Grey shadow = shadowStrength();
-    for (int y = 0; y < BALL_SIZE; ++y)
-        for (int x = 0; x < BALL_SIZE; ++x) {
+    for (int y = 0; y < br::BALL_PIXELS; ++y)
+        for (int x = 0; x < br::BALL_PIXELS; ++x) {
             float cover = sampleBall(0, false, x, y).cover;
             mask.at(x, y) = 255.0f * (cover + shadow.at(x, y) * (1.0f - cover));
         }
@@ -221,9 +222,9 @@ Grey renderBallMask() {
 }
 
 Grey renderStripMasks() {
-    Grey mask(BALL_SIZE, BALL_SIZE);
-    for (int j = 0; j < BALL_SIZE; ++j)
-        for (int i = 0; i < BALL_SIZE; ++i) {
+    Grey mask(br::BALL_PIXELS, br::BALL_PIXELS);
+    for (int j = 0; j < br::BALL_PIXELS; ++j)
+        for (int i = 0; i < br::BALL_PIXELS; ++i) {
             // Ball pixel (i + 1, j + 1): strongest on the rim, gone 4 pixels in.
             float dx = float(i) + 1.5f - CX, dy = float(j) + 1.5f - CY;
             float inward = RADIUS - std::sqrt(dx * dx + dy * dy);
@@ -237,8 +238,9 @@ Grey renderStripMasks() {
 void stampBall(Image& img, int x, int y, int code, bool shapes, float opacity) {
     Image colour = renderBall(code, shapes);
     Grey mask = renderBallMask();
-    for (int j = 0; j < BALL_SIZE; ++j)
-        for (int i = 0; i < BALL_SIZE; ++i) img.blend(x + i, y + j, colour.at(i, j), mask.at(i, j) / 255.0f * opacity);
+    for (int j = 0; j < br::BALL_PIXELS; ++j)
+        for (int i = 0; i < br::BALL_PIXELS; ++i)
+            img.blend(x + i, y + j, colour.at(i, j), mask.at(i, j) / 255.0f * opacity);
 }
 
 }  // namespace assetgen

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "canvas.h"
+#include "content/page_layout.h"
 
 namespace assetgen {
 
-constexpr int BALL_SIZE = 28;
 constexpr int BALL_KINDS = 10;  // colour codes 0-8 and the joker, 9
 constexpr int JOKER = 9;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ball_art.h"
+#include "base/screen_size.h"
 #include "board_art.h"
 #include "logo_art.h"
 #include "package_writer.h"
@@ -18,17 +19,9 @@ namespace assetgen {
 
 namespace {
 
-constexpr int BOARD_X = 12, BOARD_Y = 67, BOARD_SIDE = 216;
-// Ball cells: the plain look in a 3 × 3 block with the joker below the
-// masks, the shaped look 85 pixels lower.
-constexpr int BALLS_X = 12, BALLS_Y = 67, SHAPES_DY = 85, CELL = 28;
-constexpr int MASK_X = 96, MASK_Y = 67, STRIPS_Y = 95, JOKER_Y = 123;
-constexpr int PICTURE_X = 132, PICTURE_Y = 67, PICTURE_W = 96, PICTURE_H = 120;
-constexpr int CAP_SHADOW_X = 12, CAP_SHADOW_Y = 257, CAP_SHADOW_W = 15, CAP_SHADOW_H = 26;
-// The tray: a glass tube whose left end hides under a cap.
-constexpr int TUBE_LEFT = 108, TUBE_RIGHT = 228, TUBE_TOP = 287, TUBE_BOTTOM = 313;
-constexpr int CAP_X = 105, CAP_Y = 283, CAP_SIZE = 33;
-constexpr int WALL_X = 225;
+// The tray: a glass tube whose left end hides under the cap.
+constexpr int TUBE_LEFT = 108, TUBE_RIGHT = br::TRAY_GLASS.x + br::TRAY_GLASS.w;
+constexpr int TUBE_TOP = br::TRAY_GLASS.y, TUBE_BOTTOM = br::TRAY_GLASS.y + br::TRAY_GLASS.h;
 // The display: values are centred at x 48, 119 and 184, drawn from y 44.
 struct Well {
     int centre, halfWidth;
@@ -78,9 +71,9 @@ void paintWell(Image& page, float x0, float y0, float x1, float y1, float radius
 }
 
 void paintHeader(Image& page) {
-    Wordmark mark = renderWordmark(DESKTOP_WIDTH, 26, 15.0f, 19.0f);
+    Wordmark mark = renderWordmark(br::SCREEN_WIDTH, 26, 15.0f, 19.0f);
     for (int y = 0; y < 26; ++y)
-        for (int x = 0; x < DESKTOP_WIDTH; ++x) page.blend(x, y, mark.colour.at(x, y), mark.mask.at(x, y) / 255.0f);
+        for (int x = 0; x < br::SCREEN_WIDTH; ++x) page.blend(x, y, mark.colour.at(x, y), mark.mask.at(x, y) / 255.0f);
     for (const Well& w : WELLS) {
         paintWell(page, float(w.centre - w.halfWidth), float(WELL_TOP), float(w.centre + w.halfWidth),
                   float(WELL_BOTTOM), 5.0f);
@@ -90,21 +83,22 @@ void paintHeader(Image& page) {
 }
 
 void paintBoardFrame(Image& page) {
-    Sdf outer =
-        roundedBox(BOARD_X - 5.0f, BOARD_Y - 5.0f, BOARD_X + BOARD_SIDE + 5.0f, BOARD_Y + BOARD_SIDE + 5.0f, 6.0f);
-    for (int y = BOARD_Y - 6; y < BOARD_Y + BOARD_SIDE + 6; ++y)
-        for (int x = BOARD_X - 6; x < BOARD_X + BOARD_SIDE + 6; ++x) {
+    Sdf outer = roundedBox(br::BOARD_LEFT - 5.0f, br::BOARD_TOP - 5.0f, br::BOARD_LEFT + br::BOARD_SIDE + 5.0f,
+                           br::BOARD_TOP + br::BOARD_SIDE + 5.0f, 6.0f);
+    for (int y = br::BOARD_TOP - 6; y < br::BOARD_TOP + br::BOARD_SIDE + 6; ++y)
+        for (int x = br::BOARD_LEFT - 6; x < br::BOARD_LEFT + br::BOARD_SIDE + 6; ++x) {
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
             float d = outer(fx, fy);
             float cover = edgeCoverage(d);
             if (cover <= 0.0f) continue;
             // Bevel: lit on the top and left faces of the frame.
             float depth = -d;  // 0 at the outer edge, 5 at the board
-            bool topLeft = (fx - BOARD_X) + (fy - BOARD_Y) < float(BOARD_SIDE) &&
-                           ((fx < BOARD_X + 8 && fx - BOARD_X < fy - BOARD_Y + 0.0f) || fy < BOARD_Y);
-            if (fx >= BOARD_X + BOARD_SIDE || fy >= BOARD_Y + BOARD_SIDE) topLeft = false;
-            if (fx < BOARD_X && fy < BOARD_Y + BOARD_SIDE) topLeft = true;
-            if (fy < BOARD_Y && fx < BOARD_X + BOARD_SIDE) topLeft = true;
+            bool topLeft =
+                (fx - br::BOARD_LEFT) + (fy - br::BOARD_TOP) < float(br::BOARD_SIDE) &&
+                ((fx < br::BOARD_LEFT + 8 && fx - br::BOARD_LEFT < fy - br::BOARD_TOP + 0.0f) || fy < br::BOARD_TOP);
+            if (fx >= br::BOARD_LEFT + br::BOARD_SIDE || fy >= br::BOARD_TOP + br::BOARD_SIDE) topLeft = false;
+            if (fx < br::BOARD_LEFT && fy < br::BOARD_TOP + br::BOARD_SIDE) topLeft = true;
+            if (fy < br::BOARD_TOP && fx < br::BOARD_LEFT + br::BOARD_SIDE) topLeft = true;
             Colour face = topLeft ? mix(rgb(150, 170, 232), rgb(84, 100, 176), depth / 5.0f)
                                   : mix(rgb(40, 48, 112), rgb(26, 30, 80), depth / 5.0f);
             Colour c = depth < 1.0f ? INK_DARK : (depth > 4.0f ? INK_DARK : face);
@@ -131,19 +125,19 @@ void paintTray(Image& page) {
         }
     // The end wall on the right.
     for (int y = TUBE_TOP; y < TUBE_BOTTOM; ++y)
-        for (int x = WALL_X; x < WALL_X + 3; ++x) {
+        for (int x = br::TRAY_END.x; x < br::TRAY_END.x + 3; ++x) {
             float t = float(y - TUBE_TOP) / float(TUBE_BOTTOM - TUBE_TOP);
             Colour c = mix(rgb(170, 190, 240), rgb(40, 50, 120), t);
-            if (x == WALL_X + 2) c = INK_DARK;
-            if (x == WALL_X) c = scaled(c, 0.7f);
+            if (x == br::TRAY_END.x + 2) c = INK_DARK;
+            if (x == br::TRAY_END.x) c = scaled(c, 0.7f);
             page.at(x, y) = c;
         }
     // The cap: a glossy round lid over the tube's entrance, with an arrow
     // showing which way the balls roll.
-    float cx = CAP_X + CAP_SIZE / 2.0f, cy = CAP_Y + CAP_SIZE / 2.0f;
+    float cx = br::TRAY_CAP.x + br::TRAY_CAP.w / 2.0f, cy = br::TRAY_CAP.y + br::TRAY_CAP.w / 2.0f;
     Sdf lid = circle(cx, cy, 15.8f);
-    for (int y = CAP_Y; y < CAP_Y + CAP_SIZE; ++y)
-        for (int x = CAP_X; x < CAP_X + CAP_SIZE; ++x) {
+    for (int y = br::TRAY_CAP.y; y < br::TRAY_CAP.y + br::TRAY_CAP.w; ++y)
+        for (int x = br::TRAY_CAP.x; x < br::TRAY_CAP.x + br::TRAY_CAP.w; ++x) {
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
             float d = lid(fx, fy);
             float cover = edgeCoverage(d);
@@ -158,23 +152,24 @@ void paintTray(Image& page) {
             page.blend(x, y, c, cover);
         }
     Sdf arrow = polygon({{cx - 4.5f, cy - 6.0f}, {cx + 6.5f, cy}, {cx - 4.5f, cy + 6.0f}});
-    fillShape(page, CAP_X, CAP_Y, CAP_X + CAP_SIZE, CAP_Y + CAP_SIZE, offset(arrow, 1.3f), INK_DARK);
-    fillShape(page, CAP_X, CAP_Y, CAP_X + CAP_SIZE, CAP_Y + CAP_SIZE, arrow,
-              [&](float, float y) { return mix(GOLD_TOP, GOLD_BOTTOM, clamp01((y - cy + 6.0f) / 12.0f)); });
+    fillShape(page, br::TRAY_CAP.x, br::TRAY_CAP.y, br::TRAY_CAP.x + br::TRAY_CAP.w, br::TRAY_CAP.y + br::TRAY_CAP.w,
+              offset(arrow, 1.3f), INK_DARK);
+    fillShape(page, br::TRAY_CAP.x, br::TRAY_CAP.y, br::TRAY_CAP.x + br::TRAY_CAP.w, br::TRAY_CAP.y + br::TRAY_CAP.w,
+              arrow, [&](float, float y) { return mix(GOLD_TOP, GOLD_BOTTOM, clamp01((y - cy + 6.0f) / 12.0f)); });
     // The caption to its left.
     const char* next = "NEXT";
-    drawLabel(page, CAP_X - 6 - labelWidth(next), TUBE_TOP + 4, next, GOLD_TOP, GOLD_BOTTOM, INK_DARK);
+    drawLabel(page, br::TRAY_CAP.x - 6 - labelWidth(next), TUBE_TOP + 4, next, GOLD_TOP, GOLD_BOTTOM, INK_DARK);
 }
 
 // The shadow the cap throws into the tube: dark at the cap, gone after 14
 // pixels.
 Grey capShadow() {
-    Grey mask(CAP_SHADOW_W, CAP_SHADOW_H);
-    for (int y = 0; y < CAP_SHADOW_H; ++y)
-        for (int x = 0; x < CAP_SHADOW_W; ++x) {
-            float t = (float(x) + 0.5f) / float(CAP_SHADOW_W);
+    Grey mask(br::TRAY_SHADE.w, br::TRAY_SHADE.h);
+    for (int y = 0; y < br::TRAY_SHADE.h; ++y)
+        for (int x = 0; x < br::TRAY_SHADE.w; ++x) {
+            float t = (float(x) + 0.5f) / float(br::TRAY_SHADE.w);
             float v = 1.0f - smoothstep(0.0f, 1.0f, t);
-            float edge = (y == 0 || y == CAP_SHADOW_H - 1) ? 0.5f : 1.0f;
+            float edge = (y == 0 || y == br::TRAY_SHADE.h - 1) ? 0.5f : 1.0f;
             mask.at(x, y) = 215.0f * v * edge;
         }
     return mask;
@@ -182,27 +177,29 @@ Grey capShadow() {
 
 void paintHiddenCells(Image& page) {
     // Under the tiles: a plain checkerboard as a quiet ground for the cells.
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c)
-            page.paste(renderTile(1, (r + c) % 2 == 0), BOARD_X + TILE_SIZE * c, BOARD_Y + TILE_SIZE * r);
+    for (int r = 0; r < br::BOARD_SIZE; ++r)
+        for (int c = 0; c < br::BOARD_SIZE; ++c)
+            page.paste(renderTile(1, (r + c) % 2 == 0), br::BOARD_LEFT + br::CELL_PIXELS * c,
+                       br::BOARD_TOP + br::CELL_PIXELS * r);
     for (int style = 0; style < 2; ++style) {
-        int dy = style * SHAPES_DY;
+        int dy = style * br::SHAPES_DROP;
         for (int b = 0; b < 9; ++b)
-            page.paste(renderBall(b, style == 1), BALLS_X + CELL * (b % 3), BALLS_Y + CELL * (b / 3) + dy);
-        page.paste(renderBall(JOKER, style == 1), MASK_X, JOKER_Y + dy);
+            page.paste(renderBall(b, style == 1), br::BALL_BLOCK.x + br::BALL_PIXELS * (b % 3),
+                       br::BALL_BLOCK.y + br::BALL_PIXELS * (b / 3) + dy);
+        page.paste(renderBall(JOKER, style == 1), br::JOKER_CELL.x, br::JOKER_CELL.y + dy);
     }
-    putMask(page, MASK_X, MASK_Y, renderBallMask());
-    putMask(page, MASK_X, STRIPS_Y, renderStripMasks());
-    putMask(page, CAP_SHADOW_X, CAP_SHADOW_Y, capShadow());
-    page.paste(renderInstructionPicture(), PICTURE_X, PICTURE_Y);
+    putMask(page, br::BALL_MASK.x, br::BALL_MASK.y, renderBallMask());
+    putMask(page, br::STRIP_MASKS.x, br::STRIP_MASKS.y, renderStripMasks());
+    putMask(page, br::TRAY_SHADE.x, br::TRAY_SHADE.y, capShadow());
+    page.paste(renderInstructionPicture(), br::INSTRUCTION_PICTURE.x, br::INSTRUCTION_PICTURE.y);
 }
 
 // A link's glow laid over a picture the way the game draws it: the tint
 // through the mask, then white at half strength.
 void stampLink(Image& img, int x, int y, int kind, Colour tint) {
     Grey mask = renderLinkMask(kind);
-    for (int j = 0; j < LINK_SIZE; ++j)
-        for (int i = 0; i < LINK_SIZE; ++i) {
+    for (int j = 0; j < br::LINK_PIXELS; ++j)
+        for (int i = 0; i < br::LINK_PIXELS; ++i) {
             float m = mask.at(i, j);
             img.blend(x + i, y + j, tint, m / 255.0f);
             img.blend(x + i, y + j, rgb(255, 255, 255), std::max(0.0f, m - 127.0f) / 256.0f);
@@ -212,11 +209,12 @@ void stampLink(Image& img, int x, int y, int kind, Colour tint) {
 }  // namespace
 
 Image renderInstructionPicture() {
-    Image pic(PICTURE_W, PICTURE_H, INK_DARK);
+    Image pic(br::INSTRUCTION_PICTURE.w, br::INSTRUCTION_PICTURE.h, INK_DARK);
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 4; ++c) pic.paste(renderTile(1, (r + c) % 2 == 0), TILE_SIZE * c, TILE_SIZE * r);
+        for (int c = 0; c < 4; ++c)
+            pic.paste(renderTile(1, (r + c) % 2 == 0), br::CELL_PIXELS * c, br::CELL_PIXELS * r);
     auto ballAt = [&](int c, int r, int code, float opacity) {
-        stampBall(pic, TILE_SIZE * c - 1, TILE_SIZE * r - 1, code, false, opacity);
+        stampBall(pic, br::CELL_PIXELS * c - 1, br::CELL_PIXELS * r - 1, code, false, opacity);
     };
     ballAt(3, 0, 4, 1.0f);
     ballAt(0, 4, 1, 1.0f);
@@ -227,28 +225,29 @@ Image renderInstructionPicture() {
     ballAt(3, 2, 0, 0.30f);
     ballAt(2, 2, 0, 0.50f);
     for (int r = 0; r < 5; ++r) ballAt(1, r, 0, 1.0f);
-    for (int r = 0; r < 4; ++r) stampLink(pic, TILE_SIZE * 1 - 1 + 5, TILE_SIZE * r - 1 + 17, 3, rgb(255, 150, 150));
+    for (int r = 0; r < 4; ++r)
+        stampLink(pic, br::CELL_PIXELS * 1 - 1 + 5, br::CELL_PIXELS * r - 1 + 17, 3, rgb(255, 150, 150));
     // The arrow of the move.
-    float y = TILE_SIZE * 2 + 12.0f;
+    float y = br::CELL_PIXELS * 2 + 12.0f;
     Sdf shaft = capsule({64.0f, y}, {44.0f, y}, 1.6f);
     Sdf head = polygon({{37.0f, y}, {46.0f, y - 6.0f}, {46.0f, y + 6.0f}});
     Sdf arrow = unite({shaft, head});
-    fillShape(pic, 0, 0, PICTURE_W, PICTURE_H, offset(arrow, 1.4f), INK_DARK);
-    fillShape(pic, 0, 0, PICTURE_W, PICTURE_H, arrow, rgb(255, 250, 230));
+    fillShape(pic, 0, 0, br::INSTRUCTION_PICTURE.w, br::INSTRUCTION_PICTURE.h, offset(arrow, 1.4f), INK_DARK);
+    fillShape(pic, 0, 0, br::INSTRUCTION_PICTURE.w, br::INSTRUCTION_PICTURE.h, arrow, rgb(255, 250, 230));
     // A frame, so that the picture stands off the backdrop.
-    for (int i = 0; i < PICTURE_W; ++i) {
+    for (int i = 0; i < br::INSTRUCTION_PICTURE.w; ++i) {
         pic.at(i, 0) = INK_DARK;
-        pic.at(i, PICTURE_H - 1) = INK_DARK;
+        pic.at(i, br::INSTRUCTION_PICTURE.h - 1) = INK_DARK;
     }
-    for (int j = 0; j < PICTURE_H; ++j) {
+    for (int j = 0; j < br::INSTRUCTION_PICTURE.h; ++j) {
         pic.at(0, j) = INK_DARK;
-        pic.at(PICTURE_W - 1, j) = INK_DARK;
+        pic.at(br::INSTRUCTION_PICTURE.w - 1, j) = INK_DARK;
     }
     return pic;
 }
 
 Image renderDesktopPage() {
-    Image page(DESKTOP_WIDTH, DESKTOP_HEIGHT, NIGHT);
+    Image page(br::SCREEN_WIDTH, br::SCREEN_HEIGHT, NIGHT);
     paintBackground(page);
     paintHeader(page);
     paintBoardFrame(page);

@@ -6,15 +6,13 @@
 #pragma once
 
 #include "canvas.h"
+#include "content/page_layout.h"
 
 namespace assetgen {
 
-constexpr int DESKTOP_WIDTH = 240;
-constexpr int DESKTOP_HEIGHT = 320;
-
 Image renderDesktopPage();
 
-// The 96 × 120 picture of a line of five being made.
+// The picture of a line of five being made (INSTRUCTION_PICTURE's size).
 Image renderInstructionPicture();
 
 }  // namespace assetgen

@@ -3,11 +3,9 @@
 #pragma once
 
 #include "canvas.h"
+#include "content/page_layout.h"
 
 namespace assetgen {
-
-constexpr int GRAPHICS_PAGE_WIDTH = 272;
-constexpr int GRAPHICS_PAGE_HEIGHT = 174;
 
 Image renderGraphicsPage();
 

@@ -7,14 +7,15 @@
 #include <string>
 
 #include "canvas.h"
+#include "content/page_layout.h"
 
 namespace assetgen {
 
-constexpr int FONT_CELL_WIDTH = 14;
-constexpr int FONT_CELL_HEIGHT = 16;
-constexpr int FONT_CELLS_PER_ROW = 18;
-constexpr int FONT_FIRST_CHAR = 33;
-constexpr int FONT_LAST_CHAR = 126;
+using br::FONT_CELL_HEIGHT;
+using br::FONT_CELL_WIDTH;
+using br::FONT_CELLS_PER_ROW;
+using br::FONT_FIRST_CHAR;
+using br::FONT_LAST_CHAR;
 // Glyph rows start this far below the top of their cell; row 8 of a glyph
 // stands on the baseline, rows 9-11 hold descenders.
 constexpr int FONT_TOP_ROW = 3;

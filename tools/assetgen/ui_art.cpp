@@ -46,8 +46,12 @@ Grey maskOf(int width, int height, const Sdf& shape) {
     return mask;
 }
 
-Sdf buttonShape() { return roundedBox(0.5f, 0.5f, 3.0f * PIECE_WIDTH - 0.5f, PIECE_HEIGHT - 0.5f, 9.5f); }
-Sdf fieldShape() { return roundedBox(0.5f, 0.5f, 3.0f * PIECE_WIDTH - 0.5f, PIECE_HEIGHT - 0.5f, 5.0f); }
+Sdf buttonShape() {
+    return roundedBox(0.5f, 0.5f, 3.0f * br::BUTTON_PIECE_WIDTH - 0.5f, br::BUTTON_PIECE_HEIGHT - 0.5f, 9.5f);
+}
+Sdf fieldShape() {
+    return roundedBox(0.5f, 0.5f, 3.0f * br::BUTTON_PIECE_WIDTH - 0.5f, br::BUTTON_PIECE_HEIGHT - 0.5f, 5.0f);
+}
 
 // Tiny glyphs for the version number: rows 2-8 of a 7 × 11 cell.
 const char* const VERSION_GLYPHS[12][7] = {
@@ -68,29 +72,31 @@ const char* const VERSION_GLYPHS[12][7] = {
 }  // namespace
 
 Image renderButtonFace() {
-    return shadeControl(3 * PIECE_WIDTH, PIECE_HEIGHT, buttonShape(), SAPPHIRE_TOP, SAPPHIRE_BOTTOM, true);
+    return shadeControl(3 * br::BUTTON_PIECE_WIDTH, br::BUTTON_PIECE_HEIGHT, buttonShape(), SAPPHIRE_TOP,
+                        SAPPHIRE_BOTTOM, true);
 }
 
-Grey renderButtonMask() { return maskOf(3 * PIECE_WIDTH, PIECE_HEIGHT, buttonShape()); }
+Grey renderButtonMask() { return maskOf(3 * br::BUTTON_PIECE_WIDTH, br::BUTTON_PIECE_HEIGHT, buttonShape()); }
 
 Image renderFieldFace() {
-    Image img = shadeControl(3 * PIECE_WIDTH, PIECE_HEIGHT, fieldShape(), rgb(4, 6, 20), rgb(16, 22, 52), false);
+    Image img = shadeControl(3 * br::BUTTON_PIECE_WIDTH, br::BUTTON_PIECE_HEIGHT, fieldShape(), rgb(4, 6, 20),
+                             rgb(16, 22, 52), false);
     // Sunk into the screen: shadow under the top edge, light on the bottom.
     Sdf shape = fieldShape();
-    for (int y = 0; y < PIECE_HEIGHT; ++y)
-        for (int x = 0; x < 3 * PIECE_WIDTH; ++x) {
+    for (int y = 0; y < br::BUTTON_PIECE_HEIGHT; ++y)
+        for (int x = 0; x < 3 * br::BUTTON_PIECE_WIDTH; ++x) {
             float d = shape(float(x) + 0.5f, float(y) + 0.5f);
             if (d > -1.0f) continue;
             float inner = 1.0f - smoothstep(1.0f, 2.5f, -d);
-            if (y > PIECE_HEIGHT / 2) img.at(x, y) = mix(img.at(x, y), rgb(110, 150, 230), inner * 0.8f);
+            if (y > br::BUTTON_PIECE_HEIGHT / 2) img.at(x, y) = mix(img.at(x, y), rgb(110, 150, 230), inner * 0.8f);
         }
     return img;
 }
 
-Grey renderFieldMask() { return maskOf(3 * PIECE_WIDTH, PIECE_HEIGHT, fieldShape()); }
+Grey renderFieldMask() { return maskOf(3 * br::BUTTON_PIECE_WIDTH, br::BUTTON_PIECE_HEIGHT, fieldShape()); }
 
 Image renderKeyCaps() {
-    const int w = 3 * KEYCAP_WIDTH, h = KEYCAP_HEIGHT;
+    const int w = 3 * br::KEYCAP_WIDTH, h = br::KEYCAP_HEIGHT;
     Sdf shape = roundedBox(0.5f, 0.5f, float(w) - 0.5f, float(h) - 0.5f, 3.6f);
     Image face = shadeControl(w, h, shape, rgb(98, 116, 170), rgb(44, 54, 100), false);
     Image caps(w, h, KEY);
@@ -108,7 +114,7 @@ Image renderKeyCaps() {
 }
 
 Grey renderPanelPieces() {
-    Grey mask(3 * NINE_PATCH, 3 * NINE_PATCH);
+    Grey mask(3 * br::NINE_PATCH_PIXELS, 3 * br::NINE_PATCH_PIXELS);
     Sdf outer = roundedBox(0.5f, 0.5f, 47.5f, 47.5f, 7.0f);
     for (int y = 0; y < mask.height; ++y)
         for (int x = 0; x < mask.width; ++x) {
@@ -122,7 +128,7 @@ Grey renderPanelPieces() {
 }
 
 Grey renderBorderPieces() {
-    Grey mask(3 * NINE_PATCH, 3 * NINE_PATCH);
+    Grey mask(3 * br::NINE_PATCH_PIXELS, 3 * br::NINE_PATCH_PIXELS);
     Sdf inner = roundedBox(8.0f, 8.0f, 40.0f, 40.0f, 8.0f);
     Sdf outer = roundedBox(-8.0f, -8.0f, 56.0f, 56.0f, 8.0f);
     for (int y = 0; y < mask.height; ++y)
@@ -138,7 +144,7 @@ Grey renderBorderPieces() {
 }
 
 Image renderBackdropTile() {
-    const int n = BACKDROP_SIZE;
+    const int n = br::BACKDROP_TILE.w;
     Image tile(n, n, NIGHT);
     // Beads on a diagonal lattice, threaded along the diagonals; everything
     // is measured with wrap-around so that the tile repeats without seams.
@@ -181,7 +187,7 @@ Image renderBackdropTile() {
 }
 
 Image renderVersionGlyphs() {
-    Image img(12 * VERSION_STEP, VERSION_CELL_HEIGHT, KEY);
+    Image img(12 * br::VERSION_GLYPH_STEP, br::VERSION_GLYPH_HEIGHT, KEY);
     for (int i = 0; i < 12; ++i)
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 5; ++c) {
@@ -190,7 +196,7 @@ Image renderVersionGlyphs() {
                     const char* line = VERSION_GLYPHS[i][row];
                     return col >= 0 && col < int(std::char_traits<char>::length(line)) && line[col] == '#';
                 };
-                int px = i * VERSION_STEP + c, py = 2 + r;
+                int px = i * br::VERSION_GLYPH_STEP + c, py = 2 + r;
                 if (ink(c, r))
                     img.at(px, py) = mix(rgb(255, 255, 255), STEEL, float(r) / 6.0f);
                 else if (ink(c - 1, r) || ink(c, r - 1) || ink(c - 1, r - 1))
@@ -240,12 +246,12 @@ Image renderHand() {
         {local(capsule({0.0f, 3.3f}, {0.0f, 21.0f}, 3.4f)), false},     // pointing finger
         {local(roundedBox(-4.5f, 32.0f, 20.0f, 39.0f, 2.5f)), true},    // cuff
     };
-    Image img(HAND_WIDTH, HAND_HEIGHT, KEY);
+    Image img(br::HAND.w, br::HAND.h, KEY);
     // Each part with its own outline, later parts in front, so that the
     // folded fingers, the thumb and the cuff stay apart.
     for (const Part& p : parts)
-        for (int y = 0; y < HAND_HEIGHT; ++y)
-            for (int x = 0; x < HAND_WIDTH; ++x) {
+        for (int y = 0; y < br::HAND.h; ++y)
+            for (int x = 0; x < br::HAND.w; ++x) {
                 float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
                 float d = p.shape(fx, fy);
                 if (d >= 1.25f) continue;

@@ -7,20 +7,9 @@
 #include <string>
 
 #include "canvas.h"
+#include "content/page_layout.h"
 
 namespace assetgen {
-
-constexpr int PIECE_WIDTH = 15;
-constexpr int PIECE_HEIGHT = 24;
-constexpr int KEYCAP_WIDTH = 13;
-constexpr int KEYCAP_HEIGHT = 18;
-constexpr int NINE_PATCH = 16;  // side of one piece of a panel or of the border
-constexpr int BACKDROP_SIZE = 80;
-constexpr int HAND_WIDTH = 41;
-constexpr int HAND_HEIGHT = 37;
-constexpr int VERSION_CELL_WIDTH = 7;
-constexpr int VERSION_CELL_HEIGHT = 11;
-constexpr int VERSION_STEP = 8;  // cells stand 8 pixels apart on the page
 
 // Three pieces side by side (left, middle, right), 45 × 24; the middle one
 // repeats without a seam.

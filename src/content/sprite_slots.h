@@ -11,6 +11,7 @@ enum : uint32_t {
     SPRITE_PAGE = 2,  // the page being cut (graphics, logo, font)
     SPRITE_FADE = 3,  // the cross-fade picture
     SPRITE_HAND = 4,
+    SPRITE_KEYCAP = 5,       // the on-screen keyboard's key caps: normal, pressed, wide
     SPRITE_BUTTON = 8,       // a button's left piece; middle and right follow
     SPRITE_TEXT_FIELD = 11,  // a text field's left piece; middle and right follow
     SPRITE_LOGO = 22,
@@ -22,6 +23,7 @@ enum : uint32_t {
     SPRITE_TRAY_GLASS = 48,  // 90 x 26 mask, the glass over the rolling balls
     SPRITE_DESKTOP = 50,     // the playing screen's background, kept for the ball cuts
     SPRITE_BACKDROP_TILE = 51,
+    SPRITE_TAGLINE = 52,     // a mask, under the logo
     SPRITE_FIRST_BALL = 54,  // + colour code (9 the joker): 28 x 28
     SPRITE_FIRST_EDGE = 70,  // + 4 x colour code + EdgeSide: the edge strips of each ball image
     // Link pieces between balls of a run, 14 x 14.
@@ -29,8 +31,8 @@ enum : uint32_t {
     SPRITE_LINK_ACROSS = 191,
     SPRITE_LINK_DOWN_LEFT = 192,
     SPRITE_LINK_DOWN = 193,
-    // + 2 x level: the tile of the odd squares of that level (1 ... 10), + 1 the even ones; 24 x 24.
-    SPRITE_TILE_BASE = 192,
+    // + 2 x (level - 1): the tile of the odd squares of that level (1 ... 10), + 1 the even ones.
+    SPRITE_FIRST_TILE = 194,
     SPRITE_PANEL = 234,  // nine panel pieces in the border's order
     SPRITE_VERSION_V = 243,
     SPRITE_VERSION_DOT = 244,

@@ -26,6 +26,9 @@ std::vector<PageCut> logoCuts(uint16_t pageWidth, uint16_t pageHeight);
 std::vector<PageCut> ballCuts(int style);
 std::vector<PageCut> trayCuts();
 
+// The game's font from the font page loaded into page (its grid in page_layout.h).
+void defineGameFont(SpriteId page);
+
 // Makes every cut of the table from page; false when one failed (the others are still made).
 bool cutAll(SpriteId page, const std::vector<PageCut>& cuts);
 

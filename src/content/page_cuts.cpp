@@ -1,0 +1,104 @@
+// The cut tables: see page_cuts.h. Every rectangle comes from page_layout.h.
+#include "content/page_cuts.h"
+
+#include "content/page_layout.h"
+#include "content/sprite_slots.h"
+#include "gfx/font.h"
+#include "gfx/sprite_cuts.h"
+
+namespace br {
+
+namespace {
+
+constexpr uint8_t MASK = CUT_BRIGHTNESS_MASK;
+
+PageCut cut(SpriteId id, int32_t x, int32_t y, int32_t w, int32_t h, uint8_t flags, bool trimmed = false) {
+    return {id, uint16_t(x), uint16_t(y), uint16_t(w), uint16_t(h), flags, trimmed};
+}
+PageCut cut(SpriteId id, const PageRect& r, uint8_t flags, bool trimmed = false) {
+    return cut(id, r.x, r.y, r.w, r.h, flags, trimmed);
+}
+
+}  // namespace
+
+std::vector<PageCut> graphicsPageCuts(bool withKeyCaps) {
+    std::vector<PageCut> cuts{cut(SPRITE_TAGLINE, TAGLINE, MASK)};
+    for (int32_t i = 0; i < VERSION_GLYPHS; ++i)
+        cuts.push_back(cut(SPRITE_VERSION_V + i, VERSION_ROW.x + VERSION_GLYPH_STEP * i, VERSION_ROW.y,
+                           VERSION_GLYPH_WIDTH, VERSION_GLYPH_HEIGHT, 0, true));
+    cuts.push_back(cut(SPRITE_BACKDROP_TILE, BACKDROP_TILE, 0));
+    if (withKeyCaps)
+        for (int32_t i = 0; i < 3; ++i)
+            cuts.push_back(
+                cut(SPRITE_KEYCAP + i, KEYCAPS.x + KEYCAP_WIDTH * i, KEYCAPS.y, KEYCAP_WIDTH, KEYCAP_HEIGHT, 0));
+    cuts.push_back(cut(SPRITE_HAND, HAND, 0, true));
+    for (int32_t a = 0; a < 9; ++a)
+        cuts.push_back(cut(SPRITE_PANEL + a, PANEL_PIECES.x + NINE_PATCH_PIXELS * a, PANEL_PIECES.y, NINE_PATCH_PIXELS,
+                           NINE_PATCH_PIXELS, MASK));
+    for (int32_t level = 0; level < LEVEL_COUNT; ++level)
+        for (int32_t even = 0; even < 2; ++even)
+            cuts.push_back(cut(SPRITE_FIRST_TILE + 2 * level + even, TILES.x + CELL_PIXELS * level,
+                               TILES.y + CELL_PIXELS * even, CELL_PIXELS, CELL_PIXELS, 0));
+    for (int32_t r = 0; r < 3; ++r)
+        for (int32_t c = 0; c < 3; ++c)
+            cuts.push_back(cut(SPRITE_BORDER + 3 * r + c, BORDER_PIECES.x + NINE_PATCH_PIXELS * c,
+                               BORDER_PIECES.y + NINE_PATCH_PIXELS * r, NINE_PATCH_PIXELS, NINE_PATCH_PIXELS, MASK));
+    for (int32_t k = 0; k < 4; ++k)
+        cuts.push_back(
+            cut(SPRITE_LINK_DOWN_RIGHT + k, LINKS.x + LINK_STEP * k, LINKS.y, LINK_PIXELS, LINK_PIXELS, MASK));
+    for (int32_t j = 0; j < 3; ++j) {
+        cuts.push_back(cut(SPRITE_BUTTON + j, BUTTON_FACE.x + BUTTON_PIECE_WIDTH * j, BUTTON_FACE.y, BUTTON_PIECE_WIDTH,
+                           BUTTON_PIECE_HEIGHT, 0));
+        cuts.push_back(cut(SPRITE_BUTTON + j, BUTTON_MASK.x + BUTTON_PIECE_WIDTH * j, BUTTON_MASK.y, BUTTON_PIECE_WIDTH,
+                           BUTTON_PIECE_HEIGHT, MASK));
+    }
+    for (int32_t j = 0; j < 3; ++j) {
+        cuts.push_back(cut(SPRITE_TEXT_FIELD + j, FIELD_FACE.x + BUTTON_PIECE_WIDTH * j, FIELD_FACE.y,
+                           BUTTON_PIECE_WIDTH, BUTTON_PIECE_HEIGHT, 0));
+        cuts.push_back(cut(SPRITE_TEXT_FIELD + j, FIELD_MASK.x + BUTTON_PIECE_WIDTH * j, FIELD_MASK.y,
+                           BUTTON_PIECE_WIDTH, BUTTON_PIECE_HEIGHT, MASK));
+    }
+    return cuts;
+}
+
+std::vector<PageCut> logoCuts(uint16_t pageWidth, uint16_t pageHeight) {
+    const uint16_t half = uint16_t(pageHeight / 2);
+    return {cut(SPRITE_LOGO, 0, 0, pageWidth, half, 0), cut(SPRITE_LOGO, 0, half, pageWidth, half, MASK)};
+}
+
+std::vector<PageCut> ballCuts(int style) {
+    std::vector<PageCut> cuts;
+    const int32_t drop = SHAPES_DROP * style;
+    for (int32_t b = 0; b < 10; ++b) {
+        // Colour codes 0 ... 8 from the block, 9 (the joker) below the masks.
+        const int32_t x = b < 9 ? BALL_BLOCK.x + BALL_PIXELS * (b % 3) : JOKER_CELL.x;
+        const int32_t y = (b < 9 ? BALL_BLOCK.y + BALL_PIXELS * (b / 3) : JOKER_CELL.y) + drop;
+        cuts.push_back(cut(SPRITE_FIRST_BALL + b, x, y, BALL_PIXELS, BALL_PIXELS, 0));
+        cuts.push_back(cut(SPRITE_FIRST_BALL + b, BALL_MASK, MASK));
+        for (int32_t side = 0; side < 4; ++side) {
+            const PageRect& strip = BALL_STRIPS[side];
+            const PageRect& mask = STRIP_MASK_PLACES[side];
+            const SpriteId id = SPRITE_FIRST_EDGE + 4 * b + side;
+            cuts.push_back(cut(id, x + strip.x, y + strip.y, strip.w, strip.h, 0));
+            cuts.push_back(cut(id, STRIP_MASKS.x + mask.x, STRIP_MASKS.y + mask.y, mask.w, mask.h, MASK));
+        }
+    }
+    return cuts;
+}
+
+std::vector<PageCut> trayCuts() {
+    return {cut(SPRITE_TRAY_CAP, TRAY_CAP, 0), cut(SPRITE_TRAY_GLASS, TRAY_GLASS, MASK),
+            cut(SPRITE_TRAY_END, TRAY_END, 0), cut(SPRITE_TRAY_SHADE, TRAY_SHADE, MASK)};
+}
+
+void defineGameFont(SpriteId page) {
+    defineFont(page, 0, 0, FONT_CELL_WIDTH, FONT_CELL_HEIGHT, FONT_CELLS_PER_ROW, FONT_FIRST_CHAR, FONT_LAST_CHAR, 0);
+}
+
+bool cutAll(SpriteId page, const std::vector<PageCut>& cuts) {
+    bool all = true;
+    for (const PageCut& c : cuts) all = defineSprite(c.id, page, c.x, c.y, c.w, c.h, c.flags) && all;
+    return all;
+}
+
+}  // namespace br
