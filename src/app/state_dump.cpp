@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/json_text.h"
 #include "base/tracked_memory.h"
 #include "frame/hints.h"
 #include "frame/input.h"
@@ -10,9 +11,6 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
-#include "screens/game_over_screen.h"
-#include "screens/high_scores_screen.h"
-#include "screens/instructions_screen.h"
 #include "sound/sound_playback.h"
 #include "ui/hint_banner.h"
 #include "ui/notice.h"
@@ -25,67 +23,31 @@ void (*extendStateDump)(std::string& json) = nullptr;
 
 namespace {
 
-void appendString(std::string& out, const char* text) {
-    out += '"';
-    for (const char* c = text; *c; ++c) {
-        const unsigned char u = static_cast<unsigned char>(*c);
-        if (u == '"' || u == '\\') {
-            out += '\\';
-            out += char(u);
-        } else if (u < 0x20 || u >= 0x7F) {
-            // Control and non-ASCII bytes as code points of the same value, so
-            // that every byte of a name survives and the text stays valid JSON.
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", u);
-            out += escaped;
-        } else {
-            out += char(u);
-        }
-    }
-    out += '"';
-}
-
-void appendKey(std::string& out, const char* key) {
-    if (out.back() != '{' && out.back() != '[') out += ',';
-    appendString(out, key);
-    out += ':';
-}
-
-void appendInt(std::string& out, const char* key, int64_t value) {
-    appendKey(out, key);
-    out += std::to_string(value);
-}
-
-void appendBool(std::string& out, const char* key, bool value) {
-    appendKey(out, key);
-    out += value ? "true" : "false";
-}
-
 void appendWidgets(std::string& out) {
-    appendKey(out, "widgets");
+    appendJsonKey(out, "widgets");
     out += '[';
     for (int slot = 0; slot < WIDGET_COUNT; ++slot) {
         const UiWidget* w = widgetAt(slot);
         if (!w || !w->active) continue;
         if (out.back() != '[') out += ',';
         out += '{';
-        appendInt(out, "slot", slot);
-        appendKey(out, "kind");
-        appendString(out, w->kind == WIDGET_TEXT_FIELD ? "textField" : "button");
-        appendKey(out, "text");
-        appendString(out, w->text);
-        appendInt(out, "state", w->state);
-        appendInt(out, "x", w->x);
-        appendInt(out, "y", w->y);
+        appendJsonInt(out, "slot", slot);
+        appendJsonKey(out, "kind");
+        appendJsonString(out, w->kind == WIDGET_TEXT_FIELD ? "textField" : "button");
+        appendJsonKey(out, "text");
+        appendJsonString(out, w->text);
+        appendJsonInt(out, "state", w->state);
+        appendJsonInt(out, "x", w->x);
+        appendJsonInt(out, "y", w->y);
         out += '}';
     }
     out += ']';
 }
 
 void appendGame(std::string& out) {
-    appendKey(out, "game");
+    appendJsonKey(out, "game");
     out += '{';
-    appendKey(out, "cells");
+    appendJsonKey(out, "cells");
     out += '[';
     for (int row = 0; row < BOARD_SIZE; ++row) {
         out += row ? ",[" : "[";
@@ -96,81 +58,81 @@ void appendGame(std::string& out) {
         out += ']';
     }
     out += ']';
-    appendKey(out, "queue");
+    appendJsonKey(out, "queue");
     out += '[';
     for (int i = 0; i < QUEUE_LENGTH; ++i) {
         if (i) out += ',';
         out += std::to_string(game.nextBalls[i].colour);
     }
     out += ']';
-    appendInt(out, "score", game.score);
-    appendInt(out, "pendingPoints", game.pendingPoints);
-    appendInt(out, "lines", game.lines);
-    appendInt(out, "level", game.level);
-    appendInt(out, "levelProgress", game.levelProgress);
-    appendInt(out, "ballsPerTurn", game.ballsPerTurn);
-    appendInt(out, "coloursInPlay", game.coloursInPlay);
-    appendKey(out, "selected");
+    appendJsonInt(out, "score", game.score);
+    appendJsonInt(out, "pendingPoints", game.pendingPoints);
+    appendJsonInt(out, "lines", game.lines);
+    appendJsonInt(out, "level", game.level);
+    appendJsonInt(out, "levelProgress", game.levelProgress);
+    appendJsonInt(out, "ballsPerTurn", game.ballsPerTurn);
+    appendJsonInt(out, "coloursInPlay", game.coloursInPlay);
+    appendJsonKey(out, "selected");
     out += '[' + std::to_string(game.selectedCol) + ',' + std::to_string(game.selectedRow) + ']';
-    appendKey(out, "boardCursor");
+    appendJsonKey(out, "boardCursor");
     out += '[' + std::to_string(game.boardCursorCol) + ',' + std::to_string(game.boardCursorRow) + ']';
-    appendInt(out, "humanPlaying", game.humanPlaying);
-    appendInt(out, "exampleMoves", game.exampleMoves);
-    appendBool(out, "gameEnded", game.gameEnded);
-    appendKey(out, "endMessage");
-    appendString(out, game.endMessage);
-    appendInt(out, "endKind", game.endKind);
-    appendInt(out, "playTicks", game.playTicks);
+    appendJsonInt(out, "humanPlaying", game.humanPlaying);
+    appendJsonInt(out, "exampleMoves", game.exampleMoves);
+    appendJsonBool(out, "gameEnded", game.gameEnded);
+    appendJsonKey(out, "endMessage");
+    appendJsonString(out, game.endMessage);
+    appendJsonInt(out, "endKind", game.endKind);
+    appendJsonInt(out, "playTicks", game.playTicks);
     out += '}';
 }
 
 void appendOptions(std::string& out) {
-    appendKey(out, "options");
+    appendJsonKey(out, "options");
     out += '{';
     for (int i = 0; i < OPTION_COUNT; ++i) {
-        appendKey(out, OPTION_KEYS[i]);
+        appendJsonKey(out, OPTION_KEYS[i]);
         const int32_t v = optionValue[i];
-        appendString(out, v >= 0 && v < OPTION_VALUE_SLOTS ? OPTION_NAMES[i][v] : "");
+        appendJsonString(out, v >= 0 && v < OPTION_VALUE_SLOTS ? OPTION_NAMES[i][v] : "");
     }
     out += '}';
 }
 
 void appendHints(std::string& out) {
-    appendKey(out, "hints");
+    appendJsonKey(out, "hints");
     out += '[';
     for (int slot = 0; slot < HINT_SLOTS; ++slot) {
         if (!hints[slot].hasText) continue;
         if (out.back() != '[') out += ',';
         out += '{';
-        appendInt(out, "slot", slot);
-        appendInt(out, "shown", hints[slot].shownCount);
-        appendInt(out, "pending", hints[slot].pending);
+        appendJsonInt(out, "slot", slot);
+        appendJsonInt(out, "shown", hints[slot].shownCount);
+        appendJsonInt(out, "pending", hints[slot].pending);
         out += '}';
     }
     out += ']';
-    appendInt(out, "hintOnShow", hintOnShow());
-    appendKey(out, "notice");
-    appendString(out, noticeOnShow());
+    appendJsonInt(out, "hintOnShow", hintOnShow());
+    appendJsonKey(out, "notice");
+    appendJsonString(out, noticeOnShow());
 }
 
 void appendHighScores(std::string& out) {
-    appendKey(out, "highScores");
+    appendJsonKey(out, "highScores");
     out += '[';
     for (int32_t rank = 0; rank < highScores.capacity; ++rank) {
         if (rank) out += ',';
         out += '{';
-        appendKey(out, "name");
-        appendString(out, entryString(rank, 0));
-        appendInt(out, "score", entryValue(rank, 0));
-        appendInt(out, "level", entryValue(rank, 1));
-        appendInt(out, "lines", entryValue(rank, 2));
+        appendJsonKey(out, "name");
+        appendJsonString(out, entryString(rank, 0));
+        appendJsonInt(out, "score", entryValue(rank, 0));
+        appendJsonInt(out, "level", entryValue(rank, 1));
+        appendJsonInt(out, "lines", entryValue(rank, 2));
         out += '}';
     }
     out += ']';
 }
 
 void appendSounds(std::string& out) {
-    appendKey(out, "sounds");
+    appendJsonKey(out, "sounds");
     out += '[';
     int count = 0;
     const SoundStart* starts = soundStarts(count);
@@ -185,31 +147,29 @@ void appendSounds(std::string& out) {
 
 std::string formatStateDump(uint32_t timeMs) {
     std::string out = "{";
-    appendInt(out, "time", timeMs);
-    appendInt(out, "screen", appContext.currentScreen);
-    appendKey(out, "screenName");
-    appendString(out, appContext.currentScreen < SCREEN_COUNT ? SCREEN_NAMES[appContext.currentScreen] : "");
-    appendBool(out, "firstPlays", game.firstPlays);
-    appendInt(out, "difficulty", game.difficulty);
-    appendKey(out, "playerName");
-    appendString(out, playerName);
-    appendBool(out, "newHighScore", newHighScore);
+    appendJsonInt(out, "time", timeMs);
+    appendJsonInt(out, "screen", appContext.currentScreen);
+    appendJsonKey(out, "screenName");
+    appendJsonString(out, appContext.currentScreen < SCREEN_COUNT ? SCREEN_NAMES[appContext.currentScreen] : "");
+    appendJsonBool(out, "firstPlays", game.firstPlays);
+    appendJsonInt(out, "difficulty", game.difficulty);
+    appendJsonKey(out, "playerName");
+    appendJsonString(out, playerName);
     appendWidgets(out);
-    appendBool(out, "keyboardPlay", keyboardPlay());
-    appendInt(out, "focus", focusSlot() < NO_FOCUS ? focusSlot() : -1);
-    appendInt(out, "keyCursor", onScreenKeyboard.cursorKey);
+    appendJsonBool(out, "keyboardPlay", keyboardPlay());
+    appendJsonInt(out, "focus", focusSlot() < NO_FOCUS ? focusSlot() : -1);
+    appendJsonInt(out, "keyCursor", onScreenKeyboard.cursorKey);
     appendGame(out);
-    appendInt(out, "instructionPage", instructionPage);
-    appendBool(out, "confirmReset", confirmReset);
+    dumpScreenStates(out);
     appendOptions(out);
     appendHighScores(out);
     appendHints(out);
     appendSounds(out);
     // The tracked memory, so that a long run can show it does not grow.
-    appendKey(out, "memory");
+    appendJsonKey(out, "memory");
     out += '{';
-    appendInt(out, "blocks", liveBlockCount());
-    appendInt(out, "bytes", int64_t(liveBlockBytes()));
+    appendJsonInt(out, "blocks", liveBlockCount());
+    appendJsonInt(out, "bytes", int64_t(liveBlockBytes()));
     out += '}';
     if (extendStateDump) extendStateDump(out);
     out += "}\n";

@@ -14,9 +14,10 @@ std::string formatStateDump(uint32_t timeMs);
 // Writes it to path; false (with a line on standard error) when it cannot.
 bool writeStateDump(const char* path, uint32_t timeMs);
 
-// Screens that have more to show add their keys here: called with the text
-// so far (ending inside the object) for each key to append, e.g.
-// `,"instructionPage":2`. Empty until a screen installs one.
+// The screens add their own keys through their registration
+// (registerStateDump, frame/screen_manager.h), after the game record. A test
+// that wants more adds its keys here: called with the text so far (ending
+// inside the object), e.g. to append `,"fadeCounter":3`.
 extern void (*extendStateDump)(std::string& json);
 
 }  // namespace br

@@ -38,6 +38,15 @@ void registerScreen(int index, EnterHandler enter, FrameHandler frame) {
     appContext.frameHandlers[index] = frame;
 }
 
+void registerStateDump(int index, StateDumpHandler dump) {
+    if (index >= 0 && index < SCREEN_COUNT) appContext.dumpHandlers[index] = dump;
+}
+
+void dumpScreenStates(std::string& json) {
+    for (StateDumpHandler dump : appContext.dumpHandlers)
+        if (dump) dump(json);
+}
+
 bool switchScreen(int index, uint8_t argument, bool conditional) {
     clearKeyQueue();
     clearStylusQueue();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/screen_size.h"
 
@@ -32,6 +33,8 @@ enum UiSpriteIndex { UI_SPRITE_KEY_CAPS = 0, UI_SPRITE_FADE = 1, UI_SPRITE_BUTTO
 
 using EnterHandler = bool (*)(uint8_t argument);
 using FrameHandler = void (*)();
+// Appends what a screen has to show to the state dump (base/json_text.h), e.g. `,"instructionPage":2`.
+using StateDumpHandler = void (*)(std::string& json);
 
 // The application record's screen-manager fields (the widgets, hints, keyboard
 // and high-score tables are kept by their own modules).
@@ -47,6 +50,7 @@ struct AppContext {
     bool fadeRequested = false;
     EnterHandler enterHandlers[SCREEN_COUNT] = {};
     FrameHandler frameHandlers[SCREEN_COUNT] = {};
+    StateDumpHandler dumpHandlers[SCREEN_COUNT] = {};
     int32_t uiSprites[UI_SPRITE_COUNT] = {-1, -1, -1, -1, -1, -1};
     int32_t uiSounds[UI_SOUND_COUNT] = {-1, -1, -1, -1, -1};
 };
@@ -59,6 +63,10 @@ extern const char* const SCREEN_NAMES[SCREEN_COUNT];
 extern void (*clearWidgetsHook)();
 
 void registerScreen(int index, EnterHandler enter, FrameHandler frame);
+// What a screen adds to every state dump (kept when its handlers are registered again).
+void registerStateDump(int index, StateDumpHandler dump);
+// Every registered screen's keys, in the order of the screens' indexes.
+void dumpScreenStates(std::string& json);
 bool switchScreen(int index, uint8_t argument, bool conditional);
 bool returnToPreviousScreen();
 void beginTransition();

@@ -2,6 +2,7 @@
 #include "screens/game_over_screen.h"
 
 #include "base/clock.h"
+#include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "frame/input.h"
@@ -168,5 +169,7 @@ bool recordResultOnClose() {
 namespace {
 const ResetHook moduleReset([] { newHighScore = false; });
 }  // namespace
+
+void dumpGameOver(std::string& json) { appendJsonBool(json, "newHighScore", newHighScore); }
 
 }  // namespace br

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace br {
 
@@ -19,6 +20,8 @@ extern bool newHighScore;
 
 bool enterGameOver(uint8_t argument);
 void runGameOver();
+// Its key in the state dump: "newHighScore".
+void dumpGameOver(std::string& json);
 
 // The program closes: a result that would have entered the table (during the
 // end message or the name entry) goes in now, under the name typed so far

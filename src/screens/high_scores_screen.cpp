@@ -1,6 +1,7 @@
 // The High Scores screen: see high_scores_screen.h.
 #include "screens/high_scores_screen.h"
 
+#include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "frame/screen_manager.h"
@@ -112,5 +113,7 @@ void runHighScores() {
         default: break;
     }
 }
+
+void dumpHighScores(std::string& json) { appendJsonBool(json, "confirmReset", confirmReset); }
 
 }  // namespace br

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace br {
 
@@ -21,5 +22,7 @@ extern bool confirmReset;
 
 bool enterHighScores(uint8_t argument);
 void runHighScores();
+// Its key in the state dump: "confirmReset".
+void dumpHighScores(std::string& json);
 
 }  // namespace br

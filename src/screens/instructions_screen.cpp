@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/json_text.h"
 #include "base/run_reset.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
@@ -172,5 +173,7 @@ void runInstructions() {
         default: break;
     }
 }
+
+void dumpInstructions(std::string& json) { appendJsonInt(json, "instructionPage", instructionPage); }
 
 }  // namespace br

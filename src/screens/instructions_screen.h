@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace br {
 
@@ -24,5 +25,7 @@ extern int instructionPage;
 // The enter handler (argument ignored; always accepts) opens the first page.
 bool enterInstructions(uint8_t argument);
 void runInstructions();
+// Its key in the state dump: "instructionPage".
+void dumpInstructions(std::string& json);
 
 }  // namespace br

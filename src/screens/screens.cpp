@@ -25,6 +25,10 @@ void registerGameScreens() {
     registerScreen(SCREEN_OPTIONS, enterOptions, runOptions);
     registerScreen(SCREEN_PAUSED, enterPaused, runPaused);
     registerScreen(SCREEN_IN_GAME_MENU, enterInGameMenu, runInGameMenu);
+    // What the screens add to the state dump, after the game record.
+    registerStateDump(SCREEN_HI_SCORES, dumpHighScores);
+    registerStateDump(SCREEN_GAME_OVER, dumpGameOver);
+    registerStateDump(SCREEN_INSTRUCTIONS, dumpInstructions);
 }
 
 }  // namespace br

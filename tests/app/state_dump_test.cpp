@@ -14,6 +14,7 @@
 #include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "screens/screens.h"
 #include "sound/sound_playback.h"
 #include "ui/widgets.h"
 
@@ -35,6 +36,7 @@ TEST_F(StateDump, HoldsTheScreenTheWidgetsAndTheGame) {
     strCopy(game.endMessage, sizeof game.endMessage, "Game Over");
     ASSERT_TRUE(addButton(3, 120, 52, 10, "Easy", WIDGET_SHOWN));
     ASSERT_TRUE(addTextField(5, 120, 90, 8, "Name", WIDGET_HIDDEN));
+    registerGameScreens();  // the screens add their own keys
     const std::string json = formatStateDump(1234);
     for (const char* expected :
          {"{\"time\":1234,\"screen\":4,\"screenName\":\"Title\",", "\"score\":270,", "\"newHighScore\":false,",
