@@ -116,7 +116,6 @@ bool loadStartupData() {
     installWidgetTable();
     // The high-score file's game identifier is fixed in the high-score module.
     if (registerScreens) registerScreens();
-    cutBallsHook = cutBallSprites;
     selectTarget(SPRITE_BACK_BUFFER);
     setColourKey(128, 0, 168);
 
@@ -134,7 +133,7 @@ bool loadStartupData() {
     freeSprite(SPRITE_PAGE);
 
     if (!loadPage(SPRITE_DESKTOP, "desktop-pda.vtp")) return false;
-    cutBallSprites(BALL_STYLE_PLAIN);
+    cutBallSprites(BALLS_PLAIN);
     cutAll(SPRITE_DESKTOP, trayCuts());
     setUiSprite(UI_SPRITE_FADE, SPRITE_FADE);
 
@@ -160,11 +159,9 @@ bool loadStartupData() {
     cutBallSprites(optionValue[OPTION_BALLS]);
     saveSettings();
     game.firstPlays = launchCount < FIRST_PLAYS_LAUNCHES;
-    switchScreen(SCREEN_TITLE, 0, false);
+    switchScreen(SCREEN_TITLE);
     return true;
 }
-
-void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 
 void gameExitHook() {
     // The player may have switched with F11 or Alt+Enter: the window knows the mode it is in.

@@ -12,15 +12,12 @@
 
 namespace br {
 
-enum BallStyle { BALL_STYLE_PLAIN = 0, BALL_STYLE_SHAPES = 1 };
-
 // The title offers the example game (game.firstPlays) on launches before this one.
 constexpr int32_t FIRST_PLAYS_LAUNCHES = 5;
 
 void configureGame();
 // False abandons the start; startupFailure() (main_loop.h) names what failed.
 bool loadStartupData();
-void cutBallSprites(int style);
 
 // Where the read-only data files are: another folder (ending in '/') when
 // given; by default "data/" below the program's folder (the build tree), or

@@ -91,6 +91,8 @@ std::vector<PageCut> trayCuts() {
             cut(SPRITE_TRAY_END, TRAY_END, 0), cut(SPRITE_TRAY_SHADE, TRAY_SHADE, MASK)};
 }
 
+void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
+
 void defineGameFont(SpriteId page) {
     defineFont(page, 0, 0, FONT_CELL_WIDTH, FONT_CELL_HEIGHT, FONT_CELLS_PER_ROW, FONT_FIRST_CHAR, FONT_LAST_CHAR, 0);
 }

@@ -26,6 +26,8 @@ std::vector<PageCut> logoCuts(uint16_t pageWidth, uint16_t pageHeight);
 std::vector<PageCut> ballCuts(int style);
 std::vector<PageCut> trayCuts();
 
+// Cuts the balls of a look (0 plain, 1 shapes: the Balls option's values) from the desktop page.
+void cutBallSprites(int style);
 // The game's font from the font page loaded into page (its grid in page_layout.h).
 void defineGameFont(SpriteId page);
 

@@ -47,7 +47,7 @@ void dumpScreenStates(std::string& json) {
         if (dump) dump(json);
 }
 
-bool switchScreen(int index, uint8_t argument, bool conditional) {
+bool switchScreen(int index, uint8_t argument, SwitchMode mode) {
     clearKeyQueue();
     clearStylusQueue();
     if (clearWidgetsHook) clearWidgetsHook();
@@ -56,11 +56,16 @@ bool switchScreen(int index, uint8_t argument, bool conditional) {
     appContext.lastArgument = argument;
     // The handler may set currentScreen itself (the pause toggle); only an
     // acceptance or an unconditional switch overrides it.
-    if (appContext.enterHandlers[index](argument) || !conditional) appContext.currentScreen = uint8_t(index);
+    if (appContext.enterHandlers[index](argument) || mode == SWITCH_ALWAYS) appContext.currentScreen = uint8_t(index);
     return true;
 }
 
-bool returnToPreviousScreen() { return switchScreen(appContext.previousScreen, appContext.lastArgument, false); }
+bool fadeToScreen(int index, uint8_t argument, SwitchMode mode) {
+    beginTransition();
+    return switchScreen(index, argument, mode);
+}
+
+bool returnToPreviousScreen() { return switchScreen(appContext.previousScreen, appContext.lastArgument); }
 
 void beginTransition() {
     ensureFadeSurface();

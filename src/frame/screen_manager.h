@@ -67,7 +67,13 @@ void registerScreen(int index, EnterHandler enter, FrameHandler frame);
 void registerStateDump(int index, StateDumpHandler dump);
 // Every registered screen's keys, in the order of the screens' indexes.
 void dumpScreenStates(std::string& json);
-bool switchScreen(int index, uint8_t argument, bool conditional);
+// How a switch treats an enter handler that answers false: SWITCH_ALWAYS makes
+// the screen current anyway; SWITCH_IF_ACCEPTED leaves the current screen as
+// the handler set it (the pause toggles itself off that way).
+enum SwitchMode : uint8_t { SWITCH_ALWAYS = 0, SWITCH_IF_ACCEPTED = 1 };
+bool switchScreen(int index, uint8_t argument = 0, SwitchMode mode = SWITCH_ALWAYS);
+// The cross-fade from the picture on show (beginTransition), then the switch.
+bool fadeToScreen(int index, uint8_t argument = 0, SwitchMode mode = SWITCH_ALWAYS);
 bool returnToPreviousScreen();
 void beginTransition();
 void runScreenFrame();

@@ -154,7 +154,7 @@ void actOnCell(int col, int row) {
     dropSelection();
     startWobble(col, row, 16);
     if (!checkLines()) {
-        gameHooks.playSound(GAME_SOUND_FIRST_WOBBLE + randomRange(0, 3), 0);
+        gameHooks.playSound(GAME_SOUND_WOBBLE_1 + randomRange(0, 3), 0);
         spawnBalls(game.ballsPerTurn);
     }
 }

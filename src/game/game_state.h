@@ -26,8 +26,13 @@ constexpr int MAX_LEVEL = 10;
 
 // Sound slots the rules play.
 constexpr int32_t GAME_SOUND_POPS = 0;
-constexpr int32_t GAME_SOUND_FIRST_WOBBLE = 1;  // 1 ... 4
-constexpr int32_t GAME_SOUND_FIRST_PICK = 6;    // 6 ... 8
+// The four wobbles: a move that makes no line plays one of them at random,
+// the menus play them as screens open and close.
+constexpr int32_t GAME_SOUND_WOBBLE_1 = 1;
+constexpr int32_t GAME_SOUND_WOBBLE_2 = 2;
+constexpr int32_t GAME_SOUND_WOBBLE_3 = 3;
+constexpr int32_t GAME_SOUND_WOBBLE_4 = 4;
+constexpr int32_t GAME_SOUND_FIRST_PICK = 6;  // 6 ... 8
 constexpr int32_t GAME_SOUND_LEVEL_UP = 9;
 
 struct BoardCell {

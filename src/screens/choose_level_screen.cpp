@@ -8,6 +8,7 @@
 #include "game/saved_game.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
+#include "screens/game_flow.h"
 #include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
@@ -29,8 +30,6 @@ constexpr int32_t HEADING_TOP = 20;
 constexpr int16_t WIDE_PIECES = 10;
 constexpr int16_t EXAMPLE_PIECES = 11;
 constexpr int16_t BACK_PIECES = 4;
-
-constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
 
 }  // namespace
 
@@ -66,21 +65,11 @@ void runChooseLevel() {
         case CHOOSE_SLOT_HARD:
             beginTransition();
             game.difficulty = slot + 1;
-            switchScreen(SCREEN_GAME_INTRO, 0, false);
+            switchScreen(SCREEN_GAME_INTRO);
             break;
-        case CHOOSE_SLOT_BACK:
-            beginTransition();
-            switchScreen(SCREEN_TITLE, 0, false);
-            break;
-        case CHOOSE_SLOT_CONTINUE:
-            beginTransition();
-            switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
-            break;
-        case CHOOSE_SLOT_EXAMPLE:
-            beginTransition();
-            startExampleGame(EXAMPLE_RETURN_CHOOSE_LEVEL);
-            playEffect(WOBBLE_1, 0);
-            break;
+        case CHOOSE_SLOT_BACK: fadeToScreen(SCREEN_TITLE); break;
+        case CHOOSE_SLOT_CONTINUE: fadeToScreen(SCREEN_IN_GAME, GAME_START_CONTINUE); break;
+        case CHOOSE_SLOT_EXAMPLE: watchExampleGame(EXAMPLE_RETURN_CHOOSE_LEVEL); break;
         default: break;
     }
 }

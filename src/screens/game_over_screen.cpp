@@ -106,13 +106,11 @@ void runChoice() {
     const InputEvent event = popStylusEvent();
     if (event.type != EVENT_RELEASE || event.code != 0) return;
     if (lit == GAME_OVER_END) {
-        beginTransition();
-        switchScreen(SCREEN_TITLE, 0, false);
-        playEffect(GAME_SOUND_FIRST_WOBBLE, 0);
+        fadeToScreen(SCREEN_TITLE);
+        playEffect(GAME_SOUND_WOBBLE_1, 0);
     } else if (lit == GAME_OVER_RESTART) {
-        beginTransition();
-        switchScreen(SCREEN_GAME_INTRO, 0, false);
-        playEffect(GAME_SOUND_FIRST_WOBBLE, 0);
+        fadeToScreen(SCREEN_GAME_INTRO);
+        playEffect(GAME_SOUND_WOBBLE_1, 0);
     }
 }
 
@@ -130,8 +128,7 @@ bool enterGameOver(uint8_t) {
 
 void runGameOver() {
     if (game.endKind == ENDED_BY_SAVE) {  // nothing to show
-        beginTransition();
-        switchScreen(SCREEN_TITLE, 0, false);
+        fadeToScreen(SCREEN_TITLE);
         return;
     }
     const int32_t w = appContext.screenWidth, s = appContext.layoutScale;

@@ -61,10 +61,9 @@ bool isMenuNavigationKey(int32_t key) { return isChooseKey(key) || isArrowKey(in
 
 // A switch with cross-fade to a screen of the game's menus. A screen not in
 // the table yet is not asked for at all, so that nothing fades.
-void askForScreen(int screen, bool conditional) {
+void askForScreen(int screen, SwitchMode mode) {
     if (!appContext.enterHandlers[screen]) return;
-    beginTransition();
-    switchScreen(screen, 0, conditional);
+    fadeToScreen(screen, 0, mode);
 }
 
 void dropSelection() {
@@ -100,9 +99,9 @@ bool showEnd() {
         const int back = game.exampleReturn == EXAMPLE_RETURN_CHOOSE_LEVEL   ? SCREEN_CHOOSE_LEVEL
                          : game.exampleReturn == EXAMPLE_RETURN_INSTRUCTIONS ? SCREEN_INSTRUCTIONS
                                                                              : SCREEN_TITLE;
-        switchScreen(back, 0, false);
+        switchScreen(back);
     } else {
-        askForScreen(SCREEN_GAME_OVER, false);
+        askForScreen(SCREEN_GAME_OVER, SWITCH_ALWAYS);
     }
     return true;
 }
@@ -257,7 +256,7 @@ void gameIntroFrame() {
         }
     }
     if (game.introCountdown <= 0) {
-        switchScreen(SCREEN_IN_GAME, GAME_START_RESUME, false);
+        switchScreen(SCREEN_IN_GAME, GAME_START_RESUME);
         playEffect(GAME_SOUND_LEVEL_UP, 0);
         if (!game.humanPlaying) {
             game.cursorX = stylusX();
@@ -316,7 +315,7 @@ void handleBoardStylus() {
     } else if (event.type == EVENT_RELEASE && onTheBoard) {
         if (hasSelection() && (col != game.selectedCol || row != game.selectedRow)) makePending(ACTION_MOVE, col, row);
     } else if (event.type == EVENT_RELEASE && stylusY() < MENU_LIFT_LINE) {
-        askForScreen(SCREEN_IN_GAME_MENU, false);
+        askForScreen(SCREEN_IN_GAME_MENU, SWITCH_ALWAYS);
     }
 }
 
@@ -329,7 +328,7 @@ void handleGameKeys() {
         return;
     const InputEvent event = popKeyEvent();
     if (appContext.currentScreen == SCREEN_PAUSED && event.type != EVENT_NONE && isMenuNavigationKey(event.code)) {
-        if (event.type == EVENT_PRESS && isChooseKey(event.code)) switchScreen(SCREEN_PAUSED, 0, true);
+        if (event.type == EVENT_PRESS && isChooseKey(event.code)) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
         return;
     }
     if (event.type == EVENT_PRESS && event.code == KEY_LETTER_Z && (event.modifiers & MOD_CTRL)) {
@@ -342,10 +341,10 @@ void handleGameKeys() {
             if (game.humanPlaying) undoLastMove();
             break;
         case KEY_APP_BUTTON_3:
-        case KEY_LETTER_P: askForScreen(SCREEN_PAUSED, true); break;
+        case KEY_LETTER_P: askForScreen(SCREEN_PAUSED, SWITCH_IF_ACCEPTED); break;
         case KEY_ESCAPE:
         case KEY_APP_BUTTON_4:
-        case KEY_APP_BUTTON_5: askForScreen(SCREEN_IN_GAME_MENU, true); break;
+        case KEY_APP_BUTTON_5: askForScreen(SCREEN_IN_GAME_MENU, SWITCH_IF_ACCEPTED); break;
         default: break;
     }
 }
@@ -382,12 +381,6 @@ void checkHints() {
         if (r == 2) requestHint(HINT_ESCAPE_MENU);
         game.randomTipShown = true;
     }
-}
-
-void startExampleGame(uint8_t returnScreen) {
-    game.difficulty = 1;
-    switchScreen(SCREEN_GAME_INTRO, GAME_START_EXAMPLE, false);
-    prepareExampleGame(returnScreen);
 }
 
 bool gameOnScreen() {

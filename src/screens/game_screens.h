@@ -42,10 +42,6 @@ void handleGameKeys();
 void tickGame();
 void checkHints();
 
-// Starts an Easy example game that returns to the given screen (0 Title,
-// 1 Choose Level, 2 Instructions): the menus that offer the example call it.
-void startExampleGame(uint8_t returnScreen);
-
 // The screen shows the game: In Game, its countdown, the pause, the in-game
 // menu, or the Options opened from that menu.
 bool gameOnScreen();

@@ -33,7 +33,6 @@ constexpr int32_t QUESTION_Y = 120, SURE_Y = 135;  // screen pixels, not scaled
 constexpr int32_t DEFAULT_LOW = 300, DEFAULT_HIGH = 800;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
-constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
 
 void resetHighScoresScreen() { confirmReset = false; }
 
@@ -91,9 +90,8 @@ void runHighScores() {
 
     switch (takeWidgetSelection()) {
         case HIGH_SCORES_SLOT_BACK:
-            beginTransition();
-            switchScreen(SCREEN_TITLE, 0, false);
-            playEffect(WOBBLE_2, 0);
+            fadeToScreen(SCREEN_TITLE);
+            playEffect(GAME_SOUND_WOBBLE_2, 0);
             break;
         case HIGH_SCORES_SLOT_RESET:
             confirmReset = true;

@@ -14,6 +14,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
+#include "screens/game_flow.h"
 #include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
@@ -40,8 +41,6 @@ constexpr int32_t HEADING_TOP = 25;
 
 constexpr uint8_t PARAGRAPH_FLAGS = TEXT_CENTRE | TEXT_SHADOW;
 constexpr int BALL_COLOURS = 9;
-constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
-constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
 constexpr int PAGE_TURN_SOUND = 5;
 
 // The first page's picture: a corner of the playing screen's background with
@@ -161,15 +160,10 @@ void runInstructions() {
         case INSTRUCTIONS_SLOT_PREVIOUS: turnPage(-1); break;
         case INSTRUCTIONS_SLOT_NEXT: turnPage(+1); break;
         case INSTRUCTIONS_SLOT_BACK:
-            beginTransition();
-            switchScreen(SCREEN_TITLE, 0, false);
-            playEffect(WOBBLE_2, 0);
+            fadeToScreen(SCREEN_TITLE);
+            playEffect(GAME_SOUND_WOBBLE_2, 0);
             break;
-        case INSTRUCTIONS_SLOT_EXAMPLE:
-            beginTransition();
-            startExampleGame(EXAMPLE_RETURN_INSTRUCTIONS);
-            playEffect(WOBBLE_1, 0);
-            break;
+        case INSTRUCTIONS_SLOT_EXAMPLE: watchExampleGame(EXAMPLE_RETURN_INSTRUCTIONS); break;
         default: break;
     }
 }

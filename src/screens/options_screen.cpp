@@ -3,6 +3,7 @@
 
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "content/page_cuts.h"
 #include "frame/screen_manager.h"
 #include "game/game_state.h"
 #include "gfx/font.h"
@@ -13,7 +14,6 @@
 namespace br {
 
 char optionTexts[OPTION_COUNT][OPTION_TEXT_SIZE] = {};
-void (*cutBallsHook)(int style) = nullptr;
 
 namespace {
 
@@ -24,11 +24,9 @@ constexpr int32_t HEADING_Y = 80;
 constexpr int32_t SOUND_Y = 115, BALLS_Y = 139;
 constexpr int32_t BACK_RISE = 40;
 constexpr int16_t OPTION_PIECES = 12, BACK_PIECES = 4;
-constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
 
 void resetOptionsScreen() {
     for (auto& text : optionTexts) text[0] = '\0';
-    cutBallsHook = nullptr;
 }
 
 const ResetHook moduleReset(resetOptionsScreen);
@@ -47,7 +45,7 @@ void refreshOptionButtons() {
     formatOptionTexts();
     setWidgetText(OPTIONS_SLOT_SOUND, optionTexts[OPTION_SOUND]);
     setWidgetText(OPTIONS_SLOT_BALLS, optionTexts[OPTION_BALLS]);
-    playEffect(WOBBLE_1, 0);
+    playEffect(GAME_SOUND_WOBBLE_1, 0);
 }
 
 bool enterOptions(uint8_t) {
@@ -73,7 +71,7 @@ void runOptions() {
         case OPTIONS_SLOT_BACK:
             beginTransition();
             returnToPreviousScreen();
-            playEffect(WOBBLE_1, 0);
+            playEffect(GAME_SOUND_WOBBLE_1, 0);
             saveSettings();
             break;
         case OPTIONS_SLOT_SOUND:
@@ -84,7 +82,7 @@ void runOptions() {
             optionValue[OPTION_BALLS] =
                 optionValue[OPTION_BALLS] >= BALLS_SHAPES ? BALLS_PLAIN : optionValue[OPTION_BALLS] + 1;
             refreshOptionButtons();
-            if (cutBallsHook) cutBallsHook(optionValue[OPTION_BALLS]);
+            cutBallSprites(optionValue[OPTION_BALLS]);
             break;
         default: break;
     }

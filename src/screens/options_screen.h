@@ -18,10 +18,6 @@ enum OptionsSlot : int { OPTIONS_SLOT_BACK = 0, OPTIONS_SLOT_SOUND = 2, OPTIONS_
 // The labels "Display: %s" ... "Game Hints: %s" with the current value names.
 extern char optionTexts[OPTION_COUNT][OPTION_TEXT_SIZE];
 
-// Cuts the ball sprites of a look (BallsTypeValue) again; start-up installs
-// it, and without it a Balls change only changes the option.
-extern void (*cutBallsHook)(int style);
-
 void formatOptionTexts();
 // Formats the labels, puts the Sound and Balls labels on their buttons and
 // plays the confirmation at the volume just chosen.

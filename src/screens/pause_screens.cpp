@@ -23,8 +23,6 @@ namespace br {
 
 namespace {
 
-constexpr int WOBBLE_2 = GAME_SOUND_FIRST_WOBBLE + 1;
-
 constexpr int32_t PANEL_COLS = 9;
 constexpr int32_t PAUSE_PANEL_ROWS = 3;
 constexpr int32_t MENU_PANEL_ROWS = 11;
@@ -67,7 +65,7 @@ void addMenuButtons() {
 // to the menu) the game is recorded; asked for from one of the two screens,
 // the game resumes from that record without its enter handler running.
 bool enterOverGame(bool menu) {
-    playEffect(WOBBLE_2, SOUND_LOW);
+    playEffect(GAME_SOUND_WOBBLE_2, SOUND_LOW);
     switch (appContext.currentScreen) {
         case SCREEN_IN_GAME:
         case SCREEN_OPTIONS:
@@ -86,10 +84,7 @@ bool enterOverGame(bool menu) {
 }
 
 // Asking for the menu again from the menu resumes the game, with a cross-fade.
-void resumeFromMenu() {
-    beginTransition();
-    switchScreen(SCREEN_IN_GAME_MENU, 0, true);
-}
+void resumeFromMenu() { fadeToScreen(SCREEN_IN_GAME_MENU, 0, SWITCH_IF_ACCEPTED); }
 
 }  // namespace
 
@@ -102,7 +97,7 @@ void runPaused() {
     drawBoard();
     // A tap anywhere resumes at once; it does not reach the board.
     const InputEvent tap = popStylusEvent();
-    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, true);
+    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
     drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
     drawCentredText(appContext.screenHeight / 2 - PAUSE_TEXT_RISE * appContext.layoutScale, "Game Paused...");
 }
@@ -131,12 +126,9 @@ void runInGameMenu() {
             break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.
-            if (appContext.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS, 0, false);
+            if (appContext.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS);
             break;
-        case MENU_SLOT_RESTART:
-            beginTransition();
-            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
-            break;
+        case MENU_SLOT_RESTART: fadeToScreen(SCREEN_GAME_INTRO, GAME_START_NEW); break;
         default: break;
     }
 }

@@ -12,6 +12,7 @@
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/window.h"
+#include "screens/game_flow.h"
 #include "screens/game_screens.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
@@ -42,10 +43,6 @@ constexpr int16_t SKIP_PIECES = 12;
 constexpr int32_t WATCH_RISE = 20;
 constexpr int32_t SKIP_DROP = 15;
 
-constexpr int WOBBLE_1 = GAME_SOUND_FIRST_WOBBLE;
-constexpr int WOBBLE_3 = GAME_SOUND_FIRST_WOBBLE + 2;
-constexpr int WOBBLE_4 = GAME_SOUND_FIRST_WOBBLE + 3;
-
 // Exit leaves the way a closed window does, so the exit hook still saves.
 void closeWindow() { platform::windowSystem().postMessage({platform::MessageType::Close, 0, 0, 0}); }
 
@@ -72,8 +69,7 @@ void addMenu(int16_t w, int16_t h) {
 }
 
 void openScreen(int screen, int sound) {
-    beginTransition();
-    switchScreen(screen, 0, false);
+    fadeToScreen(screen);
     playEffect(sound, 0);
 }
 
@@ -97,25 +93,21 @@ void runTitle() {
     drawVersion(w - VERSION_RIGHT_MARGIN - spriteHeight(SPRITE_VERSION_V), VERSION_TOP);
 
     switch (takeWidgetSelection()) {
-        case TITLE_SLOT_PLAY_GAME: openScreen(SCREEN_CHOOSE_LEVEL, WOBBLE_3); break;
-        case TITLE_SLOT_HIGH_SCORES: openScreen(SCREEN_HI_SCORES, WOBBLE_1); break;
-        case TITLE_SLOT_OPTIONS: openScreen(SCREEN_OPTIONS, WOBBLE_1); break;
-        case TITLE_SLOT_INSTRUCTIONS: openScreen(SCREEN_INSTRUCTIONS, WOBBLE_3); break;
+        case TITLE_SLOT_PLAY_GAME: openScreen(SCREEN_CHOOSE_LEVEL, GAME_SOUND_WOBBLE_3); break;
+        case TITLE_SLOT_HIGH_SCORES: openScreen(SCREEN_HI_SCORES, GAME_SOUND_WOBBLE_1); break;
+        case TITLE_SLOT_OPTIONS: openScreen(SCREEN_OPTIONS, GAME_SOUND_WOBBLE_1); break;
+        case TITLE_SLOT_INSTRUCTIONS: openScreen(SCREEN_INSTRUCTIONS, GAME_SOUND_WOBBLE_3); break;
         case TITLE_SLOT_EXIT:
             beginTransition();
             closeWindow();
-            playEffect(WOBBLE_4, 0);
+            playEffect(GAME_SOUND_WOBBLE_4, 0);
             break;
-        case TITLE_SLOT_WATCH_EXAMPLE:
-            beginTransition();
-            startExampleGame(EXAMPLE_RETURN_TITLE);
-            playEffect(WOBBLE_1, 0);
-            break;
+        case TITLE_SLOT_WATCH_EXAMPLE: watchExampleGame(EXAMPLE_RETURN_TITLE); break;
         case TITLE_SLOT_SKIP_EXAMPLE:
             beginTransition();
-            playEffect(WOBBLE_1, 0);
+            playEffect(GAME_SOUND_WOBBLE_1, 0);
             game.firstPlays = false;
-            switchScreen(SCREEN_TITLE, 0, false);
+            switchScreen(SCREEN_TITLE);
             break;
         default: break;
     }

@@ -80,8 +80,7 @@ void titleFrame() {
                 backBuffer()[(clampValue(stylusY() + y, 0, 319)) * 240 + clampValue(stylusX() + x, 0, 239)] = colour;
     }
     if (seen.titleFrames == seen.switchAtFrame) {
-        beginTransition();
-        switchScreen(SCREEN_HI_SCORES, 0, false);
+        fadeToScreen(SCREEN_HI_SCORES);
     } else {
         for (InputEvent e; (e = popKeyEvent()).type != EVENT_NONE;) seen.keys.push_back(e);
         for (InputEvent e; (e = popStylusEvent()).type != EVENT_NONE;) seen.stylus.push_back(e);
@@ -121,8 +120,7 @@ void menuFrame() {
     const int slot = takeWidgetSelection();
     seen.selections.push_back(slot);
     if (slot == 0) {
-        beginTransition();
-        switchScreen(SCREEN_HI_SCORES, 0, false);
+        fadeToScreen(SCREEN_HI_SCORES);
     }
 }
 

@@ -53,8 +53,8 @@ protected:
 };
 
 TEST_F(ScreenManager, SwitchRecordsWhereItCameFrom) {
-    EXPECT_TRUE(switchScreen(SCREEN_IN_GAME_MENU, 7, true));
-    EXPECT_TRUE(switchScreen(SCREEN_OPTIONS, 3, false));
+    EXPECT_TRUE(switchScreen(SCREEN_IN_GAME_MENU, 7, SWITCH_IF_ACCEPTED));
+    EXPECT_TRUE(switchScreen(SCREEN_OPTIONS, 3));
     EXPECT_EQ(appContext.currentScreen, SCREEN_OPTIONS);
     EXPECT_EQ(appContext.previousScreen, SCREEN_IN_GAME_MENU);
     // Back re-enters the menu with the argument Options was entered with.
@@ -65,26 +65,26 @@ TEST_F(ScreenManager, SwitchRecordsWhereItCameFrom) {
 }
 
 TEST_F(ScreenManager, ConditionalSwitchLetsTheHandlerDecide) {
-    switchScreen(SCREEN_IN_GAME, 0, false);
-    EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 1, true));
+    switchScreen(SCREEN_IN_GAME);
+    EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 1, SWITCH_IF_ACCEPTED));
     EXPECT_EQ(appContext.currentScreen, SCREEN_PAUSED);
-    EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 2, true));  // the toggle: back to the game
+    EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 2, SWITCH_IF_ACCEPTED));  // the toggle: back to the game
     EXPECT_EQ(appContext.currentScreen, SCREEN_IN_GAME);
     EXPECT_EQ(appContext.previousScreen, SCREEN_PAUSED);  // overwritten all the same
     EXPECT_EQ(appContext.lastArgument, 2);
 
     calls.accept = false;  // an unconditional switch happens even when refused
-    EXPECT_TRUE(switchScreen(SCREEN_OPTIONS, 0, false));
+    EXPECT_TRUE(switchScreen(SCREEN_OPTIONS));
     EXPECT_EQ(appContext.currentScreen, SCREEN_OPTIONS);
 }
 
 TEST_F(ScreenManager, SwitchToAnEmptySlotFailsButStillClearsQueues) {
-    switchScreen(SCREEN_IN_GAME, 4, false);
+    switchScreen(SCREEN_IN_GAME, 4);
     onKeyDown('A');
     injectClick(0, 1, 2);
     onChar('z');
-    EXPECT_FALSE(switchScreen(5, 9, false));
-    EXPECT_FALSE(switchScreen(11, 9, false));
+    EXPECT_FALSE(switchScreen(5, 9));
+    EXPECT_FALSE(switchScreen(11, 9));
     EXPECT_EQ(appContext.currentScreen, SCREEN_IN_GAME);
     EXPECT_EQ(appContext.lastArgument, 4);
     EXPECT_EQ(popKeyEvent().type, EVENT_NONE);

@@ -317,8 +317,8 @@ TEST_F(Rules, AMoveShakesTheBallsAroundItAndBringsNewBalls) {
     for (int col = 0; col < 9; ++col) EXPECT_EQ(cellAt(col, 4).wobbleAmplitude, expected[col]) << col;
     EXPECT_EQ(countEmptyCells(), 81 - 9 - 2);
     ASSERT_EQ(hookLog.sounds.size(), 1u);
-    EXPECT_GE(hookLog.sounds[0], GAME_SOUND_FIRST_WOBBLE);
-    EXPECT_LE(hookLog.sounds[0], GAME_SOUND_FIRST_WOBBLE + 3);
+    EXPECT_GE(hookLog.sounds[0], GAME_SOUND_WOBBLE_1);
+    EXPECT_LE(hookLog.sounds[0], GAME_SOUND_WOBBLE_4);
     ASSERT_NE(game.snapshot, nullptr);
     EXPECT_EQ(game.snapshot[0], 1);  // the position before the move, for undo
 }

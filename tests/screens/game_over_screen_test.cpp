@@ -107,8 +107,7 @@ void titleFrame() {
     game.lines = RESULT_LINES;
     game.endKind = run.endKind;
     std::strcpy(game.endMessage, "Game Over");
-    beginTransition();
-    switchScreen(SCREEN_GAME_OVER, 0, false);
+    fadeToScreen(SCREEN_GAME_OVER);
 }
 
 void gameOverFrame() {

@@ -28,6 +28,7 @@
 #include "game/saved_game.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
+#include "screens/game_flow.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
@@ -187,7 +188,7 @@ protected:
     static void startHumanGame() {
         flow.start = [] {
             game.difficulty = 1;
-            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW);
         };
     }
 
@@ -217,7 +218,7 @@ TEST_F(PlayingScreens, TheIntroCountsDownThenTheGameBeginsWithTheLevelSound) {
             if (c.example)
                 startExampleGame(0);
             else
-                switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW, false);
+                switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW);
         };
         uint32_t firstGameMs = 0;
         int32_t ticksAtStart = -1;
@@ -622,10 +623,7 @@ TEST_F(PlayingScreens, ClosingDuringAGameSavesItAndContinueRestoresItOnce) {
     ASSERT_GT(ticksAtClose, 500);
 
     flow = Flow{};
-    flow.start = [] {
-        beginTransition();
-        switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
-    };
+    flow.start = [] { fadeToScreen(SCREEN_IN_GAME, GAME_START_CONTINUE); };
     std::vector<std::string> boardContinued;
     int32_t scoreContinued = -1, ticksContinued = -1;
     std::vector<int8_t> queueContinued;
@@ -671,7 +669,7 @@ TEST_F(PlayingScreens, AContinueWithoutASaveStartsANewGameWithoutTheStartingTips
         flow = Flow{};
         flow.start = [chosen] {
             game.difficulty = chosen;
-            switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE, false);
+            switchScreen(SCREEN_IN_GAME, GAME_START_CONTINUE);
         };
         int balls = -1;
         bool tipsOff = false;

@@ -110,7 +110,7 @@ void registerWatched() {
 bool enterStandIn(uint8_t) { return true; }
 template <int NEXT>
 void openOnTap() {
-    if (popStylusEvent().type == EVENT_RELEASE) switchScreen(NEXT, 0, false);
+    if (popStylusEvent().type == EVENT_RELEASE) switchScreen(NEXT);
 }
 void registerWithMenuStandIn() {
     registerWatched();
@@ -129,7 +129,7 @@ constexpr char TAP_RESET[] = "tap 165 299";
 constexpr char TAP_YES[] = "tap 75 172";
 constexpr char TAP_NO[] = "tap 165 172";
 
-constexpr int WOBBLE_1 = 1, WOBBLE_2 = 2;
+constexpr int WOBBLE_1 = 1, WOBBLE_2 = 2;  // the sound numbers, written out
 
 class OptionsAndScores : public testing::Test {
 protected:
