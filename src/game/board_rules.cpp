@@ -253,7 +253,7 @@ void spawnBalls(int count) {
         checkLines();
         if (countEmptyCells() < 1) {
             if (game.humanPlaying) gameHooks.deleteSave();  // the example never touches the player's save
-            endGame("Game Over", 0);
+            endGame("Game Over", GAME_END_OVER);
             return;
         }
     }
@@ -265,7 +265,7 @@ int countEmptyCells() {
     return empty;
 }
 
-void endGame(const char* message, uint8_t kind) {
+void endGame(const char* message, GameEndKind kind) {
     strCopy(game.endMessage, sizeof game.endMessage, message);
     game.score += game.pendingPoints;
     game.pendingPoints = 0;

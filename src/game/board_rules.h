@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "game/game_state.h"
+
 namespace br {
 
 struct PathStep {
@@ -42,7 +44,7 @@ int8_t takeNextBall();
 void spawnBalls(int count);
 int countEmptyCells();
 void startWobble(int col, int row, int amplitude);
-void endGame(const char* message, uint8_t kind);
+void endGame(const char* message, GameEndKind kind);
 
 // A new game at the current difficulty: an empty board, scores and progress
 // cleared, the level's rules, a new queue and the first balls. Leaves the

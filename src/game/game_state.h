@@ -56,6 +56,9 @@ struct NextBall {
     float trayVelocity;
 };
 
+// How a game ended (game.endKind; saved in back.dat and shown in the state dump as these numbers).
+enum GameEndKind : uint8_t { GAME_END_OVER = 0, GAME_END_SAVED = 1 };
+
 struct GameState {
     // Stored column by column: cell (col, row) is cells[col * 9 + row].
     BoardCell cells[CELL_COUNT];
@@ -73,7 +76,7 @@ struct GameState {
     bool lineMade;
     bool ballPicked;
     bool gameEnded;
-    uint8_t endKind;  // 0 the game is over, 1 saved and left
+    uint8_t endKind;  // a GameEndKind
     char endMessage[END_MESSAGE_SIZE];
     uint32_t endTime;
 

@@ -24,7 +24,6 @@ bool newHighScore = false;
 
 namespace {
 
-constexpr uint8_t ENDED_BY_SAVE = 1;  // game.endKind
 constexpr int32_t LAST_RANK = HIGH_SCORE_CAPACITY - 1;
 constexpr int32_t PANEL_COLUMNS = 13, PANEL_ROWS = 9;
 constexpr int32_t MESSAGE_Y = 85;
@@ -127,7 +126,7 @@ bool enterGameOver(uint8_t) {
 }
 
 void runGameOver() {
-    if (game.endKind == ENDED_BY_SAVE) {  // nothing to show
+    if (game.endKind == GAME_END_SAVED) {  // nothing to show
         fadeToScreen(SCREEN_TITLE);
         return;
     }
@@ -154,9 +153,9 @@ void runGameOver() {
 bool recordResultOnClose() {
     bool due = false;
     if (appContext.currentScreen == SCREEN_GAME_OVER)
-        due = newHighScore && game.endKind != ENDED_BY_SAVE;
+        due = newHighScore && game.endKind != GAME_END_SAVED;
     else  // the end message, over the board or under the pause or the menu
-        due = game.humanPlaying && game.gameEnded && gameOnScreen() && game.endKind != ENDED_BY_SAVE &&
+        due = game.humanPlaying && game.gameEnded && gameOnScreen() && game.endKind != GAME_END_SAVED &&
               game.score > entryValue(LAST_RANK, 0);
     if (!due) return false;
     insertResult(playerName[0] ? playerName : storedPlayerName());

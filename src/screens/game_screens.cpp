@@ -109,7 +109,7 @@ bool showEnd() {
 // The example's tap test and its decisions, with no action pending.
 void decideExample() {
     const InputEvent tap = popStylusEvent();
-    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) endGame("Example Ended", 0);
+    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) endGame("Example Ended", GAME_END_OVER);
     const uint32_t now = millisecondsSinceStart();
     if (int64_t(now) - int64_t(game.lastPlanTime) > game.exampleDelay) {
         planExampleAction();
@@ -126,7 +126,7 @@ void applyPendingAction() {
             dropSelection();
         else
             actOnCell(game.actionCol, game.actionRow);
-        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) endGame("Enough Example!", 0);
+        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) endGame("Enough Example!", GAME_END_OVER);
     }
     game.pendingAction = ACTION_NONE;
 }

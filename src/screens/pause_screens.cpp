@@ -112,7 +112,7 @@ void runInGameMenu() {
         case MENU_SLOT_QUIT:
             resumeFromMenu();
             deleteSavedGame();  // nothing is left to continue
-            endGame("Quit Game", 0);
+            endGame("Quit Game", GAME_END_OVER);
             break;
         case MENU_SLOT_SAVE:
             resumeFromMenu();
@@ -120,7 +120,7 @@ void runInGameMenu() {
             // (the file layer names the file on standard error), and the game
             // plays on: ending it under "Game Saved" would lose it.
             if (saveGame())
-                endGame("Game Saved", 1);
+                endGame("Game Saved", GAME_END_SAVED);
             else
                 showNotice(SAVE_FAILED_NOTICE);
             break;

@@ -119,7 +119,7 @@ TEST_F(SavedGame, ASavedGameContinuesOnceAndIsThenGone) {
 
 TEST_F(SavedGame, AnEndedGameIsNeitherSnapshotNorSaved) {
     setUpNewGame();
-    endGame("Quit Game", 0);
+    endGame("Quit Game", GAME_END_OVER);
     EXPECT_FALSE(takeSnapshot());
     EXPECT_FALSE(saveGame());
     EXPECT_FALSE(exists("data/back.dat"));
