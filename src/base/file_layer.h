@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "base/platform_services.h"
+#include "base/engine_services.h"
 
 namespace br {
 

@@ -3,11 +3,11 @@
 // program folder.
 #pragma once
 
-#include "base/platform_services.h"
+#include "base/engine_services.h"
 
 namespace br {
 
-class HostServices : public PlatformServices {
+class HostServices : public EngineServices {
 public:
     HostServices();
 

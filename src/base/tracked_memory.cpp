@@ -1,8 +1,8 @@
 // The tracked allocator and whole-file transfer: see tracked_memory.h.
 #include "base/tracked_memory.h"
 
+#include "base/engine_services.h"
 #include "base/file_layer.h"
-#include "base/platform_services.h"
 #include "base/run_reset.h"
 
 namespace br {

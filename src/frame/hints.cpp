@@ -76,14 +76,14 @@ int32_t applyHintMode(int32_t mode) {
 }
 
 void registerGameHints() {
-    registerHint(0, "Great!", 100);
-    registerHint(1, "Press Escape key for in-game menu.", 3);
-    registerHint(3, "Press 'P' to pause game at any time.", 3);
-    registerHint(2, "Backspace can be used to Undo a move.", 3);
-    registerHint(4, "This is a new High Score!", 255);
-    registerHint(5, "This is a Good Score so far!", 255);
-    registerHint(6, "Move balls by dragging them with the mouse.", 3);
-    registerHint(7, "Try to make lines of 5 of a single color.", 3);
+    registerHint(HINT_GREAT, "Great!", 100);
+    registerHint(HINT_ESCAPE_MENU, "Press Escape key for in-game menu.", 3);
+    registerHint(HINT_PAUSE, "Press 'P' to pause game at any time.", 3);
+    registerHint(HINT_UNDO, "Backspace can be used to Undo a move.", 3);
+    registerHint(HINT_NEW_HIGH_SCORE, "This is a new High Score!", 255);
+    registerHint(HINT_GOOD_SCORE, "This is a Good Score so far!", 255);
+    registerHint(HINT_DRAGGING, "Move balls by dragging them with the mouse.", 3);
+    registerHint(HINT_LINES_OF_FIVE, "Try to make lines of 5 of a single color.", 3);
 }
 
 void releaseHints() {

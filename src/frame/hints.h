@@ -28,6 +28,20 @@ void requestHint(int slot);
 void resetHintCounts();
 void clearHintMarks();
 void exhaustHintCounts();
+// The game's hints by slot; their texts and how often each shows are in
+// registerGameHints (hints.cpp). The slot is also the count's key in
+// config.xml: InfoTip1 for slot 0 and so on.
+enum GameHint : int {
+    HINT_GREAT = 0,
+    HINT_ESCAPE_MENU = 1,
+    HINT_UNDO = 2,
+    HINT_PAUSE = 3,
+    HINT_NEW_HIGH_SCORE = 4,
+    HINT_GOOD_SCORE = 5,
+    HINT_DRAGGING = 6,
+    HINT_LINES_OF_FIVE = 7,
+};
+
 // The values of the Game Hints option.
 enum HintMode : int32_t { HINTS_SHOW_ALL = 0, HINTS_AUTO, HINTS_RESET, HINTS_OFF };
 

@@ -36,16 +36,6 @@ constexpr int KEY_APP_BUTTON_5 = 120;
 // Above this line a lift off the board opens the in-game menu.
 constexpr int16_t MENU_LIFT_LINE = 55;
 
-// The hints the game asks for (their texts are registered at start-up).
-enum GameHint : int {
-    HINT_ESCAPE_MENU = 1,
-    HINT_UNDO = 2,
-    HINT_PAUSE = 3,
-    HINT_NEW_HIGH_SCORE = 4,
-    HINT_DRAGGING = 6,
-    HINT_LINES_OF_FIVE = 7,
-};
-
 // The panels under the intro's and the end's texts, and where the texts stand.
 constexpr int32_t NARROW_PANEL_COLS = 9;
 constexpr int32_t WIDE_PANEL_COLS = 12;

@@ -1,7 +1,7 @@
 // Loading WAV images into sound slots: see sound_slots.h.
 #include "sound/sound_slots.h"
 
-#include "base/platform_services.h"
+#include "base/engine_services.h"
 #include "base/tracked_memory.h"
 #include "sound/adpcm.h"
 #include "sound/sound_playback.h"

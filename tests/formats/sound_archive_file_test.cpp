@@ -251,7 +251,7 @@ TEST_F(SoundArchiveFile, ADirectoryClaimingMoreThanTheFileHoldsAsksForNoMemory) 
     const Bytes claims2GiB = withNumber(archiveOf({{"pops.wav", PCM_WAV}}), 4, storeBE32, 0x7FFFFF00);
     WatchedServices watched;
     watched.setProgramFolder((root.string() + "/").c_str());
-    PlatformServices* before = installServices(&watched);
+    EngineServices* before = installServices(&watched);
     EXPECT_FALSE(archiveTaken(claims2GiB));
     installServices(before);
     EXPECT_LT(watched.largest, claims2GiB.size() + 4096);

@@ -58,7 +58,7 @@ protected:
     TestServices fake;
     SimulatedClock clock;
     platform::Backend backend = platform::standInBackend();
-    PlatformServices* previous = nullptr;
+    EngineServices* previous = nullptr;
     platform::Backend previousBackend{};
 
     void SetUp() override {

@@ -24,9 +24,9 @@ enum : uint32_t {
     OPEN_IN_WRITE_FOLDER = 32  // resolve the name in the write folder even when reading
 };
 
-class PlatformServices {
+class EngineServices {
 public:
-    virtual ~PlatformServices() = default;
+    virtual ~EngineServices() = default;
 
     virtual void* allocate(size_t size, uint32_t flags);
     virtual void release(void* block, size_t size);
@@ -56,8 +56,8 @@ public:
 };
 
 // The installed services object; the host's until another is installed.
-PlatformServices& services();
+EngineServices& services();
 // Installs an object (nullptr puts the host's back); answers the previous one.
-PlatformServices* installServices(PlatformServices* replacement);
+EngineServices* installServices(EngineServices* replacement);
 
 }  // namespace br
