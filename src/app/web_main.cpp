@@ -6,6 +6,7 @@
 // title's Exit) the page says so and offers to start it again.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "app/main_loop.h"
@@ -15,9 +16,8 @@
 #include "base/run_reset.h"
 #include "base/version.h"
 #include "platform/backend.h"
+#include "platform/web/web_backend.h"
 #include "platform/web/web_page.h"
-#include "platform/web/web_system.h"
-#include "platform/web/web_window.h"
 #include "screens/game_screens.h"
 #include "sound/sound_playback.h"
 
@@ -30,9 +30,8 @@ namespace {
 constexpr char DATA_FOLDER[] = "/data/";
 constexpr char SAVE_FOLDER[] = "/beadranks/";
 
-platform::WebWindowSystem pageWindow;
-platform::WebDisplay pageDisplay(pageWindow, GAME_NAME);
-uint32_t lastFrameMs = 0;  // the last frame's time since start, for the state dump
+std::unique_ptr<platform::RunBackend> page;  // the page's back end, made at the first start
+uint32_t lastFrameMs = 0;                    // the last frame's time since start, for the state dump
 bool stepping = false;
 #ifndef BEADRANKS_WEB_ASYNCIFY
 // Each start's steps carry its number, so that a step still waiting on the
@@ -66,10 +65,10 @@ void step(void* startNumber) {
 
 void startGame() {
     resetAllModules();
-    platform::setPageWindow(&pageWindow);
-    const platform::Backend backend{&pageWindow, &pageDisplay, &platform::webWaveOutput(), &platform::webClock(),
-                                    &platform::webFiles()};
-    platform::installBackend(backend);
+    platform::BackendRequest request;
+    request.title = GAME_NAME;
+    page = platform::makeWebBackend(request);
+    platform::installBackend(page->parts);
     setSaveFolder(SAVE_FOLDER);
     setDataFolder(DATA_FOLDER);
     application.message = {};
