@@ -140,10 +140,11 @@ bool loadStartupData() {
     char bankPath[PATH_CAPACITY];
     formatText(bankPath, sizeof bankPath, "%s%s", dataPrefix, "sounds.vra");
     openSoundBank(&soundBank, bankPath);
-    for (int slot = 0; slot < EFFECT_SOUND_COUNT; ++slot)
-        loadSoundFromBank(&soundBank, slot, EFFECT_SOUND_NAMES[slot]);  // a missing sound stays silent
+    for (int slot = 0; slot < GAME_SOUND_COUNT; ++slot)
+        loadSoundFromBank(&soundBank, slot, GAME_SOUNDS[slot].name);  // a missing sound stays silent
     closeSoundBank(&soundBank);
-    const int32_t keyboardSounds[UI_SOUND_COUNT] = {1, 2, 6, 3, 4};
+    const int32_t keyboardSounds[UI_SOUND_COUNT] = {GAME_SOUND_WOBBLE_1, GAME_SOUND_WOBBLE_2, GAME_SOUND_FIRST_PICK,
+                                                    GAME_SOUND_WOBBLE_3, GAME_SOUND_WOBBLE_4};
     for (int i = 0; i < UI_SOUND_COUNT; ++i) setUiSound(i, keyboardSounds[i]);
 
     setHighScoreCapacity(15);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "content/page_layout.h"
+#include "content/sound_list.h"
 
 namespace br {
 
@@ -24,16 +25,7 @@ constexpr int8_t COLOUR_JOKER = 9;
 inline bool isOrdinaryColour(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
 constexpr int MAX_LEVEL = 10;
 
-// Sound slots the rules play.
-constexpr int32_t GAME_SOUND_POPS = 0;
-// The four wobbles: a move that makes no line plays one of them at random,
-// the menus play them as screens open and close.
-constexpr int32_t GAME_SOUND_WOBBLE_1 = 1;
-constexpr int32_t GAME_SOUND_WOBBLE_2 = 2;
-constexpr int32_t GAME_SOUND_WOBBLE_3 = 3;
-constexpr int32_t GAME_SOUND_WOBBLE_4 = 4;
-constexpr int32_t GAME_SOUND_FIRST_PICK = 6;  // 6 ... 8
-constexpr int32_t GAME_SOUND_LEVEL_UP = 9;
+// The sound slots the rules play are named in content/sound_list.h.
 
 struct BoardCell {
     int8_t colour;

@@ -41,7 +41,6 @@ constexpr int32_t HEADING_TOP = 25;
 
 constexpr uint8_t PARAGRAPH_FLAGS = TEXT_CENTRE | TEXT_SHADOW;
 constexpr int BALL_COLOURS = 9;
-constexpr int PAGE_TURN_SOUND = 5;
 
 // The first page's picture: a corner of the playing screen's background with
 // a drop shadow under it.
@@ -127,7 +126,7 @@ void turnPage(int step) {
         setWidgetState(towards, WIDGET_SHOWN | WIDGET_DISABLED);
     }
     setWidgetState(away, WIDGET_SHOWN);
-    playEffect(PAGE_TURN_SOUND, 0);
+    playEffect(GAME_SOUND_PAGE_TURN, 0);
 }
 
 }  // namespace

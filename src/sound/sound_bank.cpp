@@ -9,11 +9,6 @@
 
 namespace br {
 
-const char* const EFFECT_SOUND_NAMES[EFFECT_SOUND_COUNT] = {
-    "pops.wav",     "wob1.wav",  "wob2.wav",  "wob3.wav",  "wob4.wav",
-    "pageturn.wav", "pick1.wav", "pick2.wav", "pick3.wav", "levelup2.wav",
-};
-
 namespace {
 
 bool readBE32(FileHandle file, uint32_t* value) {

@@ -27,10 +27,6 @@ struct SoundBank {
     SoundBankEntry entries[SOUND_BANK_CAPACITY];
 };
 
-// The effects the game loads, by slot.
-constexpr int EFFECT_SOUND_COUNT = 10;
-extern const char* const EFFECT_SOUND_NAMES[EFFECT_SOUND_COUNT];
-
 // Reads the archive at path (opened through the file layer). A file that does
 // not open, or whose directory or data block is cut short, too large or holds
 // more than SOUND_BANK_CAPACITY entries, leaves the record as it was.

@@ -13,6 +13,7 @@
 #include "assetgen/adpcm_encoder.h"
 #include "assetgen/sound_archive.h"
 #include "assetgen/sound_synth.h"
+#include "content/sound_list.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_test_support.h"
 
@@ -34,16 +35,16 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / "sounds.vra",
                                    root / "data" / "sounds.vra");
         openSoundBank(&bank, "data/sounds.vra");
-        ASSERT_EQ(bank.count, EFFECT_SOUND_COUNT);
+        ASSERT_EQ(bank.count, GAME_SOUND_COUNT);
     }
 };
 
 TEST_F(GeneratedSounds, AllTenEffectsLoadInTheOutputFormat) {
     openGeneratedArchive();
     int adpcm = 0, pcm = 0;
-    for (int slot = 0; slot < EFFECT_SOUND_COUNT; ++slot) {
-        SCOPED_TRACE(EFFECT_SOUND_NAMES[slot]);
-        ASSERT_TRUE(loadSoundFromBank(&bank, slot, EFFECT_SOUND_NAMES[slot]));
+    for (int slot = 0; slot < GAME_SOUND_COUNT; ++slot) {
+        SCOPED_TRACE(GAME_SOUNDS[slot].name);
+        ASSERT_TRUE(loadSoundFromBank(&bank, slot, GAME_SOUNDS[slot].name));
         const SoundSlot* s = soundSlot(slot);
         EXPECT_EQ(s->channels, 1);
         EXPECT_EQ(s->sampleRate, 22050u);
@@ -64,12 +65,12 @@ TEST_F(GeneratedSounds, AllTenEffectsLoadInTheOutputFormat) {
 
 TEST_F(GeneratedSounds, LoadedSamplesAreTheSynthesisedOnes) {
     openGeneratedArchive();
-    for (int slot = 0; slot < EFFECT_SOUND_COUNT; ++slot) {
-        SCOPED_TRACE(EFFECT_SOUND_NAMES[slot]);
-        ASSERT_TRUE(loadSoundFromBank(&bank, slot, EFFECT_SOUND_NAMES[slot]));
+    for (int slot = 0; slot < GAME_SOUND_COUNT; ++slot) {
+        SCOPED_TRACE(GAME_SOUNDS[slot].name);
+        ASSERT_TRUE(loadSoundFromBank(&bank, slot, GAME_SOUNDS[slot].name));
         std::vector<int16_t> wanted = assetgen::synthesiseEffect(slot);
         std::vector<int16_t> got = slotSamples(slot);
-        if (!assetgen::EFFECTS[slot].adpcm) {
+        if (!GAME_SOUNDS[slot].adpcm) {
             EXPECT_EQ(got, wanted);
             continue;
         }

@@ -8,6 +8,7 @@
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/tracked_memory.h"
+#include "content/sound_list.h"
 #include "fuzz_file.h"
 #include "headless_sound.h"
 #include "sound/sound_bank.h"
@@ -34,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     br::openSoundBank(&bank, "sounds.vra");
     if (bank.count < 0 || bank.count > br::SOUND_BANK_CAPACITY || br::openFileCount() != 0) std::abort();
     for (int i = 0; i < bank.count; ++i) br::loadSoundFromBank(&bank, i % br::SOUND_SLOT_COUNT, bank.entries[i].name);
-    for (int i = 0; i < br::EFFECT_SOUND_COUNT; ++i) br::loadSoundFromBank(&bank, i, br::EFFECT_SOUND_NAMES[i]);
+    for (int i = 0; i < br::GAME_SOUND_COUNT; ++i) br::loadSoundFromBank(&bank, i, br::GAME_SOUNDS[i].name);
     for (int i = 0; i < br::SOUND_SLOT_COUNT; ++i) br::unloadSound(i);
     br::closeSoundBank(&bank);
     if (br::liveBlockCount() != blocks) std::abort();

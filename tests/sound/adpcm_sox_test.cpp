@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "content/sound_list.h"
 #include "sound/adpcm.h"
 #include "sound_test_support.h"
 
@@ -137,7 +138,7 @@ TEST_F(AdpcmAgainstSox, ReferenceSoundsDecodeToTheSameSamples) {
 // decodes to the same samples with sox's decoder as with ours.
 TEST_F(AdpcmAgainstSox, GeneratedEffectsDecodeToTheSameSamples) {
     openSoundBank(&bank, BEADRANKS_TEST_DATA_DIR "/sounds.vra");
-    ASSERT_EQ(bank.count, EFFECT_SOUND_COUNT);
+    ASSERT_EQ(bank.count, GAME_SOUND_COUNT);
     int adpcmEffects = 0;
     for (int i = 0; i < bank.count; ++i) {
         const SoundBankEntry& e = bank.entries[i];

@@ -17,6 +17,7 @@
 #include "assetgen/pixel_font.h"
 #include "assetgen/sound_archive.h"
 #include "assetgen/sound_synth.h"
+#include "content/sound_list.h"
 #include "platform/png_writer.h"
 
 using namespace assetgen;
@@ -41,10 +42,11 @@ bool writePage(const std::string& dataDir, const std::string& previewDir, const 
 
 bool writeSounds(const std::string& dataDir) {
     std::vector<ArchiveEntry> entries;
-    for (int slot = 0; slot < EFFECT_COUNT; ++slot) {
+    for (int slot = 0; slot < br::GAME_SOUND_COUNT; ++slot) {
         std::vector<int16_t> samples = synthesiseEffect(slot);
-        entries.push_back({EFFECTS[slot].name, EFFECTS[slot].adpcm ? adpcmWav(samples, SAMPLE_RATE, ADPCM_BLOCK_ALIGN)
-                                                                   : pcmWav(samples, SAMPLE_RATE)});
+        entries.push_back({br::GAME_SOUNDS[slot].name, br::GAME_SOUNDS[slot].adpcm
+                                                           ? adpcmWav(samples, SAMPLE_RATE, ADPCM_BLOCK_ALIGN)
+                                                           : pcmWav(samples, SAMPLE_RATE)});
     }
     return writeBytes(dataDir + "/sounds.vra", encodeArchive(entries));
 }

@@ -6,12 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
-namespace assetgen {
+#include "content/sound_list.h"
 
-const EffectInfo EFFECTS[EFFECT_COUNT] = {
-    {"pops.wav", true},     {"wob1.wav", false},  {"wob2.wav", false},  {"wob3.wav", false},  {"wob4.wav", false},
-    {"pageturn.wav", true}, {"pick1.wav", false}, {"pick2.wav", false}, {"pick3.wav", false}, {"levelup2.wav", true},
-};
+namespace assetgen {
 
 namespace {
 
@@ -173,15 +170,15 @@ Buffer levelUp() {
 
 std::vector<int16_t> synthesiseEffect(int slot) {
     switch (slot) {
-        case 0: return finish(pops(), 0.80);
-        case 1: return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
-        case 2: return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
-        case 3: return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
-        case 4: return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
-        case 5: return finish(pageTurn(), 0.55);
-        case 6: return finish(pick(880, 0.12), 0.60);
-        case 7: return finish(pick(1174.7, 0.11), 0.58);
-        case 8: return finish(pick(1568, 0.10), 0.55);
+        case br::GAME_SOUND_POPS: return finish(pops(), 0.80);
+        case br::GAME_SOUND_WOBBLE_1: return finish(wobble(0.26, 420, 660, 16, 0.05, 0.09), 0.62);
+        case br::GAME_SOUND_WOBBLE_2: return finish(wobble(0.30, 640, 380, 14, 0.06, 0.10), 0.62);
+        case br::GAME_SOUND_WOBBLE_3: return finish(wobble(0.32, 520, 780, 11, 0.08, 0.11), 0.62);
+        case br::GAME_SOUND_WOBBLE_4: return finish(wobble(0.42, 330, 196, 9, 0.07, 0.16), 0.66);
+        case br::GAME_SOUND_PAGE_TURN: return finish(pageTurn(), 0.55);
+        case br::GAME_SOUND_FIRST_PICK: return finish(pick(880, 0.12), 0.60);
+        case br::GAME_SOUND_FIRST_PICK + 1: return finish(pick(1174.7, 0.11), 0.58);
+        case br::GAME_SOUND_FIRST_PICK + 2: return finish(pick(1568, 0.10), 0.55);
         default: return finish(levelUp(), 0.78);
     }
 }

@@ -8,16 +8,8 @@
 namespace assetgen {
 
 constexpr int SAMPLE_RATE = 22050;
-constexpr int EFFECT_COUNT = 10;
 
-struct EffectInfo {
-    const char* name;  // the entry's name in the archive
-    bool adpcm;        // stored compressed
-};
-
-// In slot order: "pops.wav", "wob1.wav" ... "levelup2.wav".
-extern const EffectInfo EFFECTS[EFFECT_COUNT];
-
+// The effect of a slot of br::GAME_SOUNDS (content/sound_list.h).
 std::vector<int16_t> synthesiseEffect(int slot);
 
 }  // namespace assetgen
