@@ -129,8 +129,8 @@ std::vector<std::string> board() {
 int ballCount() { return CELL_COUNT - countEmptyCells(); }
 
 // The centre of a cell on screen.
-int16_t cellX(int col) { return int16_t(24 * col + 24); }
-int16_t cellY(int row) { return int16_t(24 * row + 79); }
+int16_t cellX(int col) { return int16_t(BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2); }
+int16_t cellY(int row) { return int16_t(BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2); }
 
 void pressAt(int16_t x, int16_t y) {
     updateStylus(x, y);

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "base/version.h"
+#include "content/page_layout.h"
+#include "content/sprite_slots.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
@@ -25,23 +27,24 @@ constexpr uint8_t CENTRED_SHADOW = TEXT_CENTRE | TEXT_SHADOW;
 
 void drawBackdrop(int phase) {
     for (int y = -phase; y < H; y += 80)
-        for (int x = 0; x < W; x += 80) drawSprite(51, x, y, DRAW_OPAQUE, colourWhite(), -1);
+        for (int x = 0; x < W; x += BACKDROP_TILE.w)
+            drawSprite(SPRITE_BACKDROP_TILE, x, y, DRAW_OPAQUE, colourWhite(), -1);
     const uint16_t t = makeColour(10, 50, 90);
     for (int x = 16; x < W - 16; x += 16) {
-        drawSprite(24, x, 0, SOLID_MASK, t, -1);
-        drawSprite(30, x, H - 16, SOLID_MASK, t, -1);
+        drawSprite(SPRITE_BORDER + uint32_t(PIECE_TOP), x, 0, SOLID_MASK, t, -1);
+        drawSprite(SPRITE_BORDER + uint32_t(PIECE_BOTTOM), x, H - 16, SOLID_MASK, t, -1);
     }
     for (int y = 16; y < H - 16; y += 16) {
-        drawSprite(26, 0, y, SOLID_MASK, t, -1);
-        drawSprite(28, W - 16, y, SOLID_MASK, t, -1);
+        drawSprite(SPRITE_BORDER + uint32_t(PIECE_LEFT), 0, y, SOLID_MASK, t, -1);
+        drawSprite(SPRITE_BORDER + uint32_t(PIECE_RIGHT), W - 16, y, SOLID_MASK, t, -1);
     }
-    drawSprite(23, 0, 0, SOLID_MASK, t, -1);
-    drawSprite(25, W - 16, 0, SOLID_MASK, t, -1);
-    drawSprite(29, 0, H - 16, SOLID_MASK, t, -1);
-    drawSprite(31, W - 16, H - 16, SOLID_MASK, t, -1);
+    drawSprite(SPRITE_BORDER + uint32_t(PIECE_TOP_LEFT), 0, 0, SOLID_MASK, t, -1);
+    drawSprite(SPRITE_BORDER + uint32_t(PIECE_TOP_RIGHT), W - 16, 0, SOLID_MASK, t, -1);
+    drawSprite(SPRITE_BORDER + uint32_t(PIECE_BOTTOM_LEFT), 0, H - 16, SOLID_MASK, t, -1);
+    drawSprite(SPRITE_BORDER + uint32_t(PIECE_BOTTOM_RIGHT), W - 16, H - 16, SOLID_MASK, t, -1);
 }
 
-void drawLogo() { drawSprite(22, W / 2 - spriteWidth(22) / 2, 20, DRAW_MASK, colourWhite(), -1); }
+void drawLogo() { drawSprite(SPRITE_LOGO, W / 2 - spriteWidth(SPRITE_LOGO) / 2, 20, DRAW_MASK, colourWhite(), -1); }
 
 // A row of control pieces (button or text field) with its label.
 void drawControl(SpriteId base, int x, int y, int pieces, const char* text, bool lit, bool disabled, int shadowLift) {
@@ -61,7 +64,7 @@ void drawControl(SpriteId base, int x, int y, int pieces, const char* text, bool
 }
 
 void drawButton(int x, int y, int pieces, const char* text, bool lit = false, bool disabled = false) {
-    drawControl(8, x, y, pieces, text, lit, disabled, 3);
+    drawControl(SPRITE_BUTTON, x, y, pieces, text, lit, disabled, 3);
 }
 
 void drawPanel(int cols, int rows, uint16_t tint, int lift) {
@@ -71,7 +74,7 @@ void drawPanel(int cols, int rows, uint16_t tint, int lift) {
         for (int c = 0; c < cols; ++c) {
             int p = c == cols - 1 ? 2 : (c == 0 ? 0 : 1);
             if (r > 0) p += r == rowsShown - 1 ? 6 : 3;
-            drawSprite(234 + p, x0 + 16 * c, y0 + 16 * r, SOLID_MASK, tint, 50);
+            drawSprite(SPRITE_PANEL + p, x0 + NINE_PATCH_PIXELS * c, y0 + NINE_PATCH_PIXELS * r, SOLID_MASK, tint, 50);
         }
 }
 
@@ -79,7 +82,8 @@ void drawVersion(int x, int y) {
     char text[16];
     std::snprintf(text, sizeof text, "v%s", GAME_VERSION);
     for (const char* c = text; *c; ++c) {
-        SpriteId id = *c == 'v' ? 243 : (*c == '.' ? 244 : SpriteId(*c + 197));
+        SpriteId id =
+            *c == 'v' ? SPRITE_VERSION_V : (*c == '.' ? SPRITE_VERSION_DOT : SPRITE_VERSION_DIGITS + (*c - '0'));
         drawSprite(id, x, y, DRAW_MASK, colourWhite(), -1);
         x += *c == '.' ? 4 : 6;
     }
@@ -112,28 +116,36 @@ BoardPicture exampleBoard() {
 const uint8_t LINK_TINT[9][3] = {{255, 150, 150}, {150, 150, 255}, {255, 150, 255}, {255, 150, 100}, {150, 255, 150},
                                  {255, 255, 150}, {150, 255, 255}, {255, 255, 255}, {0, 0, 0}};
 
+// A cell's tile corner on screen.
+int cellLeft(int col) { return BOARD_LEFT + CELL_PIXELS * col; }
+int cellTop(int row) { return BOARD_TOP + CELL_PIXELS * row; }
+
 void drawBoardPicture(const BoardPicture& b, int level, int selCol, int selRow) {
     auto at = [&](int c, int r) { return (c < 0 || r < 0 || c > 8 || r > 8) ? -2 : b.cells[r][c]; };
-    drawSprite(50, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
+    drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
     for (int r = 8; r >= 0; --r)
         for (int c = 8; c >= 0; --c)
-            drawSprite((c + r) % 2 == 0 ? 193 + 2 * level : 192 + 2 * level, 24 * c + 12, 24 * r + 67, DRAW_OPAQUE,
-                       colourWhite(), -1);
+            drawSprite(SPRITE_FIRST_TILE + 2 * (level - 1) + ((c + r) % 2 == 0 ? 1 : 0), cellLeft(c), cellTop(r),
+                       DRAW_OPAQUE, colourWhite(), -1);
     for (int r = 8; r >= 0; --r)
         for (int c = 8; c >= 0; --c) {
             int code = b.cells[r][c];
             if (code < 0) continue;
-            const int x = 24 * c + 11, y = 24 * r + 66;
+            const int x = cellLeft(c) - 1, y = cellTop(r) - 1;
             const int alpha = (c == selCol && r == selRow) ? 50 : 100;
-            drawSprite(54 + code, x, y, DRAW_MASK, 0, int16_t(alpha));
+            drawSprite(SPRITE_FIRST_BALL + code, x, y, DRAW_MASK, 0, int16_t(alpha));
             const int16_t strip = int16_t(alpha - 20);
-            if (at(c - 1, r) >= 0) drawSprite(70 + 4 * at(c - 1, r), x + 1, y + 7, DRAW_MASK, 0, strip);
-            if (at(c + 1, r) >= 0) drawSprite(72 + 4 * at(c + 1, r), x + 18, y + 7, DRAW_MASK, 0, strip);
-            if (at(c, r - 1) >= 0) drawSprite(71 + 4 * at(c, r - 1), x + 7, y + 1, DRAW_MASK, 0, strip);
-            if (at(c, r + 1) >= 0) drawSprite(73 + 4 * at(c, r + 1), x + 7, y + 18, DRAW_MASK, 0, strip);
+            if (at(c - 1, r) >= 0)
+                drawSprite(SPRITE_FIRST_EDGE + 4 * at(c - 1, r) + EDGE_LEFT, x + 1, y + 7, DRAW_MASK, 0, strip);
+            if (at(c + 1, r) >= 0)
+                drawSprite(SPRITE_FIRST_EDGE + 4 * at(c + 1, r) + EDGE_RIGHT, x + 18, y + 7, DRAW_MASK, 0, strip);
+            if (at(c, r - 1) >= 0)
+                drawSprite(SPRITE_FIRST_EDGE + 4 * at(c, r - 1) + EDGE_TOP, x + 7, y + 1, DRAW_MASK, 0, strip);
+            if (at(c, r + 1) >= 0)
+                drawSprite(SPRITE_FIRST_EDGE + 4 * at(c, r + 1) + EDGE_BOTTOM, x + 7, y + 18, DRAW_MASK, 0, strip);
         }
     const int dirs[4][2] = {{1, 1}, {-1, 1}, {1, 0}, {0, 1}};
-    const int sprite[4] = {190, 192, 191, 193};
+    const int sprite[4] = {SPRITE_LINK_DOWN_RIGHT, SPRITE_LINK_DOWN_LEFT, SPRITE_LINK_ACROSS, SPRITE_LINK_DOWN};
     const int offX[4] = {17, -7, 17, 5}, offY[4] = {17, 17, 5, 17};
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
@@ -146,7 +158,7 @@ void drawBoardPicture(const BoardPicture& b, int level, int selCol, int selRow) 
                 // A joker has no tint of its own: its links are white.
                 uint16_t tint =
                     code < 9 ? makeColour(LINK_TINT[code][0], LINK_TINT[code][1], LINK_TINT[code][2]) : colourWhite();
-                const int x = 24 * c + 11 + offX[d], y = 24 * r + 66 + offY[d];
+                const int x = cellLeft(c) - 1 + offX[d], y = cellTop(r) - 1 + offY[d];
                 drawSprite(sprite[d], x, y, SOLID_MASK, tint, 100);
                 drawSprite(sprite[d], x, y, SOLID_MASK, colourWhite(), 50);
             }
@@ -162,11 +174,12 @@ void drawDisplayAndTray(int score, int level, int best, const int* next, int nex
     std::snprintf(text, sizeof text, "%d", level);
     drawText(119, 44, text, TEXT_CENTRE, colourWhite(), -1);
     // The coming balls as they settle: 23 pixels apart from the right end.
-    for (int i = 0; i < nextCount; ++i) drawSprite(54 + next[i], 200 - 23 * i, 286, DRAW_MASK, colourWhite(), -1);
-    drawSprite(48, 138, 287, SOLID_MASK, colourWhite(), -1);
-    drawSprite(46, 138, 287, SOLID_MASK, colourBlack(), -1);
-    drawSprite(47, 105, 283, DRAW_OPAQUE, colourWhite(), -1);
-    drawSprite(45, 225, 287, DRAW_OPAQUE, colourWhite(), -1);
+    for (int i = 0; i < nextCount; ++i)
+        drawSprite(SPRITE_FIRST_BALL + next[i], 200 - 23 * i, 286, DRAW_MASK, colourWhite(), -1);
+    drawSprite(SPRITE_TRAY_GLASS, TRAY_GLASS.x, TRAY_GLASS.y, SOLID_MASK, colourWhite(), -1);
+    drawSprite(SPRITE_TRAY_SHADE, TRAY_GLASS.x, TRAY_GLASS.y, SOLID_MASK, colourBlack(), -1);
+    drawSprite(SPRITE_TRAY_CAP, TRAY_CAP.x, TRAY_CAP.y, DRAW_OPAQUE, colourWhite(), -1);
+    drawSprite(SPRITE_TRAY_END, TRAY_END.x, TRAY_END.y, DRAW_OPAQUE, colourWhite(), -1);
 }
 
 }  // namespace
@@ -182,9 +195,10 @@ void drawPlayingScreen(int level, bool showHand) {
         const int path[3][2] = {{5, 0}, {4, 0}, {3, 0}};
         const int alphas[3] = {52, 36, 24};
         for (int i = 0; i < 3; ++i)
-            drawSprite(54 + 6, 24 * path[i][0] + 10, 24 * path[i][1] + 65, DRAW_MASK, 0, int16_t(alphas[i]));
-        drawSprite(54 + 6, 3 * 24 + 24 - 12, 79 - 12, DRAW_MASK, 0, 50);
-        drawSprite(4, 3 * 24 + 24, 79, 0, colourWhite(), -1);
+            drawSprite(SPRITE_FIRST_BALL + 6, cellLeft(path[i][0]) - 2, cellTop(path[i][1]) - 2, DRAW_MASK, 0,
+                       int16_t(alphas[i]));
+        drawSprite(SPRITE_FIRST_BALL + 6, cellLeft(3), cellTop(0), DRAW_MASK, 0, 50);
+        drawSprite(SPRITE_HAND, cellLeft(3) + CELL_PIXELS / 2, cellTop(0) + CELL_PIXELS / 2, 0, colourWhite(), -1);
     }
     const int next[3] = {5, 1, 3};
     drawDisplayAndTray(1275, level, 4820, next, 3);
@@ -194,7 +208,7 @@ void drawTitleScreen() {
     selectTarget(0);
     drawBackdrop(27);
     drawLogo();
-    drawSprite(52, W / 2 - spriteWidth(52) / 2, H - 18, SOLID_MASK, colourWhite(), 75);
+    drawSprite(SPRITE_TAGLINE, W / 2 - spriteWidth(SPRITE_TAGLINE) / 2, H - 18, SOLID_MASK, colourWhite(), 75);
     drawVersion(W - 32 - spriteHeight(243), 8);
     const char* labels[5] = {"Play Game", "High Scores", "Options", "Instructions", "Exit"};
     for (int i = 0; i < 5; ++i) drawButton(W / 2, 98 + 34 * i, 8, labels[i], i == 0);
@@ -210,7 +224,7 @@ void drawGameOverScreen() {
     for (int i = 0; i < 3; ++i) drawText(W / 2, 107 + 14 * i, lines[i], CENTRED_SHADOW, colourWhite(), -1);
     drawText(W / 2, 160, "Well done! A new High Score!", CENTRED_SHADOW, colourWhite(), -1);
     drawText(W / 2, 175, "Type in your name...", CENTRED_SHADOW, colourWhite(), -1);
-    drawControl(11, W / 2, 190, 12, "{Ada Lovel_}", false, false, 5);
+    drawControl(SPRITE_TEXT_FIELD, W / 2, 190, 12, "{Ada Lovel_}", false, false, 5);
     // The on-screen keyboard, shift on.
     const char* layout = "1234567890-=<~qwertyuiop()'~asdfghjkl;.@~~_zxcvbnm /~~~~";
     const int capW = spriteWidth(5);
@@ -240,12 +254,13 @@ void drawGameOverScreen() {
         int x = (W - total) / 2;
         for (int k = 0; k < count; ++k) {
             const int w = widths[k], d = (r == 1 && k == 2) ? 2 : 0;  // "E" just pressed
-            drawSprite(5, x - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
-            if (w > 2 * capW) drawSprite(6, x + capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
-            drawSprite(7, x + w - capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
-            drawSprite(5, x + d, top + d, 0, colourWhite(), -1);
-            if (w > 2 * capW) drawSprite(6, x + capW + d, top + d, 0, colourWhite(), -1);
-            drawSprite(7, x + w - capW + d, top + d, 0, colourWhite(), -1);
+            drawSprite(SPRITE_KEYCAP, x - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            if (w > 2 * capW)
+                drawSprite(SPRITE_KEYCAP + 1, x + capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            drawSprite(SPRITE_KEYCAP + 2, x + w - capW - d + 3, top - d + 3, DRAW_TINT, colourBlack(), -1);
+            drawSprite(SPRITE_KEYCAP, x + d, top + d, 0, colourWhite(), -1);
+            if (w > 2 * capW) drawSprite(SPRITE_KEYCAP + 1, x + capW + d, top + d, 0, colourWhite(), -1);
+            drawSprite(SPRITE_KEYCAP + 2, x + w - capW + d, top + d, 0, colourWhite(), -1);
             drawText(x + d + w / 2, top + d + 1, labels[k], TEXT_CENTRE, colourWhite(), -1);
             x += w + 1;
         }
@@ -263,8 +278,10 @@ void drawInstructionsScreen() {
                     "The lines can go in any direction including diagonals. When a line is formed, the balls are "
                     "removed!",
                     CENTRED_SHADOW, colourWhite(), -1);
-    drawSpritePart(50, 132, 67, 96, 120, W / 2 + 14, 70, DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
-    drawSpritePart(50, 132, 67, 96, 120, W / 2 + 10, 66, DRAW_OPAQUE, colourWhite(), -1);
+    drawSpritePart(SPRITE_DESKTOP, INSTRUCTION_PICTURE.x, INSTRUCTION_PICTURE.y, INSTRUCTION_PICTURE.w,
+                   INSTRUCTION_PICTURE.h, W / 2 + 14, 70, DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
+    drawSpritePart(SPRITE_DESKTOP, INSTRUCTION_PICTURE.x, INSTRUCTION_PICTURE.y, INSTRUCTION_PICTURE.w,
+                   INSTRUCTION_PICTURE.h, W / 2 + 10, 66, DRAW_OPAQUE, colourWhite(), -1);
     drawButton(25, 20, 2, "<", true, true);
     drawButton(W - 25, 20, 2, ">");
     drawButton(W / 2 + 82, H - 40, 4, "Back");
