@@ -14,8 +14,6 @@
 #include "app/startup.h"
 #include "base/random.h"
 #include "base/run_reset.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/pop_particles.h"
@@ -23,6 +21,8 @@
 #include "platform/backend.h"
 #include "platform/memory/memory_display.h"
 #include "screens/game_screens.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void BM_InGameFrame(benchmark::State& state) {
     }
     game.difficulty = 2;
     enterGame(GAME_START_NEW);
-    appContext.currentScreen = SCREEN_IN_GAME;
+    screenManager.currentScreen = SCREEN_IN_GAME;
     // 65 balls in a fixed pattern without runs, and a lane of free cells
     // along the second row and down the last column: the picked ball at the
     // top left, the stylus over the bottom right cell, 16 steps away.

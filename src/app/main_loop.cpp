@@ -11,8 +11,6 @@
 #include "base/file_layer.h"
 #include "base/run_reset.h"
 #include "base/tracked_memory.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "gfx/display_link.h"
 #include "gfx/graphics.h"
 #include "platform/backend.h"
@@ -20,6 +18,8 @@
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "sound/sound_playback.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "ui/notice.h"
 
 namespace br {

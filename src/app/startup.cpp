@@ -13,10 +13,6 @@
 #include "base/screen_size.h"
 #include "base/strings.h"
 #include "content/page_cuts.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
@@ -34,6 +30,10 @@
 #include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"
+#include "stage/hints.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -91,10 +91,10 @@ const char* saveFolder() { return saveFolderText; }
 
 void configureGame() {
     setScreenMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, ORIENTATION_PORTRAIT);
-    appContext.screenWidth = SCREEN_WIDTH;
-    appContext.screenHeight = SCREEN_HEIGHT;
-    appContext.screenDepth = SCREEN_DEPTH;
-    appContext.layoutScale = 1;
+    screenManager.screenWidth = SCREEN_WIDTH;
+    screenManager.screenHeight = SCREEN_HEIGHT;
+    screenManager.screenDepth = SCREEN_DEPTH;
+    screenManager.layoutScale = 1;
     setStylusArea(SCREEN_WIDTH, SCREEN_HEIGHT);
     uiFlags = UI_ON_SCREEN_KEYBOARD;
     setFrameRate(30);

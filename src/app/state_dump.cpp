@@ -5,13 +5,13 @@
 
 #include "base/json_text.h"
 #include "base/tracked_memory.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "sound/sound_playback.h"
+#include "stage/hints.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/hint_banner.h"
 #include "ui/notice.h"
 #include "ui/on_screen_keyboard.h"
@@ -148,9 +148,9 @@ void appendSounds(std::string& out) {
 std::string formatStateDump(uint32_t timeMs) {
     std::string out = "{";
     appendJsonInt(out, "time", timeMs);
-    appendJsonInt(out, "screen", appContext.currentScreen);
+    appendJsonInt(out, "screen", screenManager.currentScreen);
     appendJsonKey(out, "screenName");
-    appendJsonString(out, appContext.currentScreen < SCREEN_COUNT ? SCREEN_NAMES[appContext.currentScreen] : "");
+    appendJsonString(out, screenManager.currentScreen < SCREEN_COUNT ? SCREEN_NAMES[screenManager.currentScreen] : "");
     appendJsonBool(out, "firstPlays", game.firstPlays);
     appendJsonInt(out, "difficulty", game.difficulty);
     appendJsonKey(out, "playerName");

@@ -7,7 +7,6 @@
 #include "base/strings.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
-#include "frame/input.h"
 #include "game/board_rules.h"
 #include "game/high_scores.h"
 #include "game/pop_particles.h"
@@ -15,6 +14,7 @@
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
+#include "stage/input.h"
 
 namespace br {
 

@@ -1,8 +1,6 @@
 // The Choose Level screen: see choose_level_screen.h.
 #include "screens/choose_level_screen.h"
 
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
@@ -10,6 +8,8 @@
 #include "gfx/graphics.h"
 #include "screens/game_flow.h"
 #include "screens/game_screens.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
 
@@ -34,7 +34,7 @@ constexpr int16_t BACK_PIECES = 4;
 }  // namespace
 
 bool enterChooseLevel(uint8_t) {
-    const int16_t x = int16_t(appContext.screenWidth / 2), s = appContext.layoutScale;
+    const int16_t x = int16_t(screenManager.screenWidth / 2), s = screenManager.layoutScale;
     const bool saved = hasSavedGame();
     int32_t top = NEW_GAMES_TOP;
     if (saved) {
@@ -48,15 +48,16 @@ bool enterChooseLevel(uint8_t) {
     addButton(CHOOSE_SLOT_EXAMPLE, x, int16_t((top + EXAMPLE_BELOW_EASY) * s), EXAMPLE_PIECES, "Watch Example Game",
               WIDGET_SHOWN);
     if (!saved) setFocus(CHOOSE_SLOT_MEDIUM);
-    addButton(CHOOSE_SLOT_BACK, x, int16_t(appContext.screenHeight - BACK_RISE * s), BACK_PIECES, "Back", WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_BACK, x, int16_t(screenManager.screenHeight - BACK_RISE * s), BACK_PIECES, "Back",
+              WIDGET_SHOWN);
     setBackWidget(CHOOSE_SLOT_BACK);
     return true;
 }
 
 void runChooseLevel() {
     drawBackdrop();
-    drawText(appContext.screenWidth / 2, HEADING_TOP * appContext.layoutScale, "Play a Game", TEXT_CENTRE | TEXT_SHADOW,
-             colourWhite(), -1);
+    drawText(screenManager.screenWidth / 2, HEADING_TOP * screenManager.layoutScale, "Play a Game",
+             TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
 
     const int slot = takeWidgetSelection();
     switch (slot) {

@@ -1,11 +1,11 @@
 // The shared steps of the game's flow: see game_flow.h.
 #include "screens/game_flow.h"
 
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "screens/game_screens.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 
 namespace br {
 

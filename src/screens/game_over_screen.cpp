@@ -5,15 +5,15 @@
 #include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "screens/game_screens.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/menu_furniture.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
@@ -73,7 +73,7 @@ void keysOnTheKeyboard() {
 }
 
 void runNameEntry() {
-    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
     keysOnTheKeyboard();
     const InputEvent event = popStylusEvent();
     drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
@@ -92,7 +92,7 @@ void runNameEntry() {
 }
 
 void runChoice() {
-    const int32_t w = appContext.screenWidth, h = appContext.screenHeight, s = appContext.layoutScale;
+    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight, s = screenManager.layoutScale;
     clearWidget(GAME_OVER_NAME_FIELD);
     const int lit = drawWidgets();
     // Added after drawing, every frame: they show from the frame after the name entry.
@@ -118,8 +118,8 @@ void runChoice() {
 bool enterGameOver(uint8_t) {
     // Strictly above the fifteenth rank (0 when it is empty): an equal score does not enter the table.
     newHighScore = game.score > entryValue(LAST_RANK, 0);
-    addTextField(GAME_OVER_NAME_FIELD, int16_t(appContext.screenWidth / 2),
-                 int16_t(NAME_FIELD_Y * appContext.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
+    addTextField(GAME_OVER_NAME_FIELD, int16_t(screenManager.screenWidth / 2),
+                 int16_t(NAME_FIELD_Y * screenManager.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
     clearCharQueue();
     placeKeyCursor(KEY_OK);
     return true;
@@ -130,7 +130,7 @@ void runGameOver() {
         fadeToScreen(SCREEN_TITLE);
         return;
     }
-    const int32_t w = appContext.screenWidth, s = appContext.layoutScale;
+    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
     drawBackdrop();
     drawPanel(PANEL_COLUMNS, PANEL_ROWS, makeColour(40, 10, 20), 0);
     drawLogo();
@@ -152,7 +152,7 @@ void runGameOver() {
 
 bool recordResultOnClose() {
     bool due = false;
-    if (appContext.currentScreen == SCREEN_GAME_OVER)
+    if (screenManager.currentScreen == SCREEN_GAME_OVER)
         due = newHighScore && game.endKind != GAME_END_SAVED;
     else  // the end message, over the board or under the pause or the menu
         due = game.humanPlaying && game.gameEnded && gameOnScreen() && game.endKind != GAME_END_SAVED &&

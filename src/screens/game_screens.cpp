@@ -5,10 +5,6 @@
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/strings.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
@@ -19,6 +15,10 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "stage/hints.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/hint_banner.h"
 #include "ui/menu_furniture.h"
 
@@ -52,7 +52,7 @@ bool isMenuNavigationKey(int32_t key) { return isChooseKey(key) || isArrowKey(in
 // A switch with cross-fade to a screen of the game's menus. A screen not in
 // the table yet is not asked for at all, so that nothing fades.
 void askForScreen(int screen, SwitchMode mode) {
-    if (!appContext.enterHandlers[screen]) return;
+    if (!screenManager.enterHandlers[screen]) return;
     fadeToScreen(screen, 0, mode);
 }
 
@@ -142,7 +142,7 @@ void pressCell(int col, int row) {
 // space bar presses its cell; in the example game they end it as a tap does.
 // True when the key was taken.
 bool takeBoardKey(const InputEvent& event) {
-    if (event.type != EVENT_PRESS || appContext.currentScreen != SCREEN_IN_GAME || game.gameEnded) return false;
+    if (event.type != EVENT_PRESS || screenManager.currentScreen != SCREEN_IN_GAME || game.gameEnded) return false;
     switch (event.code) {
         case KEY_LEFT:
             if (game.humanPlaying) moveBoardCursor(-1, 0);
@@ -314,10 +314,10 @@ void handleGameKeys() {
     // buttons: there Enter or the space bar resumes as a tap does, and the
     // arrows are dropped (left in the queue they would hold up P and Escape).
     const InputEvent next = peekKeyEvent();
-    if (appContext.currentScreen == SCREEN_IN_GAME_MENU && next.type != EVENT_NONE && isMenuNavigationKey(next.code))
+    if (screenManager.currentScreen == SCREEN_IN_GAME_MENU && next.type != EVENT_NONE && isMenuNavigationKey(next.code))
         return;
     const InputEvent event = popKeyEvent();
-    if (appContext.currentScreen == SCREEN_PAUSED && event.type != EVENT_NONE && isMenuNavigationKey(event.code)) {
+    if (screenManager.currentScreen == SCREEN_PAUSED && event.type != EVENT_NONE && isMenuNavigationKey(event.code)) {
         if (event.type == EVENT_PRESS && isChooseKey(event.code)) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
         return;
     }
@@ -343,7 +343,7 @@ void tickGame() {
     const uint32_t now = millisecondsSinceStart();
     if (now <= game.stepTime + GAME_TICK_MS) return;
     game.stepTime = now;
-    if (appContext.currentScreen == SCREEN_IN_GAME && !game.gameEnded) {
+    if (screenManager.currentScreen == SCREEN_IN_GAME && !game.gameEnded) {
         game.playTicks += 1;
         checkHints();
     }
@@ -374,12 +374,12 @@ void checkHints() {
 }
 
 bool gameOnScreen() {
-    switch (appContext.currentScreen) {
+    switch (screenManager.currentScreen) {
         case SCREEN_IN_GAME:
         case SCREEN_GAME_INTRO:
         case SCREEN_PAUSED:
         case SCREEN_IN_GAME_MENU: return true;
-        case SCREEN_OPTIONS: return appContext.previousScreen == SCREEN_IN_GAME_MENU;
+        case SCREEN_OPTIONS: return screenManager.previousScreen == SCREEN_IN_GAME_MENU;
         default: return false;
     }
 }

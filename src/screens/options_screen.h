@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/settings.h"
+#include "stage/settings.h"
 
 namespace br {
 

@@ -3,9 +3,6 @@
 // game record.
 #include "screens/pause_screens.h"
 
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -15,6 +12,9 @@
 #include "gfx/pixel_format.h"
 #include "screens/game_screens.h"
 #include "sound/sound_playback.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/menu_furniture.h"
 #include "ui/notice.h"
 #include "ui/widgets.h"
@@ -46,12 +46,12 @@ constexpr MenuButton MENU_BUTTONS[] = {
 uint16_t panelTint() { return makeColour(40, 10, 20); }
 
 void drawCentredText(int32_t y, const char* text) {
-    drawText(appContext.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    drawText(screenManager.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
 }
 
 void addMenuButtons() {
-    const int16_t x = int16_t(appContext.screenWidth / 2);
-    const int32_t middle = appContext.screenHeight / 2, s = appContext.layoutScale;
+    const int16_t x = int16_t(screenManager.screenWidth / 2);
+    const int32_t middle = screenManager.screenHeight / 2, s = screenManager.layoutScale;
     for (const MenuButton& b : MENU_BUTTONS) {
         // Saving is the player's: the example game cannot be saved.
         const uint8_t state = b.slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
@@ -66,7 +66,7 @@ void addMenuButtons() {
 // the game resumes from that record without its enter handler running.
 bool enterOverGame(bool menu) {
     playEffect(GAME_SOUND_WOBBLE_2, SOUND_LOW);
-    switch (appContext.currentScreen) {
+    switch (screenManager.currentScreen) {
         case SCREEN_IN_GAME:
         case SCREEN_OPTIONS:
             // An ended game cannot be recorded; the snapshot its last move
@@ -77,7 +77,7 @@ bool enterOverGame(bool menu) {
         case SCREEN_PAUSED:
         case SCREEN_IN_GAME_MENU:
             restoreSnapshot();
-            appContext.currentScreen = SCREEN_IN_GAME;
+            screenManager.currentScreen = SCREEN_IN_GAME;
             return false;
         default: return false;
     }
@@ -99,14 +99,14 @@ void runPaused() {
     const InputEvent tap = popStylusEvent();
     if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
     drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(appContext.screenHeight / 2 - PAUSE_TEXT_RISE * appContext.layoutScale, "Game Paused...");
+    drawCentredText(screenManager.screenHeight / 2 - PAUSE_TEXT_RISE * screenManager.layoutScale, "Game Paused...");
 }
 
 void runInGameMenu() {
     handleGameKeys();
     drawBoard();
     drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(appContext.screenHeight / 2 - MENU_HEADING_RISE * appContext.layoutScale, "Game Menu");
+    drawCentredText(screenManager.screenHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, "Game Menu");
     switch (takeWidgetSelection()) {
         case MENU_SLOT_CONTINUE: resumeFromMenu(); break;
         case MENU_SLOT_QUIT:
@@ -126,7 +126,7 @@ void runInGameMenu() {
             break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.
-            if (appContext.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS);
+            if (screenManager.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS);
             break;
         case MENU_SLOT_RESTART: fadeToScreen(SCREEN_GAME_INTRO, GAME_START_NEW); break;
         default: break;

@@ -2,7 +2,6 @@
 // stay empty slots, and a switch to one changes nothing.
 #include "screens/screens.h"
 
-#include "frame/screen_manager.h"
 #include "screens/choose_level_screen.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
@@ -11,6 +10,7 @@
 #include "screens/options_screen.h"
 #include "screens/pause_screens.h"
 #include "screens/title_screen.h"
+#include "stage/screen_manager.h"
 
 namespace br {
 

@@ -2,8 +2,6 @@
 #include "screens/title_screen.h"
 
 #include "content/sprite_slots.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "gfx/draw_flags.h"
@@ -14,6 +12,8 @@
 #include "platform/window.h"
 #include "screens/game_flow.h"
 #include "screens/game_screens.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
 
@@ -76,16 +76,16 @@ void openScreen(int screen, int sound) {
 }  // namespace
 
 bool enterTitle(uint8_t) {
-    const int16_t w = appContext.screenWidth, h = appContext.screenHeight;
+    const int16_t w = screenManager.screenWidth, h = screenManager.screenHeight;
     if (game.firstPlays)
-        addExampleOffer(w, h, appContext.layoutScale);
+        addExampleOffer(w, h, screenManager.layoutScale);
     else
         addMenu(w, h);
     return true;
 }
 
 void runTitle() {
-    const int32_t w = appContext.screenWidth, h = appContext.screenHeight;
+    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight;
     drawBackdrop();
     drawLogo();
     drawSprite(TITLE_STRIP, w / 2 - spriteWidth(TITLE_STRIP) / 2, h - TITLE_STRIP_RISE, DRAW_MASK | DRAW_SOLID,

@@ -3,10 +3,10 @@
 
 #include "base/clock.h"
 #include "base/run_reset.h"
-#include "frame/hints.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "stage/hints.h"
 #include "ui/menu_furniture.h"
 
 namespace br {

@@ -5,13 +5,13 @@
 #include "base/screen_size.h"
 #include "base/version.h"
 #include "content/sprite_slots.h"
-#include "frame/screen_manager.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "stage/screen_manager.h"
 
 namespace br {
 
@@ -40,15 +40,15 @@ uint32_t framePiece(int32_t c, int32_t r, int32_t cols, int32_t rows) {
 }  // namespace
 
 void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift) {
-    const int32_t s = appContext.layoutScale;
+    const int32_t s = screenManager.layoutScale;
     const int32_t tall = stretched(rows);
-    const int32_t x0 = appContext.screenWidth / 2 - (s * cols * FRAME_PIECE_SIZE) / 2;
-    const int32_t y0 = appContext.screenHeight / 2 - 8 * s * tall - s * stretched(lift);
+    const int32_t x0 = screenManager.screenWidth / 2 - (s * cols * FRAME_PIECE_SIZE) / 2;
+    const int32_t y0 = screenManager.screenHeight / 2 - 8 * s * tall - s * stretched(lift);
     drawPanelPieces(x0, y0, cols, tall, tint);
 }
 
 void drawPanelPieces(int32_t x, int32_t y, int32_t cols, int32_t rows, uint16_t tint) {
-    const int32_t step = FRAME_PIECE_SIZE * appContext.layoutScale;
+    const int32_t step = FRAME_PIECE_SIZE * screenManager.layoutScale;
     for (int32_t r = 0; r < rows; ++r)
         for (int32_t c = 0; c < cols; ++c)
             drawSprite(SPRITE_PANEL + framePiece(c, r, cols, rows), x + step * c, y + step * r, DRAW_MASK | DRAW_SOLID,
@@ -63,7 +63,7 @@ void drawBackdrop() {
             drawSprite(SPRITE_BACKDROP_TILE, x, y, DRAW_OPAQUE, colourWhite(), -1);
 
     const uint16_t t = makeColour(10, 50, 90);
-    const int32_t w = appContext.screenWidth, h = appContext.screenHeight;
+    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight;
     const int32_t right = w - FRAME_PIECE_SIZE, bottom = h - FRAME_PIECE_SIZE;
     const auto piece = [t](uint32_t p, int32_t x, int32_t y) {
         drawSprite(SPRITE_BORDER + p, x, y, DRAW_MASK | DRAW_SOLID, t, -1);
@@ -85,7 +85,7 @@ void drawBackdrop() {
 int32_t backdropScroll() { return scrollPhase; }
 
 void drawLogo() {
-    drawSprite(SPRITE_LOGO, appContext.screenWidth / 2 - spriteWidth(SPRITE_LOGO) / 2, LOGO_TOP, DRAW_MASK,
+    drawSprite(SPRITE_LOGO, screenManager.screenWidth / 2 - spriteWidth(SPRITE_LOGO) / 2, LOGO_TOP, DRAW_MASK,
                colourWhite(), -1);
 }
 
@@ -104,8 +104,8 @@ void drawVersion(int32_t x, int32_t y) {
 }
 
 void drawCentredLine(int32_t& y, const char* text) {
-    drawText(appContext.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
-    y += CENTRED_LINE_STEP * appContext.layoutScale;
+    drawText(screenManager.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    y += CENTRED_LINE_STEP * screenManager.layoutScale;
 }
 
 namespace {

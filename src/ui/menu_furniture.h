@@ -1,7 +1,7 @@
 // The furniture every menu screen shares: the scrolling backdrop with its
 // border, the title logo, the version text, centred text lines and the
 // tinted, half-transparent panel behind pause text, menus and results.
-// Positions follow the layout's size and scale in appContext.
+// Positions follow the layout's size and scale in screenManager.
 #pragma once
 
 #include <cstdint>

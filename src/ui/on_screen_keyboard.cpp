@@ -4,8 +4,6 @@
 #include "base/random.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
@@ -13,6 +11,8 @@
 #include "gfx/sprites.h"
 #include "sound/sound_playback.h"
 #include "sound/sound_slots.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "ui/widgets.h"
 
 namespace br {
@@ -74,7 +74,7 @@ RowPlaces placeRow(int row) {
         places.labels[position] = keyLabel(position, row);
         if (layoutAt(position, row) != KEY_EMPTY) total += places.labels[position].width + 1;
     }
-    int32_t x = (appContext.screenWidth - total) / 2;
+    int32_t x = (screenManager.screenWidth - total) / 2;
     for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
         places.left[position] = x;
         if (layoutAt(position, row) != KEY_EMPTY) x += places.labels[position].width + 1;
@@ -117,7 +117,7 @@ KeyLabel keyLabel(int position, int row) {
 
 void playKeySound(int index) {
     if (index < 0 || index >= UI_SOUND_COUNT) return;
-    const int32_t slot = appContext.uiSounds[index];
+    const int32_t slot = screenManager.uiSounds[index];
     // The clicks are the keyboard's own feedback: the Sound option does not silence them.
     if (isSoundLoaded(slot)) playSound(slot, 0, KEY_CLICK_VOLUME);
 }
@@ -127,7 +127,7 @@ void drawKeyboard(bool tapped) {
     OnScreenKeyboard& k = onScreenKeyboard;
     if (k.keyPressTimer > 0) --k.keyPressTimer;
 
-    int32_t capId = appContext.uiSprites[UI_SPRITE_KEY_CAPS];
+    int32_t capId = screenManager.uiSprites[UI_SPRITE_KEY_CAPS];
     if (capId >= 0 && !isSpriteValid(SpriteId(capId))) capId = -1;
     const int32_t capWidth = capId >= 0 ? spriteWidth(SpriteId(capId)) : 0;
     const int32_t px = stylusX(), py = stylusY();

@@ -35,7 +35,7 @@ constexpr int32_t KEY_CLICK_VOLUME = 100;
 constexpr uint8_t CHAR_DELETE = 8;
 constexpr uint8_t CHAR_OK = 13;
 
-// The keyboard's sounds: indices into appContext.uiSounds.
+// The keyboard's sounds: indices into screenManager.uiSounds.
 enum KeySound { KEY_SOUND_SHIFT = 0, KEY_SOUND_DELETE, KEY_SOUND_OK, KEY_SOUND_SPACE, KEY_SOUND_CHARACTER };
 
 struct OnScreenKeyboard {

@@ -3,13 +3,13 @@
 
 #include "base/run_reset.h"
 #include "base/strings.h"
-#include "frame/screen_manager.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "stage/screen_manager.h"
 
 namespace br {
 
@@ -78,7 +78,7 @@ uint16_t focusRingColour() { return makeColour(255, 196, 40); }
 
 // The face's silhouette drawn around it, every offset up to reach pixels away.
 void drawOutline(const UiWidget& w, const PieceRow& row, int32_t o, int32_t reach, uint16_t colour) {
-    const int32_t s = appContext.layoutScale;
+    const int32_t s = screenManager.layoutScale;
     for (int32_t dy = -reach; dy <= reach; ++dy)
         for (int32_t dx = -reach; dx <= reach; ++dx) {
             if (dx * dx + dy * dy > reach * reach + reach) continue;  // a round ring, not a square one
@@ -92,7 +92,7 @@ void drawOutline(const UiWidget& w, const PieceRow& row, int32_t o, int32_t reac
 // lit), the face pushed in by one scaled pixel when lit; the focus adds its
 // ring between the shadow and the face, and lightens the face.
 void drawRaisedPieces(const UiWidget& w, const PieceRow& row, int32_t o, int32_t shadowFar, bool focusLook) {
-    const int32_t s = appContext.layoutScale;
+    const int32_t s = screenManager.layoutScale;
     if (focusLook) {
         for (int j = 0; j < w.pieces; ++j)
             drawSprite(pieceSprite(row, j, w.pieces), row.left + j * row.pieceWidth + s * (shadowFar - o),
@@ -112,18 +112,18 @@ void drawRaisedPieces(const UiWidget& w, const PieceRow& row, int32_t o, int32_t
 }
 
 int32_t labelY(const UiWidget& w, const PieceRow& row, int32_t o) {
-    return w.y + (row.pieceHeight - lineHeight()) / 2 + appContext.layoutScale * o;
+    return w.y + (row.pieceHeight - lineHeight()) / 2 + screenManager.layoutScale * o;
 }
 
 bool drawButton(int slot) {
     const UiWidget& w = widgets[slot];
     PieceRow row;
-    if ((w.state & WIDGET_HIDDEN) || !pieceRowOf(w, appContext.uiSprites[UI_SPRITE_BUTTON], row)) return false;
+    if ((w.state & WIDGET_HIDDEN) || !pieceRowOf(w, screenManager.uiSprites[UI_SPRITE_BUTTON], row)) return false;
     const bool disabled = w.state & WIDGET_DISABLED;
     const bool focused = focus == slot;
     // In keyboard play the focus alone is lit: the resting pointer lights nothing.
     const bool lit = disabled || focused || (!navigating() && stylusInside(w, row));
-    const int32_t s = appContext.layoutScale;
+    const int32_t s = screenManager.layoutScale;
     const int32_t o = lit || disabled ? 1 : 0;
     if (disabled) {
         for (int j = 0; j < w.pieces; ++j)
@@ -140,13 +140,14 @@ bool drawButton(int slot) {
 bool drawTextField(int slot) {
     const UiWidget& w = widgets[slot];
     PieceRow row;
-    if (!pieceRowOf(w, appContext.uiSprites[UI_SPRITE_TEXT_FIELD], row)) return false;
+    if (!pieceRowOf(w, screenManager.uiSprites[UI_SPRITE_TEXT_FIELD], row)) return false;
     const bool lit = stylusInside(w, row);
     const int32_t o = lit ? 1 : 0;
     drawRaisedPieces(w, row, o, 5, false);
     const uint32_t previousFont = selectedFont();
     if (w.font != previousFont) selectFont(w.font);
-    drawText(w.x + appContext.layoutScale * o, labelY(w, row, o), w.text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    drawText(w.x + screenManager.layoutScale * o, labelY(w, row, o), w.text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(),
+             -1);
     if (w.font != previousFont) selectFont(previousFont);
     return lit;
 }

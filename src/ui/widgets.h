@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "frame/input.h"
+#include "stage/input.h"
 
 namespace br {
 

@@ -28,11 +28,11 @@
 #include "base/md5.h"
 #include "base/random.h"
 #include "base/run_reset.h"
-#include "frame/settings.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
+#include "stage/settings.h"
 #include "support/test_services.h"
 
 extern char** environ;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "base/clock.h"
-#include "frame/input.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprites.h"
@@ -11,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/memory/memory_display.h"
 #include "sound/sound_playback.h"
+#include "stage/input.h"
 #include "support/test_services.h"
 
 namespace br {

@@ -20,10 +20,6 @@
 #include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/tracked_memory.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
@@ -34,6 +30,10 @@
 #include "screens/game_over_screen.h"
 #include "screens/screens.h"
 #include "sound/sound_slots.h"
+#include "stage/hints.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "support/scenes.h"
 #include "ui/menu_furniture.h"
 #include "ui/widgets.h"
@@ -67,7 +67,7 @@ bool titleEnter(uint8_t) {
 }
 
 void titleFrame() {
-    seen.fadeAtFrameStart.push_back(appContext.fadeCounter);
+    seen.fadeAtFrameStart.push_back(screenManager.fadeCounter);
     seen.pixelAtFrameStart.push_back(backBuffer()[0]);
     seen.frameStartMs.push_back(millisecondsSinceStart());
     if (!seen.workMs.empty()) sleepMilliseconds(seen.workMs[size_t(seen.titleFrames) % seen.workMs.size()]);
@@ -96,7 +96,7 @@ bool otherEnter(uint8_t) {
 
 void otherFrame() {
     ++seen.otherFrames;
-    seen.fadeAtFrameStart.push_back(appContext.fadeCounter);
+    seen.fadeAtFrameStart.push_back(screenManager.fadeCounter);
     fillSprite(0, colourBlack(), 0);
     for (InputEvent e; (e = popKeyEvent()).type != EVENT_NONE;) seen.keys.push_back(e);
     for (InputEvent e; (e = popStylusEvent()).type != EVENT_NONE;) seen.stylus.push_back(e);
@@ -395,8 +395,8 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     EXPECT_FALSE(hints[1].hasText);
     EXPECT_EQ(launchCount, 1);
     EXPECT_EQ(highScores.entries[0].values[0], 0);
-    EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
-    EXPECT_EQ(appContext.fadeCounter, FADE_START);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
+    EXPECT_EQ(screenManager.fadeCounter, FADE_START);
     EXPECT_FALSE(isSoundLoaded(0));
     EXPECT_EQ(screenWidth(), SCREEN_WIDTH);
     EXPECT_FALSE(newHighScore);

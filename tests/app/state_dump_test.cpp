@@ -11,11 +11,11 @@
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "screens/screens.h"
 #include "sound/sound_playback.h"
+#include "stage/settings.h"
 #include "ui/widgets.h"
 
 namespace br {

@@ -5,8 +5,8 @@
 
 #include "base/settings_store.h"
 #include "base/strings.h"
-#include "frame/hints.h"
-#include "frame/settings.h"
+#include "stage/hints.h"
+#include "stage/settings.h"
 #include "support/test_services.h"
 
 namespace br::test {

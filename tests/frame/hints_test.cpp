@@ -1,9 +1,9 @@
-#include "frame/hints.h"
+#include "stage/hints.h"
 
 #include <gtest/gtest.h>
 
 #include "base/settings_store.h"
-#include "frame/settings.h"
+#include "stage/settings.h"
 
 namespace br {
 namespace {

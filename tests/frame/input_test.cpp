@@ -1,4 +1,4 @@
-#include "frame/input.h"
+#include "stage/input.h"
 
 #include <gtest/gtest.h>
 

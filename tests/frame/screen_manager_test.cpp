@@ -1,11 +1,11 @@
-#include "frame/screen_manager.h"
+#include "stage/screen_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <iterator>
 #include <vector>
 
-#include "frame/input.h"
+#include "stage/input.h"
 
 namespace br {
 namespace {
@@ -25,8 +25,8 @@ bool enter(uint8_t argument) {
 // A pause-like screen: entered while already paused, it puts the game back itself and refuses.
 bool toggleEnter(uint8_t argument) {
     calls.enters.push_back({SCREEN_PAUSED, argument});
-    if (appContext.currentScreen == SCREEN_PAUSED) {
-        appContext.currentScreen = SCREEN_IN_GAME;
+    if (screenManager.currentScreen == SCREEN_PAUSED) {
+        screenManager.currentScreen = SCREEN_IN_GAME;
         return false;
     }
     return true;
@@ -55,11 +55,11 @@ protected:
 TEST_F(ScreenManager, SwitchRecordsWhereItCameFrom) {
     EXPECT_TRUE(switchScreen(SCREEN_IN_GAME_MENU, 7, SWITCH_IF_ACCEPTED));
     EXPECT_TRUE(switchScreen(SCREEN_OPTIONS, 3));
-    EXPECT_EQ(appContext.currentScreen, SCREEN_OPTIONS);
-    EXPECT_EQ(appContext.previousScreen, SCREEN_IN_GAME_MENU);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_OPTIONS);
+    EXPECT_EQ(screenManager.previousScreen, SCREEN_IN_GAME_MENU);
     // Back re-enters the menu with the argument Options was entered with.
     EXPECT_TRUE(returnToPreviousScreen());
-    EXPECT_EQ(appContext.currentScreen, SCREEN_IN_GAME_MENU);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_IN_GAME_MENU);
     EXPECT_EQ(calls.enters.back(), (std::pair<int, uint8_t>{SCREEN_IN_GAME_MENU, 3}));
     EXPECT_EQ(calls.widgetClears, 3);
 }
@@ -67,15 +67,15 @@ TEST_F(ScreenManager, SwitchRecordsWhereItCameFrom) {
 TEST_F(ScreenManager, ConditionalSwitchLetsTheHandlerDecide) {
     switchScreen(SCREEN_IN_GAME);
     EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 1, SWITCH_IF_ACCEPTED));
-    EXPECT_EQ(appContext.currentScreen, SCREEN_PAUSED);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_PAUSED);
     EXPECT_TRUE(switchScreen(SCREEN_PAUSED, 2, SWITCH_IF_ACCEPTED));  // the toggle: back to the game
-    EXPECT_EQ(appContext.currentScreen, SCREEN_IN_GAME);
-    EXPECT_EQ(appContext.previousScreen, SCREEN_PAUSED);  // overwritten all the same
-    EXPECT_EQ(appContext.lastArgument, 2);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_IN_GAME);
+    EXPECT_EQ(screenManager.previousScreen, SCREEN_PAUSED);  // overwritten all the same
+    EXPECT_EQ(screenManager.lastArgument, 2);
 
     calls.accept = false;  // an unconditional switch happens even when refused
     EXPECT_TRUE(switchScreen(SCREEN_OPTIONS));
-    EXPECT_EQ(appContext.currentScreen, SCREEN_OPTIONS);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_OPTIONS);
 }
 
 TEST_F(ScreenManager, SwitchToAnEmptySlotFailsButStillClearsQueues) {
@@ -85,8 +85,8 @@ TEST_F(ScreenManager, SwitchToAnEmptySlotFailsButStillClearsQueues) {
     onChar('z');
     EXPECT_FALSE(switchScreen(5, 9));
     EXPECT_FALSE(switchScreen(11, 9));
-    EXPECT_EQ(appContext.currentScreen, SCREEN_IN_GAME);
-    EXPECT_EQ(appContext.lastArgument, 4);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_IN_GAME);
+    EXPECT_EQ(screenManager.lastArgument, 4);
     EXPECT_EQ(popKeyEvent().type, EVENT_NONE);
     EXPECT_EQ(popStylusEvent().type, EVENT_NONE);
     EXPECT_EQ(popCharEvent().code, 'z');  // characters survive
@@ -100,15 +100,15 @@ TEST_F(ScreenManager, UiTablesIgnoreIndicesOutOfRange) {
     for (int index : {-1, 6}) setUiSprite(index, 9);
     for (int index : {-1, 5}) setUiSound(index, 9);
     for (int index : {-1, 11}) registerScreen(index, enter<11>, nullptr);
-    EXPECT_EQ(std::vector<int32_t>(std::begin(appContext.uiSprites), std::end(appContext.uiSprites)),
+    EXPECT_EQ(std::vector<int32_t>(std::begin(screenManager.uiSprites), std::end(screenManager.uiSprites)),
               (std::vector<int32_t>{-1, 3, -1, -1, -1, -1}));
-    EXPECT_EQ(std::vector<int32_t>(std::begin(appContext.uiSounds), std::end(appContext.uiSounds)),
+    EXPECT_EQ(std::vector<int32_t>(std::begin(screenManager.uiSounds), std::end(screenManager.uiSounds)),
               (std::vector<int32_t>{-1, -1, -1, -1, 4}));
     for (int screen = 0; screen < SCREEN_COUNT; ++screen) {
         const bool registered = screen == SCREEN_IN_GAME || screen == SCREEN_PAUSED || screen == SCREEN_IN_GAME_MENU ||
                                 screen == SCREEN_OPTIONS;
-        EXPECT_EQ(appContext.frameHandlers[screen], registered ? noFrame : nullptr) << screen;
-        EXPECT_NE(appContext.enterHandlers[screen], enter<11>) << screen;
+        EXPECT_EQ(screenManager.frameHandlers[screen], registered ? noFrame : nullptr) << screen;
+        EXPECT_NE(screenManager.enterHandlers[screen], enter<11>) << screen;
     }
     EXPECT_STREQ(SCREEN_NAMES[SCREEN_HI_SCORES], "Hi-Scores");
 }

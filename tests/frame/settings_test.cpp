@@ -1,4 +1,4 @@
-#include "frame/settings.h"
+#include "stage/settings.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "base/file_layer.h"
 #include "base/host_services.h"
 #include "base/settings_store.h"
-#include "frame/settings.h"
 #include "fuzz_file.h"
+#include "stage/settings.h"
 
 namespace {
 

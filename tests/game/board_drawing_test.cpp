@@ -15,7 +15,6 @@
 #include "base/random.h"
 #include "content/page_cuts.h"
 #include "content/sprite_slots.h"
-#include "frame/input.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -26,6 +25,7 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprite_package.h"
+#include "stage/input.h"
 
 namespace br {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "frame/input.h"
 #include "platform/key_codes.h"
 #include "platform/web/dom_keys.h"
+#include "stage/input.h"
 
 namespace br::platform {
 namespace {

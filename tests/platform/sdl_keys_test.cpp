@@ -1,8 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "frame/input.h"
 #include "platform/sdl/sdl_window.h"
+#include "stage/input.h"
 
 namespace br::platform {
 namespace {

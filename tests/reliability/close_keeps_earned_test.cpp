@@ -15,12 +15,12 @@
 #include "base/guarded_file.h"
 #include "base/settings_store.h"
 #include "base/tracked_memory.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
 #include "reliability/game_process.h"
 #include "reliability/save_folder.h"
+#include "stage/settings.h"
 #include "support/scenes.h"
 
 namespace br::reliability {

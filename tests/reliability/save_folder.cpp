@@ -6,10 +6,10 @@
 #include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/tracked_memory.h"
-#include "frame/settings.h"
 #include "game/high_scores.h"
 #include "game/saved_game.h"
 #include "reliability/game_process.h"
+#include "stage/settings.h"
 #include "support/scenes.h"
 
 namespace br::reliability {

@@ -16,11 +16,11 @@
 
 #include "app/startup.h"
 #include "base/clock.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "screens/screens.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "support/scenes.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
@@ -77,7 +77,7 @@ void measureKeys() {
             int total = 0;
             for (int k = 0; k < KEY_ROW_LENGTH; ++k)
                 if (KEY_LAYOUT[KEY_ROW_LENGTH * r + k] != KEY_EMPTY) total += keyLabel(k, r).width + 1;
-            int x = (appContext.screenWidth - total) / 2;
+            int x = (screenManager.screenWidth - total) / 2;
             for (int k = 0; k < KEY_ROW_LENGTH; ++k) {
                 if (KEY_LAYOUT[KEY_ROW_LENGTH * r + k] == KEY_EMPTY) continue;
                 const int width = keyLabel(k, r).width;
@@ -377,9 +377,9 @@ TEST_F(GameOverScreen, RestartAndEndSwitchOnTheRelease) {
         if (c.introEnters) {
             EXPECT_EQ(run.introArgument, 0) << c.what;
         }
-        EXPECT_EQ(appContext.currentScreen, c.introEnters        ? SCREEN_GAME_INTRO
-                                            : c.titleEnters == 2 ? SCREEN_TITLE
-                                                                 : SCREEN_GAME_OVER)
+        EXPECT_EQ(screenManager.currentScreen, c.introEnters        ? SCREEN_GAME_INTRO
+                                               : c.titleEnters == 2 ? SCREEN_TITLE
+                                                                    : SCREEN_GAME_OVER)
             << c.what;
     }
 }
@@ -391,7 +391,7 @@ TEST_F(GameOverScreen, AGameLeftBySavePassesStraightToTheTitle) {
     play(1000);
     EXPECT_EQ(run.frames.size(), 1u);
     EXPECT_EQ(run.titleEnters, 2);
-    EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(scoresFile(), before);
 }
 

@@ -18,9 +18,6 @@
 #include "base/clock.h"
 #include "base/screen_size.h"
 #include "content/sprite_slots.h"
-#include "frame/hints.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
@@ -32,6 +29,9 @@
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
+#include "stage/hints.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "support/scenes.h"
 
 namespace br {
@@ -77,7 +77,7 @@ bool otherEnter(uint8_t) {
 
 void otherFrame() {
     if (flow.countedEntryFrame) return;
-    flow.fadeOnEntry = appContext.fadeCounter;
+    flow.fadeOnEntry = screenManager.fadeCounter;
     flow.countedEntryFrame = true;
 }
 
@@ -226,7 +226,7 @@ TEST_F(PlayingScreens, TheIntroCountsDownThenTheGameBeginsWithTheLevelSound) {
         flow.before[0] = [&] {
             firstGameMs = millisecondsSinceStart();
             ticksAtStart = game.playTicks;
-            argument = appContext.lastArgument;
+            argument = screenManager.lastArgument;
             countdown.push_back(game.introCountdown);
         };
         ASSERT_EQ(runFor(c.example ? 5000 : 3000), 0);
@@ -692,9 +692,9 @@ TEST_F(PlayingScreens, StartUpConnectsTheRulesToSoundAndTheCrossFade) {
     bool soundConnected = false;
     flow.after[0] = [&] {
         soundConnected = gameHooks.playSound != defaultGameHooks().playSound;
-        appContext.fadeRequested = false;
+        screenManager.fadeRequested = false;
         gameHooks.crossFade();
-        fadeAsked = appContext.fadeRequested;
+        fadeAsked = screenManager.fadeRequested;
     };
     ASSERT_EQ(runFor(2500), 0);
     EXPECT_TRUE(soundConnected);
@@ -750,7 +750,7 @@ TEST_F(PlayingScreens, OverTheMenuTheMenuKeysStayQueuedWhileThePauseTakesThem) {
                 onKeyDown(KEY_TABLE[key]);
                 onKeyUp(KEY_TABLE[key]);
                 popKeyEvent();  // only the key's release is left
-                appContext.currentScreen = uint8_t(screen);
+                screenManager.currentScreen = uint8_t(screen);
                 handleGameKeys();
                 const bool left = peekKeyEvent().type == EVENT_RELEASE && peekKeyEvent().code == key;
                 if (left != (navigation && screen == SCREEN_IN_GAME_MENU))
@@ -758,7 +758,7 @@ TEST_F(PlayingScreens, OverTheMenuTheMenuKeysStayQueuedWhileThePauseTakesThem) {
             }
         }
         clearKeyQueue();
-        appContext.currentScreen = SCREEN_IN_GAME;
+        screenManager.currentScreen = SCREEN_IN_GAME;
     };
     ASSERT_EQ(runFor(2200), 0);
     EXPECT_TRUE(failures.empty()) << failures.front();
@@ -781,7 +781,7 @@ TEST_F(PlayingScreens, PlayTimeCountsOnlyInTheRunningGameWhilePointsTrickleEvery
     std::vector<std::string> failures;
     flow.after[0] = [&] {
         for (const Case& c : cases) {
-            appContext.currentScreen = uint8_t(c.screen);
+            screenManager.currentScreen = uint8_t(c.screen);
             game.gameEnded = c.ended;
             game.playTicks = 10;
             game.score = 0;
@@ -793,7 +793,7 @@ TEST_F(PlayingScreens, PlayTimeCountsOnlyInTheRunningGameWhilePointsTrickleEvery
             tickGame();  // not yet the next tick
             if (game.score != 2) failures.push_back(std::string(c.what) + ": a tick too early");
         }
-        appContext.currentScreen = SCREEN_IN_GAME;
+        screenManager.currentScreen = SCREEN_IN_GAME;
         game.gameEnded = false;
     };
     ASSERT_EQ(runFor(2200), 0);
@@ -910,7 +910,7 @@ TEST_F(PlayingScreens, ThePenFindsEachCellAndTheMenuLineUpToTheirEdges) {
             handleBoardStylus();
             if ((flow.entered.size() > screensBefore) != c.menu) failures.push_back("lift at " + where);
             if (c.menu && flow.entered.back() != SCREEN_IN_GAME_MENU) failures.push_back("screen at " + where);
-            appContext.currentScreen = SCREEN_IN_GAME;
+            screenManager.currentScreen = SCREEN_IN_GAME;
         }
     };
     ASSERT_EQ(runFor(2200), 0);
@@ -995,7 +995,7 @@ TEST_F(PlayingScreens, TheEndMessageStaysItsTwoSecondsAndTwoHundredMilliseconds)
             const int next = flow.entered.size() > screensBefore ? flow.entered.back() : -1;
             if (next != c.next)
                 failures.push_back((c.example ? "example after " : "game after ") + std::to_string(c.elapsed));
-            appContext.currentScreen = SCREEN_IN_GAME;
+            screenManager.currentScreen = SCREEN_IN_GAME;
         }
         game.humanPlaying = 1;
         game.gameEnded = false;

@@ -18,12 +18,12 @@
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "content/sprite_slots.h"
-#include "frame/screen_manager.h"
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
 #include "screens/instructions_screen.h"
 #include "screens/screens.h"
+#include "stage/screen_manager.h"
 #include "support/scenes.h"
 #include "ui/widgets.h"
 
@@ -91,12 +91,12 @@ void watchedInstructions() {
     const int before = instructionPage, plays = wave ? wave->plays : 0;
     runInstructions();
     const bool played = wave && wave->plays > plays;
-    if (instructionPage != before || played || appContext.fadeRequested)
+    if (instructionPage != before || played || screenManager.fadeRequested)
         happenings.push_back(
-            {before, instructionPage, appContext.fadeRequested, played ? int(wave->recentPlay(0)->slot) : -1});
+            {before, instructionPage, screenManager.fadeRequested, played ? int(wave->recentPlay(0)->slot) : -1});
     if (instructionPage != before) focusAfter.push_back(focusSlot());
     // A frame that turned the page still drew the old one; the new one follows.
-    if (instructionPage == before && appContext.currentScreen == SCREEN_INSTRUCTIONS) {
+    if (instructionPage == before && screenManager.currentScreen == SCREEN_INSTRUCTIONS) {
         if (before == 1) compareBalls(PAGE_1_BALLS);
         if (before == 2) compareBalls(PAGE_2_BALLS);
     }
@@ -108,7 +108,7 @@ void registerWatched() {
 }
 
 // The fade in every state dump of the run (the page is there already).
-void addPage(std::string& json) { json += ",\"fadeCounter\":" + std::to_string(appContext.fadeCounter); }
+void addPage(std::string& json) { json += ",\"fadeCounter\":" + std::to_string(screenManager.fadeCounter); }
 
 // Taps at the buttons' middles (top edge plus half a button's height).
 constexpr char TAP_INSTRUCTIONS[] = "tap 120 212";  // the title's entry

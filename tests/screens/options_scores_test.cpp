@@ -20,9 +20,6 @@
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "content/sprite_slots.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
-#include "frame/settings.h"
 #include "game/high_scores.h"
 #include "gfx/sprites.h"
 #include "platform/backend.h"
@@ -32,6 +29,9 @@
 #include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
+#include "stage/settings.h"
 #include "support/scenes.h"
 
 namespace br {
@@ -93,7 +93,7 @@ void watchedOptions() {
 
 void watchedTitle() {
     listened<SCREEN_TITLE, runTitle>();
-    if (appContext.previousScreen == SCREEN_OPTIONS && configOnReturn.empty())
+    if (screenManager.previousScreen == SCREEN_OPTIONS && configOnReturn.empty())
         configOnReturn = readFile(watchedSave / SETTINGS_FILE);
 }
 

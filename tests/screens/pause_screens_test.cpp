@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "game/saved_game.h"
 #include "screens/game_screens.h"
 #include "screens/pause_screens.h"
 #include "screens/screens.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "support/scenes.h"
 
 namespace br {
@@ -167,7 +167,7 @@ void watchedPaused() {
     runPaused();
 }
 void watchedGame() {
-    if (pausedFrameRan) fadeAfterPause.push_back(appContext.fadeCounter);
+    if (pausedFrameRan) fadeAfterPause.push_back(screenManager.fadeCounter);
     pausedFrameRan = false;
     gameFrame();
 }

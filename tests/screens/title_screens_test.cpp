@@ -13,8 +13,6 @@
 #include "app/command_line.h"
 #include "app/startup.h"
 #include "base/file_layer.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
@@ -26,6 +24,8 @@
 #include "screens/game_screens.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "support/scenes.h"
 #include "ui/widgets.h"
 
@@ -74,10 +74,10 @@ void listenedTo() {
 
 void registerWithProbes() {
     registerGameScreens();
-    gameRegistersTheMenus = appContext.enterHandlers[SCREEN_TITLE] == enterTitle &&
-                            appContext.frameHandlers[SCREEN_TITLE] == runTitle &&
-                            appContext.enterHandlers[SCREEN_CHOOSE_LEVEL] == enterChooseLevel &&
-                            appContext.frameHandlers[SCREEN_CHOOSE_LEVEL] == runChooseLevel;
+    gameRegistersTheMenus = screenManager.enterHandlers[SCREEN_TITLE] == enterTitle &&
+                            screenManager.frameHandlers[SCREEN_TITLE] == runTitle &&
+                            screenManager.enterHandlers[SCREEN_CHOOSE_LEVEL] == enterChooseLevel &&
+                            screenManager.frameHandlers[SCREEN_CHOOSE_LEVEL] == runChooseLevel;
     // The same screens, listened to.
     registerScreen(SCREEN_TITLE, enterTitle, listenedTo<runTitle>);
     registerScreen(SCREEN_CHOOSE_LEVEL, enterChooseLevel, listenedTo<runChooseLevel>);
@@ -163,7 +163,7 @@ TEST_F(TitleScreens, TheFirstThreeLaunchesOfferTheExampleAndTheFourthShowsTheMen
     fs::remove_all(save);
     for (int launch = 1; launch <= 4; ++launch) {
         ASSERT_EQ(run("", 300), 0);
-        EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE) << "launch " << launch;
+        EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE) << "launch " << launch;
         EXPECT_EQ(buttons(), launch <= 3 ? EXAMPLE_OFFER : TITLE_MENU_BUTTONS) << "launch " << launch;
     }
 }
@@ -173,7 +173,7 @@ TEST_F(TitleScreens, SkipShowsTheMenuForTheRestOfTheRunOnly) {
     ASSERT_EQ(run(tapAt(300, 175) + tapAt(700, 98) + tapAt(1100, 280), 1500), 0);
     EXPECT_TRUE(entered.empty());
     EXPECT_EQ(sounds, (std::vector<int>{1, 3})) << "Skip, Play Game; Back is silent";
-    EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(buttons(), TITLE_MENU_BUTTONS);
     // The next launch is still one of the first three.
     ASSERT_EQ(run("", 300), 0);
@@ -230,7 +230,7 @@ TEST_F(TitleScreens, ChooseLevelOffersContinueOnlyWithASavedGame) {
         launchPastTheExampleOffer();
         if (c.saved) writeSavedGame();
         ASSERT_EQ(run(tapAt(300, 98), 700), 0);
-        EXPECT_EQ(appContext.currentScreen, SCREEN_CHOOSE_LEVEL) << "saved " << c.saved;
+        EXPECT_EQ(screenManager.currentScreen, SCREEN_CHOOSE_LEVEL) << "saved " << c.saved;
         EXPECT_EQ(buttons(), c.buttons) << "saved " << c.saved;
     }
 }
@@ -265,7 +265,7 @@ TEST_F(TitleScreens, BackReturnsToTheTitleMenu) {
     launchPastTheExampleOffer();
     ASSERT_EQ(run(tapAt(300, 98) + tapAt(700, 280), 1000), 0);
     EXPECT_TRUE(entered.empty());
-    EXPECT_EQ(appContext.currentScreen, SCREEN_TITLE);
+    EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(buttons(), TITLE_MENU_BUTTONS);
 }
 

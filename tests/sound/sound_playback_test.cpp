@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/settings.h"
 #include "sound_test_support.h"
+#include "stage/settings.h"
 
 namespace br {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "base/file_layer.h"
 #include "base/settings_store.h"
-#include "frame/hints.h"
+#include "stage/hints.h"
 #include "support/scenes.h"
 
 namespace br {

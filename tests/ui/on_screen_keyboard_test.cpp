@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "frame/settings.h"
 #include "platform/headless/headless_wave_output.h"
 #include "sound/sound_playback.h"
 #include "sound/sound_test_support.h"
+#include "stage/settings.h"
 #include "ui/ui_fixture.h"
 
 namespace br {

@@ -11,11 +11,11 @@
 
 #include "content/page_cuts.h"
 #include "content/sprite_slots.h"
-#include "frame/input.h"
-#include "frame/screen_manager.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/sprites.h"
+#include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "ui/widgets.h"
 
 namespace br::test {

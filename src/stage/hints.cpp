@@ -1,5 +1,5 @@
 // The hint registry: see hints.h.
-#include "frame/hints.h"
+#include "stage/hints.h"
 
 #include "base/run_reset.h"
 #include "base/settings_store.h"

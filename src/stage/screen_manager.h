@@ -36,9 +36,11 @@ using FrameHandler = void (*)();
 // Appends what a screen has to show to the state dump (base/json_text.h), e.g. `,"instructionPage":2`.
 using StateDumpHandler = void (*)(std::string& json);
 
-// The application record's screen-manager fields (the widgets, hints, keyboard
-// and high-score tables are kept by their own modules).
-struct AppContext {
+// The screen manager's record: the screens' table, the current and previous
+// screen, the cross-fade, the layout's size and the sprites and sounds the
+// menus share (the widgets, hints, keyboard and high-score tables are kept by
+// their own modules).
+struct ScreenManager {
     uint8_t previousScreen = SCREEN_TITLE;
     uint8_t lastArgument = 0;
     uint8_t currentScreen = SCREEN_TITLE;
@@ -55,7 +57,7 @@ struct AppContext {
     int32_t uiSounds[UI_SOUND_COUNT] = {-1, -1, -1, -1, -1};
 };
 
-extern AppContext appContext;
+extern ScreenManager screenManager;
 // Names by screen index; empty for 5 and 10.
 extern const char* const SCREEN_NAMES[SCREEN_COUNT];
 

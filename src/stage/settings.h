@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "frame/hints.h"
+#include "stage/hints.h"
 
 namespace br {
 

@@ -1,5 +1,5 @@
 // The game's settings and their keys: see settings.h.
-#include "frame/settings.h"
+#include "stage/settings.h"
 
 #include "base/file_layer.h"
 #include "base/run_reset.h"

@@ -1,5 +1,5 @@
 // Input queues, key table and stylus state: see input.h.
-#include "frame/input.h"
+#include "stage/input.h"
 
 #include "base/clock.h"
 #include "base/run_reset.h"
