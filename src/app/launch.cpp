@@ -10,7 +10,6 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
-#include "base/host_services.h"
 #include "base/run_reset.h"
 #include "base/version.h"
 #include "platform/backend.h"
