@@ -91,9 +91,8 @@ const char* saveFolder() { return saveFolderText; }
 
 void configureGame() {
     setScreenMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, ORIENTATION_PORTRAIT);
-    screenManager.screenWidth = SCREEN_WIDTH;
-    screenManager.screenHeight = SCREEN_HEIGHT;
-    screenManager.screenDepth = SCREEN_DEPTH;
+    screenManager.layoutWidth = SCREEN_WIDTH;
+    screenManager.layoutHeight = SCREEN_HEIGHT;
     screenManager.layoutScale = 1;
     setStylusArea(SCREEN_WIDTH, SCREEN_HEIGHT);
     uiFlags = UI_ON_SCREEN_KEYBOARD;

@@ -34,7 +34,7 @@ constexpr int16_t BACK_PIECES = 4;
 }  // namespace
 
 bool enterChooseLevel(uint8_t) {
-    const int16_t x = int16_t(screenManager.screenWidth / 2), s = screenManager.layoutScale;
+    const int16_t x = int16_t(screenManager.layoutWidth / 2), s = screenManager.layoutScale;
     const bool saved = hasSavedGame();
     int32_t top = NEW_GAMES_TOP;
     if (saved) {
@@ -48,7 +48,7 @@ bool enterChooseLevel(uint8_t) {
     addButton(CHOOSE_SLOT_EXAMPLE, x, int16_t((top + EXAMPLE_BELOW_EASY) * s), EXAMPLE_PIECES, "Watch Example Game",
               WIDGET_SHOWN);
     if (!saved) setFocus(CHOOSE_SLOT_MEDIUM);
-    addButton(CHOOSE_SLOT_BACK, x, int16_t(screenManager.screenHeight - BACK_RISE * s), BACK_PIECES, "Back",
+    addButton(CHOOSE_SLOT_BACK, x, int16_t(screenManager.layoutHeight - BACK_RISE * s), BACK_PIECES, "Back",
               WIDGET_SHOWN);
     setBackWidget(CHOOSE_SLOT_BACK);
     return true;
@@ -56,7 +56,7 @@ bool enterChooseLevel(uint8_t) {
 
 void runChooseLevel() {
     drawBackdrop();
-    drawText(screenManager.screenWidth / 2, HEADING_TOP * screenManager.layoutScale, "Play a Game",
+    drawText(screenManager.layoutWidth / 2, HEADING_TOP * screenManager.layoutScale, "Play a Game",
              TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
 
     const int slot = takeWidgetSelection();

@@ -73,7 +73,7 @@ void keysOnTheKeyboard() {
 }
 
 void runNameEntry() {
-    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     keysOnTheKeyboard();
     const InputEvent event = popStylusEvent();
     drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
@@ -92,7 +92,7 @@ void runNameEntry() {
 }
 
 void runChoice() {
-    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, h = screenManager.layoutHeight, s = screenManager.layoutScale;
     clearWidget(GAME_OVER_NAME_FIELD);
     const int lit = drawWidgets();
     // Added after drawing, every frame: they show from the frame after the name entry.
@@ -118,7 +118,7 @@ void runChoice() {
 bool enterGameOver(uint8_t) {
     // Strictly above the fifteenth rank (0 when it is empty): an equal score does not enter the table.
     newHighScore = game.score > entryValue(LAST_RANK, 0);
-    addTextField(GAME_OVER_NAME_FIELD, int16_t(screenManager.screenWidth / 2),
+    addTextField(GAME_OVER_NAME_FIELD, int16_t(screenManager.layoutWidth / 2),
                  int16_t(NAME_FIELD_Y * screenManager.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
     clearCharQueue();
     placeKeyCursor(KEY_OK);
@@ -130,7 +130,7 @@ void runGameOver() {
         fadeToScreen(SCREEN_TITLE);
         return;
     }
-    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     drawBackdrop();
     drawPanel(PANEL_COLUMNS, PANEL_ROWS, makeColour(40, 10, 20), 0);
     drawLogo();

@@ -39,7 +39,7 @@ void resetHighScoresScreen() { confirmReset = false; }
 const ResetHook moduleReset(resetHighScoresScreen);
 
 void drawList() {
-    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     const int32_t nameX = 15 * (s + 2);
     char text[16];
     for (int32_t rank = 0; rank < HIGH_SCORES_SHOWN; ++rank) {
@@ -53,7 +53,7 @@ void drawList() {
 }
 
 void drawConfirmation() {
-    const int32_t w = screenManager.screenWidth;
+    const int32_t w = screenManager.layoutWidth;
     const uint16_t tint = makeColour(80, 20, 20);
     drawPanel(OUTER_COLUMNS, OUTER_ROWS, tint, PANEL_LIFT);
     drawPanel(INNER_COLUMNS, INNER_ROWS, tint, PANEL_LIFT);
@@ -64,7 +64,7 @@ void drawConfirmation() {
 }  // namespace
 
 bool enterHighScores(uint8_t) {
-    const int16_t w = screenManager.screenWidth, h = screenManager.screenHeight, s = screenManager.layoutScale;
+    const int16_t w = screenManager.layoutWidth, h = screenManager.layoutHeight, s = screenManager.layoutScale;
     confirmReset = false;
     const int16_t foot = int16_t(h - BUTTON_RISE * s);
     addButton(HIGH_SCORES_SLOT_RESET, int16_t(w / 2 + RESET_SHIFT), foot, RESET_PIECES, "Reset Scores", NORMAL);
@@ -76,7 +76,7 @@ bool enterHighScores(uint8_t) {
 }
 
 void runHighScores() {
-    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     setWidgetState(HIGH_SCORES_SLOT_BACK, confirmReset ? GREYED : NORMAL);
     setWidgetState(HIGH_SCORES_SLOT_RESET, confirmReset ? GREYED : NORMAL);
     setWidgetState(HIGH_SCORES_SLOT_YES, confirmReset ? NORMAL : HIDDEN);

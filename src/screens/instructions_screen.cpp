@@ -64,7 +64,7 @@ void ball(int colour, int32_t x, int32_t y) {
 }
 
 void drawPage(int page) {
-    const int32_t w = screenManager.screenWidth;
+    const int32_t w = screenManager.layoutWidth;
     switch (page) {
         case 0:
             paragraph(10, 80, 100,
@@ -132,7 +132,7 @@ void turnPage(int step) {
 }  // namespace
 
 bool enterInstructions(uint8_t) {
-    const int16_t w = screenManager.screenWidth, h = screenManager.screenHeight, s = screenManager.layoutScale;
+    const int16_t w = screenManager.layoutWidth, h = screenManager.layoutHeight, s = screenManager.layoutScale;
     addButton(INSTRUCTIONS_SLOT_PREVIOUS, int16_t(ARROW_INSET * s), int16_t(ARROW_TOP * s), ARROW_PIECES, "<",
               WIDGET_SHOWN | WIDGET_DISABLED);
     addButton(INSTRUCTIONS_SLOT_NEXT, int16_t(w - ARROW_INSET * s), int16_t(ARROW_TOP * s), ARROW_PIECES, ">",
@@ -151,7 +151,7 @@ void runInstructions() {
     drawBackdrop();
     char heading[32];
     std::snprintf(heading, sizeof heading, "Instructions (%d/%d)", instructionPage + 1, INSTRUCTION_PAGES);
-    drawText(screenManager.screenWidth / 2, HEADING_TOP * screenManager.layoutScale, heading, TEXT_CENTRE | TEXT_SHADOW,
+    drawText(screenManager.layoutWidth / 2, HEADING_TOP * screenManager.layoutScale, heading, TEXT_CENTRE | TEXT_SHADOW,
              colourWhite(), -1);
     drawPage(instructionPage);
 

@@ -49,7 +49,7 @@ void refreshOptionButtons() {
 }
 
 bool enterOptions(uint8_t) {
-    const int16_t w = screenManager.screenWidth, h = screenManager.screenHeight, s = screenManager.layoutScale;
+    const int16_t w = screenManager.layoutWidth, h = screenManager.layoutHeight, s = screenManager.layoutScale;
     addButton(OPTIONS_SLOT_BACK, int16_t(w / 2), int16_t(h - BACK_RISE * s), BACK_PIECES, "Back", WIDGET_SHOWN);
     setBackWidget(OPTIONS_SLOT_BACK);
     setFocus(OPTIONS_SLOT_BACK);
@@ -62,7 +62,7 @@ bool enterOptions(uint8_t) {
 }
 
 void runOptions() {
-    const int32_t w = screenManager.screenWidth, s = screenManager.layoutScale;
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     drawBackdrop();
     drawLogo();
     drawText(w / 2, HEADING_Y * s, "Options", TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);

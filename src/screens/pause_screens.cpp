@@ -46,12 +46,12 @@ constexpr MenuButton MENU_BUTTONS[] = {
 uint16_t panelTint() { return makeColour(40, 10, 20); }
 
 void drawCentredText(int32_t y, const char* text) {
-    drawText(screenManager.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    drawText(screenManager.layoutWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
 }
 
 void addMenuButtons() {
-    const int16_t x = int16_t(screenManager.screenWidth / 2);
-    const int32_t middle = screenManager.screenHeight / 2, s = screenManager.layoutScale;
+    const int16_t x = int16_t(screenManager.layoutWidth / 2);
+    const int32_t middle = screenManager.layoutHeight / 2, s = screenManager.layoutScale;
     for (const MenuButton& b : MENU_BUTTONS) {
         // Saving is the player's: the example game cannot be saved.
         const uint8_t state = b.slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
@@ -99,14 +99,14 @@ void runPaused() {
     const InputEvent tap = popStylusEvent();
     if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
     drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(screenManager.screenHeight / 2 - PAUSE_TEXT_RISE * screenManager.layoutScale, "Game Paused...");
+    drawCentredText(screenManager.layoutHeight / 2 - PAUSE_TEXT_RISE * screenManager.layoutScale, "Game Paused...");
 }
 
 void runInGameMenu() {
     handleGameKeys();
     drawBoard();
     drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(screenManager.screenHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, "Game Menu");
+    drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, "Game Menu");
     switch (takeWidgetSelection()) {
         case MENU_SLOT_CONTINUE: resumeFromMenu(); break;
         case MENU_SLOT_QUIT:

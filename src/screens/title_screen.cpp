@@ -76,7 +76,7 @@ void openScreen(int screen, int sound) {
 }  // namespace
 
 bool enterTitle(uint8_t) {
-    const int16_t w = screenManager.screenWidth, h = screenManager.screenHeight;
+    const int16_t w = screenManager.layoutWidth, h = screenManager.layoutHeight;
     if (game.firstPlays)
         addExampleOffer(w, h, screenManager.layoutScale);
     else
@@ -85,7 +85,7 @@ bool enterTitle(uint8_t) {
 }
 
 void runTitle() {
-    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight;
+    const int32_t w = screenManager.layoutWidth, h = screenManager.layoutHeight;
     drawBackdrop();
     drawLogo();
     drawSprite(TITLE_STRIP, w / 2 - spriteWidth(TITLE_STRIP) / 2, h - TITLE_STRIP_RISE, DRAW_MASK | DRAW_SOLID,

@@ -25,8 +25,7 @@ namespace {
 void ensureFadeSurface() {
     const int32_t id = screenManager.uiSprites[UI_SPRITE_FADE];
     if (id < 0 || isSpriteValid(SpriteId(id))) return;
-    if (createSprite(SpriteId(id), uint16_t(screenManager.screenWidth), uint16_t(screenManager.screenHeight),
-                     uint8_t(screenManager.screenDepth)))
+    if (createSprite(SpriteId(id), screenWidth(), screenHeight(), screenDepth()))
         fillSprite(SpriteId(id), colourBlack(), 0);
 }
 

@@ -44,9 +44,11 @@ struct ScreenManager {
     uint8_t previousScreen = SCREEN_TITLE;
     uint8_t lastArgument = 0;
     uint8_t currentScreen = SCREEN_TITLE;
-    int16_t screenWidth = SCREEN_WIDTH;  // the layout's size, set again by the game's configuration
-    int16_t screenHeight = SCREEN_HEIGHT;
-    int16_t screenDepth = SCREEN_DEPTH;
+    // The layout the menus are placed in, set by the game's configuration: its
+    // size and whole scale. It may be smaller than the picture (graphics.h's
+    // screenWidth and screenHeight), which the backdrop fills whole.
+    int16_t layoutWidth = SCREEN_WIDTH;
+    int16_t layoutHeight = SCREEN_HEIGHT;
     int16_t layoutScale = 1;
     int32_t fadeCounter = FADE_START;
     bool fadeRequested = false;

@@ -42,8 +42,8 @@ uint32_t framePiece(int32_t c, int32_t r, int32_t cols, int32_t rows) {
 void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift) {
     const int32_t s = screenManager.layoutScale;
     const int32_t tall = stretched(rows);
-    const int32_t x0 = screenManager.screenWidth / 2 - (s * cols * FRAME_PIECE_SIZE) / 2;
-    const int32_t y0 = screenManager.screenHeight / 2 - 8 * s * tall - s * stretched(lift);
+    const int32_t x0 = screenManager.layoutWidth / 2 - (s * cols * FRAME_PIECE_SIZE) / 2;
+    const int32_t y0 = screenManager.layoutHeight / 2 - 8 * s * tall - s * stretched(lift);
     drawPanelPieces(x0, y0, cols, tall, tint);
 }
 
@@ -63,7 +63,7 @@ void drawBackdrop() {
             drawSprite(SPRITE_BACKDROP_TILE, x, y, DRAW_OPAQUE, colourWhite(), -1);
 
     const uint16_t t = makeColour(10, 50, 90);
-    const int32_t w = screenManager.screenWidth, h = screenManager.screenHeight;
+    const int32_t w = screenManager.layoutWidth, h = screenManager.layoutHeight;
     const int32_t right = w - FRAME_PIECE_SIZE, bottom = h - FRAME_PIECE_SIZE;
     const auto piece = [t](uint32_t p, int32_t x, int32_t y) {
         drawSprite(SPRITE_BORDER + p, x, y, DRAW_MASK | DRAW_SOLID, t, -1);
@@ -85,7 +85,7 @@ void drawBackdrop() {
 int32_t backdropScroll() { return scrollPhase; }
 
 void drawLogo() {
-    drawSprite(SPRITE_LOGO, screenManager.screenWidth / 2 - spriteWidth(SPRITE_LOGO) / 2, LOGO_TOP, DRAW_MASK,
+    drawSprite(SPRITE_LOGO, screenManager.layoutWidth / 2 - spriteWidth(SPRITE_LOGO) / 2, LOGO_TOP, DRAW_MASK,
                colourWhite(), -1);
 }
 
@@ -104,7 +104,7 @@ void drawVersion(int32_t x, int32_t y) {
 }
 
 void drawCentredLine(int32_t& y, const char* text) {
-    drawText(screenManager.screenWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    drawText(screenManager.layoutWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
     y += CENTRED_LINE_STEP * screenManager.layoutScale;
 }
 

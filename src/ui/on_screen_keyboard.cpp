@@ -74,7 +74,7 @@ RowPlaces placeRow(int row) {
         places.labels[position] = keyLabel(position, row);
         if (layoutAt(position, row) != KEY_EMPTY) total += places.labels[position].width + 1;
     }
-    int32_t x = (screenManager.screenWidth - total) / 2;
+    int32_t x = (screenManager.layoutWidth - total) / 2;
     for (int position = 0; position < KEY_ROW_LENGTH; ++position) {
         places.left[position] = x;
         if (layoutAt(position, row) != KEY_EMPTY) x += places.labels[position].width + 1;

@@ -77,7 +77,7 @@ void measureKeys() {
             int total = 0;
             for (int k = 0; k < KEY_ROW_LENGTH; ++k)
                 if (KEY_LAYOUT[KEY_ROW_LENGTH * r + k] != KEY_EMPTY) total += keyLabel(k, r).width + 1;
-            int x = (screenManager.screenWidth - total) / 2;
+            int x = (screenManager.layoutWidth - total) / 2;
             for (int k = 0; k < KEY_ROW_LENGTH; ++k) {
                 if (KEY_LAYOUT[KEY_ROW_LENGTH * r + k] == KEY_EMPTY) continue;
                 const int width = keyLabel(k, r).width;

@@ -99,8 +99,8 @@ TEST_F(MenuFurniture, TheBorderFramesTheLayoutAndTheTilesFillThePicture) {
     const uint16_t border = makeColour(10, 50, 90);
     for (const auto& [w, h] : {std::pair{240, 320}, std::pair{144, 288}}) {
         SCOPED_TRACE(testing::Message() << "layout " << w << " x " << h);
-        screenManager.screenWidth = int16_t(w);
-        screenManager.screenHeight = int16_t(h);
+        screenManager.layoutWidth = int16_t(w);
+        screenManager.layoutHeight = int16_t(h);
         fillSprite(0, background, 0);
         drawBackdrop();
         const int right = w - 16, bottom = h - 16;
@@ -187,7 +187,7 @@ TEST_F(MenuFurniture, ACentredLineMovesTheLineDownByFourteenScaledPixels) {
     EXPECT_NEAR(ax + 5, 120, 2) << "the 10-pixel line is centred";
 
     fillSprite(0, background, 0);
-    screenManager.screenWidth = 200;
+    screenManager.layoutWidth = 200;
     screenManager.layoutScale = 2;
     drawCentredLine(y, "AB");
     EXPECT_EQ(y, 64 + 28);
