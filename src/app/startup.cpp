@@ -26,7 +26,6 @@
 #include "platform/window.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
-#include "screens/options_screen.h"
 #include "screens/screens.h"
 #include "sound/sound_bank.h"
 #include "sound/sound_playback.h"

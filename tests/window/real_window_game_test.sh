@@ -61,6 +61,9 @@ pid=$!
 wid=$(timeout 20 xdotool search --sync --name '^BeadRanks$' | head -n 1)
 [ -n "$wid" ] || fail "no window"
 xdotool windowfocus --sync "$wid" 2>/dev/null
+# The board's top-left cell and the cells' size in the picture (src/content/page_layout.h).
+BOARD_LEFT=12 BOARD_TOP=67 CELL_PIXELS=24
+click_cell() { click $((BOARD_LEFT + CELL_PIXELS * $1 + CELL_PIXELS / 2)) $((BOARD_TOP + CELL_PIXELS * $2 + CELL_PIXELS / 2)) "$3"; }
 click() { xdotool mousemove --window "$wid" $(($1 * 2)) $(($2 * 2)) mousedown 1; sleep 0.1; xdotool mouseup 1; sleep "${3:-1.2}"; }
 sleep 1
 click 120 187  # Skip Example
@@ -76,16 +79,16 @@ for box in 120x12+60+44 120x12+60+77 120x12+60+102 120x12+60+127 120x12+60+160; 
     [ "$diff" = "0" ] || fail "the level choice differs from the headless picture in $box ($diff pixels)"
 done
 click 120 50 2  # Continue Last Game
-click $((24 * fromCol + 24)) $((24 * fromRow + 79)) 0.6
-click $((24 * toCol + 24)) $((24 * toRow + 79)) 1.5
+click_cell "$fromCol" "$fromRow" 0.6
+click_cell "$toCol" "$toRow" 1.5
 # The right button on the board takes the move back; with a ball picked it
 # puts the ball back, so that the next click on the free cell moves nothing.
 xdotool mousemove --window "$wid" 240 300 click 3
 sleep 1
-click $((24 * fromCol + 24)) $((24 * fromRow + 79)) 0.6
+click_cell "$fromCol" "$fromRow" 0.6
 xdotool mousemove --window "$wid" 240 300 click 3
 sleep 0.6
-click $((24 * toCol + 24)) $((24 * toRow + 79)) 1.5
+click_cell "$toCol" "$toRow" 1.5
 
 # 4. The window's close button: the game is saved on the way out.
 python3 "$here/close_window.py" "$wid" || fail "could not ask the window to close"
