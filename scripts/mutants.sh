@@ -17,17 +17,24 @@ tree=$work/tree
 build=$work/build
 mkdir -p "$work"
 # The tree as it is now (committed or not), copied once; each fault is applied
-# to it and taken back, so the build stays incremental.
-# (tar keeps the files' times: a file unchanged since the last run is not rebuilt.)
-rm -rf "$tree"
-mkdir -p "$tree"
-git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$tree"
-# A run stopped with a fault in: its files were built faulty after the times
-# they now have again, so they are marked changed.
-if [ -f "$work/applied" ]; then
-  sed -n 's|^+++ b/\([^[:space:]]*\).*|\1|p' "$(cat "$work/applied")" | while read -r f; do touch "$tree/$f"; done
-  rm -f "$work/applied"
-fi
+# to it and taken back, so the build stays incremental. The copy is brought up
+# to date by content, not by the files' times: a file whose bytes changed since
+# the last run (in the tree, or left faulty by a run that was stopped) is copied
+# anew and so rebuilt; an unchanged one keeps its time and its objects.
+staging=$work/staging
+rm -rf "$staging"
+mkdir -p "$staging" "$tree"
+git ls-files -z --cached --others --exclude-standard | tar -c --null -T - | tar -x -C "$staging"
+(cd "$staging" && find . -type f -print0) | while IFS= read -r -d '' f; do
+  if ! cmp -s "$staging/$f" "$tree/$f"; then
+    mkdir -p "$(dirname "$tree/$f")"
+    cp "$staging/$f" "$tree/$f"
+  fi
+done
+(cd "$tree" && find . -type f -print0) | while IFS= read -r -d '' f; do
+  [ -e "$staging/$f" ] || rm -f "$tree/$f"
+done
+rm -rf "$staging"
 # The test build, without warnings as errors: a fault that only warns is left to the tests.
 (cd "$tree" && cmake --preset test -B "$build" -DBEADRANKS_WERROR=OFF) >"$work/configure.log"
 echo "== building the tree without a fault"
@@ -78,7 +85,6 @@ for p in "${patches[@]}"; do
     broken+=("$name")
     continue
   fi
-  echo "$root/$p" >"$work/applied"
   patch -d "$tree" -p1 --silent <"$p"
   log=$work/$name.log
   verdict=""
@@ -89,7 +95,6 @@ for p in "${patches[@]}"; do
     [ -n "$first" ] && verdict="caught by $first"
   fi
   patch -d "$tree" -p1 -R --silent <"$p"
-  rm -f "$work/applied"
   if [ -n "$verdict" ]; then
     caught=$((caught + 1))
     printf 'caught          %s: %s\n' "$name" "$verdict"
