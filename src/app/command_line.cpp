@@ -36,6 +36,8 @@ bool parseLaunchOptions(int argc, char** argv, LaunchOptions& o, char* error, si
             o.headless = true;
         } else if (!std::strcmp(a, "--mute")) {
             o.mute = true;
+        } else if (!std::strcmp(a, "--rest")) {
+            o.rest = true;
         } else if (!std::strcmp(a, "--script") || !std::strcmp(a, "--record") || !std::strcmp(a, "--data-dir") ||
                    !std::strcmp(a, "--save-dir")) {
             if (!next || !*next) return fail("missing file or folder after", a);
@@ -81,6 +83,8 @@ void printLaunchUsage(std::FILE* to) {
                  "  --headless                no window and no sound device; simulated clock\n"
                  "  --script FILE             input script or recording to play (headless)\n"
                  "  --record FILE             record everything taken from outside, for --script\n"
+                 "  --rest                    rest while nothing moves, as the window does (headless;\n"
+                 "                            says on exit how many frames ran and were skipped)\n"
                  "  --screenshot-at MS FILE   write the frame shown at MS as PNG (repeatable)\n"
                  "  --state-at MS FILE        write what is on screen at MS as JSON (repeatable)\n"
                  "  --quit-at MS              close the program at MS\n"

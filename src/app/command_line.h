@@ -26,7 +26,8 @@ struct LaunchOptions {
     const char* dataDir = nullptr;
     const char* saveDir = nullptr;
     bool mute = false;
-    int scale = 0;  // 0: chosen from the screen
+    bool rest = false;  // headless: rest while nothing moves, as a window does
+    int scale = 0;      // 0: chosen from the screen
     bool help = false;
     bool version = false;
 };

@@ -52,6 +52,18 @@ void captureFrames() {
         }
 }
 
+// When the next capture or dump is due: a rest ends for it.
+uint32_t nextCaptureDue() {
+    uint32_t next = UINT32_MAX;
+    for (int i = 0; i < dumpCount; ++i)
+        if (!dumpDone[i] && pendingDumps[i].atMs < next) next = pendingDumps[i].atMs;
+    if (captureBackend) {
+        const uint32_t capture = captureBackend->nextCaptureDue();
+        if (capture < next) next = capture;
+    }
+    return next;
+}
+
 int dumpsPending() {
     int n = 0;
     for (int i = 0; i < dumpCount; ++i) n += !dumpDone[i];
@@ -108,12 +120,6 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
         return 2;
     }
 
-    platform::InputRecorder recorder;
-    if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION)) {
-        std::fprintf(stderr, "beadranks: cannot write %s\n", o.recordPath);
-        return 1;
-    }
-
     // The back end of this run: every part in one record, installed once.
     platform::BackendRequest request;
     request.title = GAME_NAME;
@@ -121,6 +127,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     request.mute = o.mute;
     request.instance = &instance;
     request.script = &player;
+    request.rest = o.rest;
     const platform::BackendMaker make = o.headless ? makers.headless : makers.window;
     std::unique_ptr<platform::RunBackend> made = make ? make(request) : nullptr;
     if (!made) {
@@ -128,6 +135,11 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
         return 2;
     }
     platform::Backend backend = made->parts;
+    platform::InputRecorder recorder;
+    if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION, backend.window->mayRest())) {
+        std::fprintf(stderr, "beadranks: cannot write %s\n", o.recordPath);
+        return 1;
+    }
     if (o.headless) {
         for (int i = 0; i < o.screenshotCount; ++i) made->requestCapture(o.screenshots[i].atMs, o.screenshots[i].path);
         captureBackend = made.get();
@@ -150,6 +162,8 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     setDataFolder(o.dataDir ? dataDir.c_str() : nullptr);
     application.quitAtMs = o.quitAtMs;
     application.afterPresent = captureFrames;
+    // A timed run's rests end for its captures; a replay rests where the recorded run did.
+    if (!script.recorded) application.nextCapture = nextCaptureDue;
 
     const int code = runApplication();
 
@@ -167,8 +181,12 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
         std::fprintf(stderr, "beadranks: %d state dump(s) were not reached before the program closed\n",
                      dumpsPending());
     dumpCount = 0;
+    if (o.rest && started)
+        std::fprintf(stderr, "beadranks: %u frames run, %u skipped while resting\n", unsigned(application.framesRun),
+                     unsigned(application.framesSkipped));
 
     application.afterPresent = nullptr;
+    application.nextCapture = nullptr;
     captureBackend = nullptr;
     backend.wave->close();
     platform::installBackend(previousBackend);

@@ -18,6 +18,7 @@
 #include "platform/key_codes.h"
 #include "platform/window.h"
 #include "sound/sound_playback.h"
+#include "stage/frame_demand.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
 #include "ui/notice.h"
@@ -33,6 +34,46 @@ using platform::windowSystem;
 char failure[256] = "";
 
 constexpr uint32_t SCREENSHOT_KEY = platform::KEYCODE_F1 + 11;  // F12
+
+// Frames that cannot be skipped run late after a rest at most this many at a
+// time (about five minutes of frames); the time beyond is let go.
+constexpr uint32_t LONGEST_LATE_RUN = 10000;
+
+bool resting = false;
+bool frameOwed = true;     // a message came (or nothing ran yet): the next pass runs a frame
+uint32_t lastFrameAt = 0;  // when the last frame ran, or the last skipped one was caught up
+
+// A frame that could not be skipped, run when it was due: undrawn on the display, unheard.
+void runLateFrame(uint32_t at) {
+    pinClock(at);
+    holdSoundOutput(true);
+    runFrameUnslept();
+    holdSoundOutput(false);
+    unpinClock();
+}
+
+// The frames due a period apart after the last one and before now: those the
+// last frame's demand lets go are caught up, the others run late.
+void catchUpTo(uint32_t now) {
+    const uint32_t period = uint32_t(framePeriod());
+    uint32_t late = 0;
+    while (lastFrameAt + period < now) {
+        const uint32_t first = lastFrameAt + period;
+        const FrameDemand demand = frameDemand();
+        uint32_t end = first;  // the first frame not skipped
+        if (demand.rest != FrameRest::NEVER) end = demand.wakeAt < now ? demand.wakeAt : now;
+        if (end > first) {
+            const uint32_t count = (end - first + period - 1) / period;
+            catchUpSkippedFrames({first, period, count});
+            application.framesSkipped += count;
+            lastFrameAt = first + (count - 1) * period;
+        } else if (++late > LONGEST_LATE_RUN) {
+            lastFrameAt = now - period;
+        } else {
+            runLateFrame(first);
+        }
+    }
+}
 
 void closeWindow() {
     shutdownEngine();
@@ -82,10 +123,16 @@ bool initApplication() {
 
 void runMainLoop() {
     while (application.running) {
-        if (!pumpMessage()) {
-            updateSounds();
-            runFrame();
+        if (pumpMessage()) continue;
+        updateSounds();
+        uint32_t timeout = 0;
+        if (restTimeout(timeout)) {
+            resting = true;
+            windowSystem().waitForMessage(timeout, uint32_t(framePeriod()));
+            continue;
         }
+        endRest();
+        runFrame();
     }
     shutdownEngine();
     releaseApplication();
@@ -95,9 +142,35 @@ bool pumpMessage() {
     if (!application.running) return false;
     platform::Message m;
     if (!windowSystem().pollMessage(m)) return false;
+    endRest();  // the skipped frames come before what the message does
+    frameOwed = true;
     application.message = m;
     windowProc(m);
     return true;
+}
+
+bool restTimeout(uint32_t& timeoutMs) {
+    if (frameOwed || !application.running || !framesArePaced() || !windowSystem().mayRest()) return false;
+    const FrameDemand demand = frameDemand();
+    const bool seen = application.focused && displayActive();
+    if (seen && demand.rest != FrameRest::ANY_TIME) return false;
+    uint32_t wake = demand.wakeAt;
+    if (seen && demand.redrawAt < wake) wake = demand.redrawAt;
+    if (application.quitAtMs >= 0 && application.quitAtMs < int64_t(wake)) wake = uint32_t(application.quitAtMs);
+    if (application.nextCapture) {
+        const uint32_t capture = application.nextCapture();
+        if (capture < wake) wake = capture;
+    }
+    const uint32_t now = millisecondsSinceStart();
+    if (wake <= now) return false;
+    timeoutMs = wake == WAKE_NEVER ? WAKE_NEVER : wake - now;
+    return true;
+}
+
+void endRest() {
+    if (!resting) return;
+    resting = false;
+    catchUpTo(millisecondsSinceStart());
 }
 
 void windowProc(const platform::Message& m) {
@@ -141,6 +214,11 @@ FrameTime runFrameUnslept() {
         application.quitAtMs = -1;
         requestQuit();
     }
+    lastFrameAt = t0;
+    frameOwed = false;
+    ++application.framesRun;
+    setFrameStart(t0);
+    beginFrameDemand();
     runScreenFrame();
     takeRequestedScreenshot();
     drawNotice();
@@ -188,6 +266,9 @@ void releaseApplication() {
 void resetApplication() {
     application = Application{};
     failure[0] = 0;
+    resting = false;
+    frameOwed = true;
+    lastFrameAt = 0;
 }
 
 namespace {

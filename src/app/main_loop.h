@@ -17,8 +17,12 @@ struct Application {
     uint32_t startTick = 0;
     bool engineInitialised = false;
     void (*exitHook)() = nullptr;
-    int64_t quitAtMs = -1;             // close the program at this time (scripted runs)
-    void (*afterPresent)() = nullptr;  // after each frame reached the display (captures)
+    int64_t quitAtMs = -1;                // close the program at this time (scripted runs)
+    void (*afterPresent)() = nullptr;     // after each frame reached the display (captures)
+    uint32_t (*nextCapture)() = nullptr;  // when the next capture is due (a rest ends for it)
+    // The rests: frames run, and frames skipped and caught up while nothing moved.
+    uint32_t framesRun = 0;
+    uint32_t framesSkipped = 0;
 };
 
 extern Application application;
@@ -28,8 +32,22 @@ extern Application application;
 // failed.
 int runApplication();
 bool initApplication();
+// Takes messages and runs frames until the program closes. After a frame
+// that changed nothing (stage/frame_demand.h) the loop rests: it waits for a
+// message or for the time something is due, and before the next message or
+// frame it catches the skipped frames up, so that the game goes on as if
+// they had run. Unseen (the window without the focus), every frame may be
+// skipped; those that cannot be caught up run late, at their own times,
+// undrawn on the display and unheard.
 void runMainLoop();
+// Takes one waiting message and hands it to the window procedure, after
+// catching up a rest.
 bool pumpMessage();
+// After a frame, with no message waiting: true when the loop may rest, with
+// how long at most (WAKE_NEVER: until a message comes).
+bool restTimeout(uint32_t& timeoutMs);
+// Catches the frames skipped since the last one up to now, when resting.
+void endRest();
 // One frame, then a sleep for the rest of its period.
 void runFrame();
 // When a frame started and how long its period is (0: the next may start at once).

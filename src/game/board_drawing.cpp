@@ -1,6 +1,8 @@
 // The board drawing and its animations: see board_drawing.h.
 #include "game/board_drawing.h"
 
+#include <cstring>
+
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/run_reset.h"
@@ -14,6 +16,7 @@
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
+#include "stage/frame_demand.h"
 #include "stage/input.h"
 
 namespace br {
@@ -90,12 +93,108 @@ uint32_t lastBoardTick = 0;
 uint32_t lastPathPhaseTick = 0;
 int phase = 0;
 
+// The settling tray ends in a cycle of two frames: the balls lie still while
+// their speeds swap between two values. Its first frames get there in about
+// 200 frames; a tray this far from it is still rolling.
+constexpr int TRAY_SETTLING_FRAMES = 600;
+
 // Fires, and restarts, when more than period milliseconds have passed since the last time it fired.
-bool clockFired(uint32_t& last, int32_t period) {
-    const uint32_t now = millisecondsSinceStart();
-    if (now - last <= uint32_t(period)) return false;
-    last = now;
+bool clockFired(uint32_t& last, int32_t period) { return timerFired(last, uint32_t(period), millisecondsSinceStart()); }
+
+// The two 40 ms clocks over frames skipped while the board stood still (no
+// ball wobbles then, so the board tick moves nothing).
+void catchUpBoardClocks(const SkippedFrames& frames) {
+    catchUpTimer(lastBoardTick, BOARD_TICK_MS, frames);
+    phase = int((uint32_t(phase) + catchUpTimer(lastPathPhaseTick, PATH_PHASE_MS, frames)) % PATH_PHASE_COUNT);
+}
+
+int trayCount() { return game.ballsPerTurn < QUEUE_LENGTH ? game.ballsPerTurn : QUEUE_LENGTH; }
+
+// One frame of the tray's physics on the first count balls of a queue.
+void stepTray(NextBall* balls, int count) {
+    for (int i = 0; i < count; ++i) {
+        NextBall& ball = balls[i];
+        ball.trayPos -= ball.trayVelocity;
+        if (ball.trayPos < 0.0f) {
+            ball.trayPos = 0.0f;
+            ball.trayVelocity = -(ball.trayVelocity * 0.8f);
+        }
+        if (i > 0) {
+            NextBall& previous = balls[i - 1];
+            if (ball.trayPos < previous.trayPos + 23.0f) {
+                ball.trayPos = previous.trayPos + 23.0f;
+                float f = previous.trayVelocity * 0.3f;
+                if (f > 0.0f) f = 0.0f;
+                previous.trayVelocity += ball.trayVelocity * 0.3f;
+                ball.trayVelocity = -((ball.trayVelocity + f) * 0.75f);
+            }
+        }
+        ball.trayVelocity += 0.5f;
+    }
+}
+
+// The same bits in every position and speed.
+bool sameTray(const NextBall* a, const NextBall* b, int count) {
+    for (int i = 0; i < count; ++i)
+        if (std::memcmp(&a[i].trayPos, &b[i].trayPos, sizeof(float)) != 0 ||
+            std::memcmp(&a[i].trayVelocity, &b[i].trayVelocity, sizeof(float)) != 0)
+            return false;
     return true;
+}
+
+// True once the tray's state comes back every second frame.
+bool trayCycles(const NextBall* balls, int count) {
+    NextBall ahead[QUEUE_LENGTH];
+    std::memcpy(ahead, balls, sizeof ahead);
+    stepTray(ahead, count);
+    stepTray(ahead, count);
+    return sameTray(ahead, balls, count);
+}
+
+int32_t trayBallX(const NextBall& ball) { return int32_t(float(TRAY_ORIGIN_X) - ball.trayPos); }
+
+// True when no tray ball will be drawn anywhere else from now on: followed
+// until it cycles, none moves by a pixel.
+bool trayAtRest() {
+    const int count = trayCount();
+    NextBall ahead[QUEUE_LENGTH];
+    std::memcpy(ahead, game.nextBalls, sizeof ahead);
+    for (int frame = 0; frame < TRAY_SETTLING_FRAMES; ++frame) {
+        if (trayCycles(ahead, count)) return true;
+        stepTray(ahead, count);
+        for (int i = 0; i < count && i < TRAY_SHOWN; ++i)
+            if (trayBallX(ahead[i]) != trayBallX(game.nextBalls[i])) return false;
+    }
+    return false;
+}
+
+// The tray's physics over skipped frames: frame by frame until it cycles,
+// then by the count's parity.
+void catchUpTray(const SkippedFrames& frames) {
+    const int count = trayCount();
+    for (uint32_t i = 0; i < frames.count; ++i) {
+        if (trayCycles(game.nextBalls, count)) {
+            if ((frames.count - i) % 2 == 1) stepTray(game.nextBalls, count);
+            return;
+        }
+        stepTray(game.nextBalls, count);
+    }
+}
+
+// What the board asks of the frames after this one: it stands still when
+// every ball has faded in and keeps its place, nothing flies and the tray
+// lies still; a path preview shimmers (seen or not, its phase is caught up).
+void askBoardFrames(bool previewShown) {
+    catchUpWith(catchUpBoardClocks);
+    for (const BoardCell& cell : game.cells)
+        if (cell.colour >= 0 && (cell.alpha < FULL_ALPHA || cell.wobbleAmplitude > 0)) needEveryFrame();
+    for (const PopParticle& p : popParticles)
+        if (p.flying) needEveryFrame();
+    if (trayAtRest())
+        catchUpWith(catchUpTray);
+    else
+        needEveryFrame();
+    if (previewShown) needEveryFrameWhileSeen(catchUpBoardClocks);
 }
 
 // The colour code at (col, row); off the board matches nothing.
@@ -193,9 +292,10 @@ void drawBoard() {
     drawTiles();
     drawBalls(boardTick);
     drawLinks();
-    drawPathPreview();
+    const bool previewShown = drawPathPreview();
     drawGameHud();
     updatePopParticles();
+    askBoardFrames(previewShown);
     if (!hasSelection()) return;
     followStylus();
     const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
@@ -231,15 +331,15 @@ void updateJitter(BoardCell& cell) {
     cell.wobbleAmplitude = int16_t(a - 1);
 }
 
-void drawPathPreview() {
+bool drawPathPreview() {
     if (clockFired(lastPathPhaseTick, PATH_PHASE_MS) && ++phase >= PATH_PHASE_COUNT) phase = 0;
     followStylus();
-    if (!hasSelection()) return;
+    if (!hasSelection()) return false;
     const int col = (game.cursorX - BOARD_LEFT) / CELL_PIXELS;
     const int row = (game.cursorY - BOARD_TOP) / CELL_PIXELS;
-    if (!onBoard(col, row) || cellAt(col, row).colour >= 0) return;
+    if (!onBoard(col, row) || cellAt(col, row).colour >= 0) return false;
     const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
-    if (colour < 0) return;
+    if (colour < 0) return false;
     const int n = findPath(game.selectedCol, game.selectedRow, col, row);
     for (int i = 0; i < n; ++i) {
         int p = (i - phase + PATH_PHASE_COUNT - 1) % PATH_PHASE_COUNT;
@@ -247,6 +347,7 @@ void drawPathPreview() {
         drawSprite(ballSprite(colour), CELL_PIXELS * movePath[i].col + BOARD_LEFT - 2,
                    CELL_PIXELS * movePath[i].row + BOARD_TOP - 2, DRAW_MASK, 0, int16_t((p + 5) * 4));
     }
+    return n > 0;
 }
 
 void drawGameHud() {
@@ -256,7 +357,7 @@ void drawGameHud() {
     updateTray();
     for (int i = 0; i < TRAY_SHOWN; ++i) {
         const NextBall& ball = game.nextBalls[i];
-        const int32_t x = int32_t(float(TRAY_ORIGIN_X) - ball.trayPos);
+        const int32_t x = trayBallX(ball);
         if (x > TRAY_HIDDEN_X && ball.colour >= 0)
             drawSprite(ballSprite(ball.colour), x, TRAY_BALL_Y, DRAW_MASK, colourWhite(), -1);
     }
@@ -264,28 +365,7 @@ void drawGameHud() {
         drawSprite(piece.sprite, piece.x, piece.y, piece.flags, piece.black ? colourBlack() : colourWhite(), -1);
 }
 
-void updateTray() {
-    const int count = game.ballsPerTurn < QUEUE_LENGTH ? game.ballsPerTurn : QUEUE_LENGTH;
-    for (int i = 0; i < count; ++i) {
-        NextBall& ball = game.nextBalls[i];
-        ball.trayPos -= ball.trayVelocity;
-        if (ball.trayPos < 0.0f) {
-            ball.trayPos = 0.0f;
-            ball.trayVelocity = -(ball.trayVelocity * 0.8f);
-        }
-        if (i > 0) {
-            NextBall& previous = game.nextBalls[i - 1];
-            if (ball.trayPos < previous.trayPos + 23.0f) {
-                ball.trayPos = previous.trayPos + 23.0f;
-                float f = previous.trayVelocity * 0.3f;
-                if (f > 0.0f) f = 0.0f;
-                previous.trayVelocity += ball.trayVelocity * 0.3f;
-                ball.trayVelocity = -((ball.trayVelocity + f) * 0.75f);
-            }
-        }
-        ball.trayVelocity += 0.5f;
-    }
-}
+void updateTray() { stepTray(game.nextBalls, trayCount()); }
 
 void updatePopParticles() {
     for (PopParticle& p : popParticles) {

@@ -31,7 +31,8 @@ struct LinkTint {
 // The tint of the links of colour code 0 ... 9 (9, the joker, links white).
 LinkTint linkTint(int8_t colour);
 
-// The whole playing field for one frame, running the animations.
+// The whole playing field for one frame, running the animations. It asks
+// for every frame while something moves (stage/frame_demand.h).
 void drawBoard();
 // The cell cursor of keyboard play, a frame around its cell.
 void drawBoardCursor();
@@ -39,8 +40,9 @@ void drawBoardCursor();
 void moveBoardCursor(int dx, int dy);
 // One board tick of a cell's wobble.
 void updateJitter(BoardCell& cell);
-// Ghost balls along the path from the selected ball to the empty cell under the cursor.
-void drawPathPreview();
+// Ghost balls along the path from the selected ball to the empty cell under
+// the cursor; true when there were any.
+bool drawPathPreview();
 // Score, best score, level and the tray.
 void drawGameHud();
 // One frame of the tray's physics.

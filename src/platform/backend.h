@@ -65,6 +65,7 @@ struct BackendRequest {
     bool mute = false;                 // no sound device: the silent output
     InstanceLock* instance = nullptr;  // asked by later instances to bring the window forward
     ScriptPlayer* script = nullptr;    // the headless back end's input and clock
+    bool rest = false;                 // headless: the run rests while nothing moves, as a window does
 };
 
 // A back end made for one run: the record of its parts, which live as long
@@ -80,6 +81,8 @@ public:
     // After each presentation, with the time it was shown at.
     virtual void captureDue(uint32_t) {}
     virtual int capturesPending() const { return 0; }
+    // When the next capture not taken yet is due (UINT32_MAX: none).
+    virtual uint32_t nextCaptureDue() const { return UINT32_MAX; }
 };
 
 // Each back end offers one maker (make...Backend in its own folder); the

@@ -147,6 +147,11 @@ bool parseScriptLine(const char* line, InputScript& script, char* error, size_t 
         readWord(q, script.version, sizeof script.version);
         return true;
     }
+    if (std::strcmp(word, "rests") == 0) {
+        if (!restIsBlank(q)) return fail(error, cap, "rests takes nothing after it");
+        script.rests = true;
+        return true;
+    }
     long value = 0;
     if (std::strcmp(word, "tick") == 0) {
         if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX) || !restIsBlank(q))
@@ -236,11 +241,11 @@ bool WindowSystem::pollMessage(Message& out) {
 
 void WindowSystem::postMessage(const Message& message) { posted_.push(message); }
 
-bool InputRecorder::open(const char* path, const char* version) {
+bool InputRecorder::open(const char* path, const char* version, bool rests) {
     close();
     file_ = std::fopen(path, "wb");
     if (!file_) return false;
-    std::fprintf(file_, "%s\nversion %s\n", HEADER, version);
+    std::fprintf(file_, "%s\nversion %s\n%s", HEADER, version, rests ? "rests\n" : "");
     return true;
 }
 
@@ -286,6 +291,12 @@ bool ScriptPlayer::nextMessage(Message& out) {
     out = e.message;
     ++cursor_;
     return true;
+}
+
+bool ScriptPlayer::messageDue() const {
+    if (!script_ || cursor_ >= script_->entries.size() || diverged_) return false;
+    const ScriptEntry& e = script_->entries[cursor_];
+    return e.kind == ScriptEntry::Kind::Timed && e.at <= now_;
 }
 
 bool ScriptPlayer::finished() const { return !script_ || cursor_ >= script_->entries.size(); }

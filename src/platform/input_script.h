@@ -25,6 +25,7 @@ struct InputScript {
     std::vector<ScriptEntry> entries;
     char version[32] = "";
     bool recorded = false;  // holds clock readings: replays exactly
+    bool rests = false;     // recorded by a run that rested while nothing moved
 };
 
 // Reads a script; on failure error names the line and what is wrong.
@@ -38,7 +39,8 @@ void formatMessage(const Message& message, char* out, size_t cap);
 // Appends each clock reading and each taken message to an open file.
 class InputRecorder {
 public:
-    bool open(const char* path, const char* version);
+    // rests: the run rests while nothing moves, and so must its replay.
+    bool open(const char* path, const char* version, bool rests = false);
     void close();
     bool active() const { return file_ != nullptr; }
     void tick(uint32_t value);
@@ -82,6 +84,10 @@ public:
     // The next message due: a timed entry whose time has come, or in a
     // recording the next taken message (none while a clock reading is next).
     bool nextMessage(Message& out);
+    // A timed script's next entry has come due (nothing is taken).
+    bool messageDue() const;
+    // The recording was made resting: its replay rests at the same places.
+    bool recordingRests() const { return script_ && script_->rests; }
     // True once a replay asked for something other than what was recorded.
     bool diverged() const { return diverged_; }
     size_t position() const { return cursor_; }

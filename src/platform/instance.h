@@ -3,6 +3,8 @@
 // bring its window to the front.
 #pragma once
 
+#include <cstdint>
+
 namespace br::platform {
 
 class InstanceLock {
@@ -14,6 +16,8 @@ public:
     void release();
     // True (once per request) when a later instance asked us to come forward.
     bool forwardRequested();
+    // Readable when a later instance asks (-1 without a socket), for waits.
+    int requestDescriptor() const { return listenFd_; }
 
 private:
     int lockFd_ = -1;
@@ -31,5 +35,8 @@ bool defaultSaveFolder(char* out, unsigned cap);
 // program can close the way the window's close button does.
 void installCloseSignals();
 bool closeSignalled();
+// Waits until one of the descriptors can be read, a close signal comes or
+// timeoutMs have passed (UINT32_MAX: no limit). Negative descriptors are left out.
+void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs);
 
 }  // namespace br::platform

@@ -82,6 +82,13 @@ public:
 
     bool pollMessage(Message& out);
     void postMessage(const Message& message);
+    // Whether the program may rest between frames on this window system:
+    // wait for a message instead of running frames that change nothing.
+    virtual bool mayRest() const { return false; }
+    // Waits, after pollMessage found nothing, until a message may have come or
+    // timeoutMs have passed (UINT32_MAX: no limit); it may return early. A
+    // simulated clock moves on stepMs at a time, as the frames' sleeps would.
+    virtual void waitForMessage(uint32_t /*timeoutMs*/, uint32_t /*stepMs*/) {}
     void setRecorder(InputRecorder* recorder) { recorder_ = recorder; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "screens/game_screens.h"
+#include "stage/frame_demand.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
 #include "stage/settings.h"
@@ -32,6 +33,7 @@ constexpr int32_t CONGRATULATION_Y = 160, PROMPT_Y = 175;
 constexpr int32_t NAME_FIELD_Y = 190, NAME_FIELD_PIECES = 12;
 constexpr int32_t BUTTON_SPREAD = 50, BUTTON_RISE = 40, BUTTON_PIECES = 5;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
+constexpr uint32_t CARET_BLINK_MS = 1000;
 
 // The result goes into the table and its file under the name.
 void insertResult(const char* name) {
@@ -84,7 +86,9 @@ void runNameEntry() {
     // The caret blinks once a second and leaves a full name alone.
     int32_t length = 0;
     while (playerName[length]) ++length;
-    const bool caret = length < PLAYER_NAME_LENGTH && (millisecondsSinceStart() / 1000) % 2 == 1;
+    const uint32_t now = millisecondsSinceStart();
+    const bool caret = length < PLAYER_NAME_LENGTH && (now / CARET_BLINK_MS) % 2 == 1;
+    redrawAt((now / CARET_BLINK_MS + 1) * CARET_BLINK_MS);
     char field[WIDGET_TEXT_SIZE];
     formatText(field, sizeof field, caret ? "{%s_}" : "{%s }", playerName);
     setWidgetText(GAME_OVER_NAME_FIELD, field);

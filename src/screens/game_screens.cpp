@@ -15,6 +15,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "stage/frame_demand.h"
 #include "stage/hints.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
@@ -32,6 +33,13 @@ constexpr int KEY_APP_BUTTON_4 = 26;
 constexpr int KEY_LETTER_P = KEY_LETTER_A + ('P' - 'A');
 constexpr int KEY_LETTER_Z = KEY_LETTER_A + ('Z' - 'A');
 constexpr int KEY_APP_BUTTON_5 = 120;
+
+// Play ticks counted as a second, and the seconds after which the hints come.
+constexpr int32_t PLAY_TICKS_PER_SECOND = 11;
+constexpr int32_t DRAGGING_HINT_SECONDS = 15;
+constexpr int32_t LINES_HINT_SECONDS = 45;
+constexpr int32_t RANDOM_TIP_SECONDS = 120;
+constexpr int32_t HIGH_SCORE_HINT_SECONDS = 170;
 
 // Above this line a lift off the board opens the in-game menu.
 constexpr int16_t MENU_LIFT_LINE = 55;
@@ -166,6 +174,69 @@ bool takeBoardKey(const InputEvent& event) {
     }
 }
 
+// The game ticks of frames skipped while the board stood still.
+void catchUpGameTicks(const SkippedFrames& frames) {
+    for (uint32_t i = 0; i < frames.count; ++i) tickGameAt(frames.at(i));
+}
+
+// The play ticks at which checkHints next changes something, or -1.
+int32_t nextHintTick() {
+    if (!game.humanPlaying) return -1;
+    int32_t next = -1;
+    const auto consider = [&next](int32_t seconds) {
+        const int32_t tick = (seconds + 1) * PLAY_TICKS_PER_SECOND;  // the first with more seconds than these
+        const int32_t due = tick > game.playTicks ? tick : game.playTicks + 1;
+        if (next < 0 || due < next) next = due;
+    };
+    if (!game.ballPicked && hintWouldShow(HINT_DRAGGING)) consider(DRAGGING_HINT_SECONDS);
+    if (!game.lineMade && hintWouldShow(HINT_LINES_OF_FIVE)) consider(LINES_HINT_SECONDS);
+    if (!game.highScoreTipShown && game.score > entryValue(0, 0)) consider(HIGH_SCORE_HINT_SECONDS);
+    if (!game.randomTipBlocked && !game.randomTipShown) consider(RANDOM_TIP_SECONDS);
+    return next;
+}
+
+// What the game asks of the frames after this one, besides the board: the
+// example, a move on its way, points trickling in, the end and a hint about
+// to show need every frame; a still game wakes for the tick that brings a hint.
+void askGameFrames() {
+    catchUpWith(catchUpGameTicks);
+    // A hint asked for while one shows waits for that one's time (the banner wakes for it).
+    bool hintPending = false;
+    for (const HintSlot& h : hints) hintPending = hintPending || (h.pending && hintOnShow() < 0);
+    if (!game.humanPlaying || game.gameEnded || game.pendingAction != ACTION_NONE || game.pendingPoints != 0 ||
+        hintPending) {
+        needEveryFrame();
+        return;
+    }
+    const int32_t tick = nextHintTick();
+    if (tick > game.playTicks) wakeAt(timerFiring(game.stepTime, GAME_TICK_MS, uint32_t(tick - game.playTicks)));
+}
+
+void runGameFrame() {
+    tickGame();
+    drawBoard();
+    if (keyboardPlay() && game.humanPlaying && !game.gameEnded) drawBoardCursor();
+    if (game.humanPlaying && !game.gameEnded)
+        drawHintBanner();
+    else
+        dropHintBanner();
+    if (game.gameEnded && showEnd()) return;
+    handleGameKeys();
+    if (!game.humanPlaying) drawExampleHand();
+    if (game.pendingAction == ACTION_NONE) {
+        if (game.humanPlaying)
+            handleBoardStylus();
+        else
+            decideExample();
+        return;
+    }
+    // The example's hand carries the action to the centre of its cell first.
+    const int32_t centreX = BOARD_LEFT + CELL_PIXELS * game.actionCol + CELL_PIXELS / 2;
+    const int32_t centreY = BOARD_TOP + CELL_PIXELS * game.actionRow + CELL_PIXELS / 2;
+    if (!game.humanPlaying && !moveExampleCursor(centreX, centreY)) return;
+    applyPendingAction();
+}
+
 }  // namespace
 
 bool enterGame(uint8_t argument) {
@@ -222,6 +293,7 @@ bool enterGameIntro(uint8_t argument) {
 }
 
 void gameIntroFrame() {
+    needEveryFrame();  // the countdown's steps run on the frames' clock readings
     drawBoard();
     if (game.introCountdown > 0) {
         uint32_t step = INTRO_STEP_MS;
@@ -257,28 +329,8 @@ void gameIntroFrame() {
 }
 
 void gameFrame() {
-    tickGame();
-    drawBoard();
-    if (keyboardPlay() && game.humanPlaying && !game.gameEnded) drawBoardCursor();
-    if (game.humanPlaying && !game.gameEnded)
-        drawHintBanner();
-    else
-        dropHintBanner();
-    if (game.gameEnded && showEnd()) return;
-    handleGameKeys();
-    if (!game.humanPlaying) drawExampleHand();
-    if (game.pendingAction == ACTION_NONE) {
-        if (game.humanPlaying)
-            handleBoardStylus();
-        else
-            decideExample();
-        return;
-    }
-    // The example's hand carries the action to the centre of its cell first.
-    const int32_t centreX = BOARD_LEFT + CELL_PIXELS * game.actionCol + CELL_PIXELS / 2;
-    const int32_t centreY = BOARD_TOP + CELL_PIXELS * game.actionRow + CELL_PIXELS / 2;
-    if (!game.humanPlaying && !moveExampleCursor(centreX, centreY)) return;
-    applyPendingAction();
+    runGameFrame();
+    askGameFrames();
 }
 
 void handleBoardStylus() {
@@ -339,10 +391,10 @@ void handleGameKeys() {
     }
 }
 
-void tickGame() {
-    const uint32_t now = millisecondsSinceStart();
-    if (now <= game.stepTime + GAME_TICK_MS) return;
-    game.stepTime = now;
+void tickGame() { tickGameAt(millisecondsSinceStart()); }
+
+void tickGameAt(uint32_t now) {
+    if (!timerFired(game.stepTime, GAME_TICK_MS, now)) return;
     if (screenManager.currentScreen == SCREEN_IN_GAME && !game.gameEnded) {
         game.playTicks += 1;
         checkHints();
@@ -357,14 +409,14 @@ void tickGame() {
 
 void checkHints() {
     if (!game.humanPlaying) return;
-    const int32_t seconds = game.playTicks / 11;  // about seconds
-    if (!game.ballPicked && seconds > 15) requestHint(HINT_DRAGGING);
-    if (!game.lineMade && seconds > 45) requestHint(HINT_LINES_OF_FIVE);
-    if (!game.highScoreTipShown && seconds > 170 && game.score > entryValue(0, 0)) {
+    const int32_t seconds = game.playTicks / PLAY_TICKS_PER_SECOND;  // about seconds
+    if (!game.ballPicked && seconds > DRAGGING_HINT_SECONDS) requestHint(HINT_DRAGGING);
+    if (!game.lineMade && seconds > LINES_HINT_SECONDS) requestHint(HINT_LINES_OF_FIVE);
+    if (!game.highScoreTipShown && seconds > HIGH_SCORE_HINT_SECONDS && game.score > entryValue(0, 0)) {
         requestHint(HINT_NEW_HIGH_SCORE);
         game.highScoreTipShown = true;
     }
-    if (!game.randomTipBlocked && !game.randomTipShown && seconds > 120) {
+    if (!game.randomTipBlocked && !game.randomTipShown && seconds > RANDOM_TIP_SECONDS) {
         const int32_t r = randomRange(0, 14);
         if (r == 0) requestHint(HINT_PAUSE);
         if (r == 1) requestHint(HINT_UNDO);

@@ -40,6 +40,8 @@ void handleGameKeys();
 // The 80 ms game tick: play time and hints on the In Game screen, and the
 // trickle of earned points into the score.
 void tickGame();
+// The tick as a frame at this time runs it.
+void tickGameAt(uint32_t now);
 void checkHints();
 
 // The screen shows the game: In Game, its countdown, the pause, the in-game

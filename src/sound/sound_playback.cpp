@@ -44,6 +44,7 @@ int8_t priorityOf(uint32_t flags) {
 
 SoundStart startLog[SOUND_START_LOG_SIZE];
 int startCount = 0;  // every start, also those beyond the log
+bool outputHeld = false;
 
 }  // namespace
 
@@ -69,10 +70,12 @@ void closeSoundOutput() {
     waveOutput().close();
 }
 
+void holdSoundOutput(bool held) { outputHeld = held; }
+
 void stopSound(int slot) {
     SoundSlot* s = loadedSlot(slot);
     if (!out.soundOn || !s) return;
-    waveOutput().stop();
+    if (!outputHeld) waveOutput().stop();
     s->endTime = 0;
     s->loop = false;
 }
@@ -92,7 +95,7 @@ bool playSound(int slot, uint32_t flags, int32_t volumePercent) {
     if (flags & SOUND_LOOP) s->loop = true;
     if (flags & SOUND_NO_LOOP) s->loop = false;
     s->priority = priorityOf(flags);
-    if (!waveOutput().play(s->block, out.volume)) return false;
+    if (!outputHeld && !waveOutput().play(s->block, out.volume)) return false;
 
     out.busyUntil = now + uint32_t(s->durationMs);
     s->endTime = int32_t(out.busyUntil);
@@ -113,6 +116,7 @@ void updateSounds() {
 const SoundOutputState& soundOutputState() { return out; }
 
 void resetSoundEngine() {
+    outputHeld = false;
     clearSoundSlots();
     out = START_STATE;
     startCount = 0;

@@ -55,6 +55,10 @@ void stopSound(int slot);
 // loaded.
 void setSoundVolume(int slot, int32_t volumePercent);
 void updateSounds();
+// While held, sounds are started and stopped as always (priorities, the log)
+// but nothing reaches the output: frames run late after a rest, whose sounds
+// are over by now, are not heard.
+void holdSoundOutput(bool held);
 
 // Every sound started since the program began, oldest first, for what a run
 // is checked by (the state dump): the first SOUND_START_LOG_SIZE are kept.

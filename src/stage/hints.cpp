@@ -42,9 +42,13 @@ void saveHintCounts() {
 }
 
 void requestHint(int slot) {
-    if (slot < 0 || slot >= HINT_SLOTS) return;
-    HintSlot& h = hints[slot];
-    if (h.hasText && !h.gameMark && h.shownCount < h.limit) h.pending = 1;
+    if (hintWouldShow(slot)) hints[slot].pending = 1;
+}
+
+bool hintWouldShow(int slot) {
+    if (slot < 0 || slot >= HINT_SLOTS) return false;
+    const HintSlot& h = hints[slot];
+    return h.hasText && !h.gameMark && h.shownCount < h.limit;
 }
 
 void resetHintCounts() {

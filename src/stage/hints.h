@@ -25,6 +25,8 @@ void registerHint(int slot, const char* text, int16_t limit);
 void loadHintCounts();
 void saveHintCounts();
 void requestHint(int slot);
+// True when requestHint(slot) would make the hint pending now.
+bool hintWouldShow(int slot);
 void resetHintCounts();
 void clearHintMarks();
 void exhaustHintCounts();

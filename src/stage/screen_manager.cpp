@@ -6,6 +6,7 @@
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "stage/frame_demand.h"
 #include "stage/input.h"
 
 namespace br {
@@ -47,6 +48,7 @@ void dumpScreenStates(std::string& json) {
 }
 
 bool switchScreen(int index, uint8_t argument, SwitchMode mode) {
+    needEveryFrame();  // the next frame is the new screen's first
     clearKeyQueue();
     clearStylusQueue();
     if (clearWidgetsHook) clearWidgetsHook();
@@ -76,6 +78,7 @@ void runScreenFrame() {
     if (screenManager.currentScreen < SCREEN_COUNT && screenManager.frameHandlers[screenManager.currentScreen])
         screenManager.frameHandlers[screenManager.currentScreen]();
     const int32_t fadeId = screenManager.uiSprites[UI_SPRITE_FADE];
+    if (screenManager.fadeRequested || screenManager.fadeCounter > 0) needEveryFrame();
     if (screenManager.fadeRequested) {
         ensureFadeSurface();
         if (fadeId >= 0) copySprite(0, SpriteId(fadeId), 0);

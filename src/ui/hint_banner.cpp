@@ -6,6 +6,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "stage/frame_demand.h"
 #include "stage/hints.h"
 #include "ui/menu_furniture.h"
 
@@ -44,6 +45,7 @@ void drawHintBanner() {
         if (h.shownCount < INT16_MAX) ++h.shownCount;
         shownAt = now;
     }
+    wakeAt(shownAt + HINT_BANNER_MS);  // then it goes, and the next one waiting shows
     const char* text = hints[current].text;
     const uint16_t width = uint16_t(BANNER_COLS * PANEL_PIECE_SIZE - 2 * TEXT_MARGIN);
     const int32_t left = BANNER_LEFT + TEXT_MARGIN;  // the wrapped lines are centred in the box from here

@@ -11,6 +11,7 @@
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "stage/frame_demand.h"
 #include "stage/screen_manager.h"
 
 namespace br {
@@ -23,6 +24,12 @@ constexpr int32_t VERSION_ADVANCE = 6;
 constexpr int32_t VERSION_DOT_ADVANCE = 4;
 
 int32_t scrollPhase = 0;
+
+// The backdrop's scroll over frames skipped while nobody saw it.
+void catchUpBackdrop(const SkippedFrames& frames) {
+    scrollPhase = int32_t((uint32_t(scrollPhase) + frames.count % uint32_t(BACKDROP_TILE_SIZE + 1)) %
+                          uint32_t(BACKDROP_TILE_SIZE + 1));
+}
 
 // A panel's rows and lift are stretched by 1.4 in single precision and
 // truncated; the screens pick their numbers for these results (5 rows give 7,
@@ -57,6 +64,7 @@ void drawPanelPieces(int32_t x, int32_t y, int32_t cols, int32_t rows, uint16_t 
 
 void drawBackdrop() {
     if (++scrollPhase > BACKDROP_TILE_SIZE) scrollPhase = 0;
+    needEveryFrameWhileSeen(catchUpBackdrop);
     // The tiles fill the game's fixed picture, whatever the layout's size.
     for (int32_t y = -scrollPhase; y < SCREEN_HEIGHT; y += BACKDROP_TILE_SIZE)
         for (int32_t x = 0; x < SCREEN_WIDTH; x += BACKDROP_TILE_SIZE)

@@ -7,6 +7,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "stage/frame_demand.h"
 #include "ui/menu_furniture.h"
 
 namespace br {
@@ -74,6 +75,7 @@ void drawNotice() {
         text[0] = 0;
         return;
     }
+    wakeAt(shownAt + NOTICE_MS);
     const int32_t textHeight = drawLines(0, TEXT_CENTRE | TEXT_MEASURE);
     const int32_t rows = (textHeight + 2 * TEXT_TOP_MARGIN + PANEL_PIECE_SIZE - 1) / PANEL_PIECE_SIZE;
     const int32_t panelTop = NOTICE_BOTTOM - rows * PANEL_PIECE_SIZE;

@@ -13,7 +13,8 @@ namespace {
 
 class HeadlessBackend final : public RunBackend {
 public:
-    HeadlessBackend(const BackendRequest& request) : window_(*request.script), display_(window_, request.title) {
+    HeadlessBackend(const BackendRequest& request)
+        : window_(*request.script, request.rest), display_(window_, request.title) {
         parts = {&window_, &display_, &wave_, request.script, &posixFiles()};
     }
     bool requestCapture(uint32_t atMs, const char* path) override {
@@ -22,6 +23,7 @@ public:
     }
     void captureDue(uint32_t nowMs) override { display_.captureDue(nowMs); }
     int capturesPending() const override { return display_.capturesPending(); }
+    uint32_t nextCaptureDue() const override { return display_.nextCaptureDue(); }
 
 private:
     HeadlessWindowSystem window_;

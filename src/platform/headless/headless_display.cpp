@@ -22,6 +22,13 @@ bool HeadlessDisplay::captureDue(uint32_t nowMs) {
     return ok;
 }
 
+uint32_t HeadlessDisplay::nextCaptureDue() const {
+    uint32_t next = UINT32_MAX;
+    for (const Capture& c : captures_)
+        if (!c.done && c.atMs < next) next = c.atMs;
+    return next;
+}
+
 int HeadlessDisplay::capturesPending() const {
     int n = 0;
     for (const Capture& c : captures_) n += !c.done;

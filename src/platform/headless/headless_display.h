@@ -19,6 +19,7 @@ public:
     // captures that have come due. Answers false when a file could not be written.
     bool captureDue(uint32_t nowMs);
     int capturesPending() const;
+    uint32_t nextCaptureDue() const;
 
 private:
     struct Capture {

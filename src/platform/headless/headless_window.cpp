@@ -11,6 +11,16 @@ void HeadlessWindowSystem::destroyWindow() {
     postMessage({MessageType::Destroy, 0, 0, 0});
 }
 
+void HeadlessWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t stepMs) {
+    if (player_.replaying()) return;
+    if (stepMs == 0) stepMs = 1;
+    uint32_t waited = 0;
+    do {
+        player_.sleep(stepMs);
+        waited += stepMs;
+    } while (waited < timeoutMs && !player_.messageDue() && !player_.finished());
+}
+
 bool HeadlessWindowSystem::pollOutside(Message& out) {
     if (closeSignalled()) {
         out = {MessageType::Close, 0, 0, 0};

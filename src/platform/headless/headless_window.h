@@ -16,18 +16,25 @@ namespace br::platform {
 
 class HeadlessWindowSystem : public WindowSystem {
 public:
-    explicit HeadlessWindowSystem(ScriptPlayer& player) : player_(player) {}
+    // rest: a timed script's run rests while nothing moves, as a window does
+    // (a recording rests where it was made resting).
+    explicit HeadlessWindowSystem(ScriptPlayer& player, bool rest = false) : player_(player), rest_(rest) {}
     bool createWindow(const char*, int, int) override {
         open_ = true;
         return true;
     }
     void destroyWindow() override;
+    bool mayRest() const override { return player_.replaying() ? player_.recordingRests() : rest_; }
+    // The simulated clock moves on a frame's period at a time until a
+    // message is due or the time is up; a recording's replay does not wait.
+    void waitForMessage(uint32_t timeoutMs, uint32_t stepMs) override;
 
 protected:
     bool pollOutside(Message& out) override;
 
 private:
     ScriptPlayer& player_;
+    bool rest_;
     // A timed script's "key" (down and up at once) is a one-frame tap, as on the desktop.
     KeyReleaseHold keyReleases_;
     bool open_ = false;

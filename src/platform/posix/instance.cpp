@@ -20,8 +20,18 @@ namespace br::platform {
 namespace {
 
 volatile sig_atomic_t closeSignal = 0;
+// A close signal also writes a byte here, so that a wait wakes for it.
+int signalPipe[2] = {-1, -1};
 
-void onCloseSignal(int) { closeSignal = 1; }
+void onCloseSignal(int) {
+    closeSignal = 1;
+    if (signalPipe[1] >= 0) {
+        const int saved = errno;
+        const char byte = 1;
+        if (write(signalPipe[1], &byte, 1) < 0) {}  // a full pipe wakes a wait already
+        errno = saved;
+    }
+}
 
 bool socketAddress(const char* path, sockaddr_un& addr) {
     std::memset(&addr, 0, sizeof addr);
@@ -128,6 +138,7 @@ bool defaultSaveFolder(char* out, unsigned cap) {
 }
 
 void installCloseSignals() {
+    if (signalPipe[0] < 0 && pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC) != 0) signalPipe[0] = signalPipe[1] = -1;
     struct sigaction sa;
     std::memset(&sa, 0, sizeof sa);
     sa.sa_handler = onCloseSignal;
@@ -140,6 +151,21 @@ bool closeSignalled() {
     if (!closeSignal) return false;
     closeSignal = 0;
     return true;
+}
+
+void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs) {
+    constexpr int MOST = 8;
+    pollfd waiting[MOST + 1];
+    int n = 0;
+    for (int i = 0; i < count && n < MOST; ++i)
+        if (descriptors[i] >= 0) waiting[n++] = {descriptors[i], POLLIN, 0};
+    if (signalPipe[0] >= 0) waiting[n++] = {signalPipe[0], POLLIN, 0};
+    if (closeSignal) return;  // a signal before the wait: its byte wakes the poll anyway
+    const int timeout = timeoutMs > uint32_t(INT32_MAX) ? -1 : int(timeoutMs);
+    if (poll(waiting, nfds_t(n), timeout) <= 0) return;
+    char drained[16];
+    if (signalPipe[0] >= 0)
+        while (read(signalPipe[0], drained, sizeof drained) > 0) {}
 }
 
 }  // namespace br::platform

@@ -2,6 +2,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,13 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     repaintDue_ = true;
     placeInWindow();
     SDL_StartTextInput();
+    displayDescriptor_ = -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (SDL_GetWindowWMInfo(window_, &info) && info.subsystem == SDL_SYSWM_X11)
+        displayDescriptor_ = ConnectionNumber(info.info.x11.display);
+#endif
     return true;
 }
 
@@ -151,6 +159,7 @@ void SdlWindowSystem::destroyWindow() {
     if (!window_) return;
     SDL_DestroyWindow(window_);
     window_ = nullptr;
+    displayDescriptor_ = -1;
     surface_ = nullptr;
     delete[] lastFrame_;
     lastFrame_ = nullptr;
@@ -340,6 +349,20 @@ void SdlWindowSystem::translate(const void* raw) {
         }
         default: break;
     }
+}
+
+void SdlWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
+    if (!window_ || !pending_.empty() || repaintDue_) return;
+    if (displayDescriptor_ >= 0) {
+        // SDL took every event the connection had (pullMessage): what comes next makes it readable.
+        const int descriptors[2] = {displayDescriptor_, instance_ ? instance_->requestDescriptor() : -1};
+        waitForReadable(descriptors, 2, timeoutMs);
+        return;
+    }
+    // A display whose connection SDL does not tell: SDL waits, a slice at a
+    // time, so that close signals and a second instance are seen soon.
+    constexpr uint32_t SLICE_MS = 250;
+    SDL_WaitEventTimeout(nullptr, int(timeoutMs < SLICE_MS ? timeoutMs : SLICE_MS));
 }
 
 bool SdlWindowSystem::pollOutside(Message& out) {

@@ -38,6 +38,11 @@ public:
     // Shows a picture of 5-6-5 pixels of the window's picture size.
     void present(const uint16_t* pixels, size_t pitch);
 
+    bool mayRest() const override { return true; }
+    // Sleeps in poll on the display's connection, the close signals and the
+    // second instance's socket: nothing wakes the program while none of them stirs.
+    void waitForMessage(uint32_t timeoutMs, uint32_t stepMs) override;
+
 protected:
     bool pollOutside(Message& out) override;
 
@@ -74,6 +79,7 @@ private:
     PixelTable pixelTable_;
     int width_ = 0, height_ = 0;
     uint16_t* lastFrame_ = nullptr;  // width_ x height_: the last picture shown, for repaints
+    int displayDescriptor_ = -1;     // the connection to the display server, when SDL tells it
     bool hasFrame_ = false;
     // One SDL event may make two messages (a key and its character).
     MessageQueue<8> pending_;
