@@ -128,6 +128,8 @@ void runMainLoop() {
         uint32_t timeout = 0;
         if (restTimeout(timeout)) {
             resting = true;
+            const uint32_t sound = restSoundOutput();  // a sound still heard: ask again when it ends
+            if (sound > 0 && sound < timeout) timeout = sound;
             windowSystem().waitForMessage(timeout, uint32_t(framePeriod()));
             continue;
         }

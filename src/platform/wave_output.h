@@ -41,6 +41,11 @@ public:
     // Stops and lets the device go, with whatever the back end started for it;
     // closing an output that is not open only does the latter.
     virtual void close() = 0;
+    // The program is about to rest: an output whose device costs while it
+    // plays nothing may let the device go until the next play. Returns 0 when
+    // nothing more is to be done, else the milliseconds after which to ask again
+    // (what was played is still being heard).
+    virtual uint32_t rest() { return 0; }
 };
 
 }  // namespace br::platform

@@ -72,6 +72,8 @@ void closeSoundOutput() {
 
 void holdSoundOutput(bool held) { outputHeld = held; }
 
+uint32_t restSoundOutput() { return out.soundOn ? waveOutput().rest() : 0; }
+
 void stopSound(int slot) {
     SoundSlot* s = loadedSlot(slot);
     if (!out.soundOn || !s) return;

@@ -59,6 +59,9 @@ void updateSounds();
 // but nothing reaches the output: frames run late after a rest, whose sounds
 // are over by now, are not heard.
 void holdSoundOutput(bool held);
+// Before the main loop rests: the output may let its device go once what
+// plays has been heard. 0, or the milliseconds after which to ask again.
+uint32_t restSoundOutput();
 
 // Every sound started since the program began, oldest first, for what a run
 // is checked by (the state dump): the first SOUND_START_LOG_SIZE are kept.

@@ -17,6 +17,9 @@ namespace {
 // About 23 ms at 22 050 Hz: short enough that a stop is heard at once.
 constexpr Uint16 DEVICE_BUFFER_SAMPLES = 512;
 constexpr uint32_t SCALE_CHUNK_SAMPLES = 2048;
+// After the queue has run dry the device's own buffers still play: it is let
+// go this long after that (two buffers and a margin).
+constexpr uint32_t DRAIN_MS = 60;
 
 class SdlWaveOutput final : public WaveOutput {
 public:
@@ -25,8 +28,56 @@ public:
             format.samplesPerSecond > 192000)
             return false;
         closeDevice();
+        format_ = format;
+        dozing_ = false;
+        return openDevice();
+    }
+
+    bool play(const WaveBlock& block, uint16_t volume) override {
+        // A device let go while the game rested comes back for the next sound.
+        if (dozing_ && openDevice()) dozing_ = false;
+        drySince_ = 0;
+        return queue(block, volume);
+    }
+
+    void stop() override {
+        if (opened_) SDL_ClearQueuedAudio(opened_);
+    }
+
+    void close() override {
+        closeDevice();
+        dozing_ = false;
+        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        started_ = false;
+    }
+
+    // An open device plays silence when nothing is queued, and SDL's audio
+    // thread wakes for every buffer of it: at rest the device is let go once
+    // what was queued has been heard.
+    uint32_t rest() override {
+        if (!opened_) return 0;
+        const uint32_t queued = SDL_GetQueuedAudioSize(opened_);
+        if (queued > 0) return uint32_t(uint64_t(queued) * 1000 / (2 * format_.samplesPerSecond)) + DRAIN_MS;
+        const uint32_t now = SDL_GetTicks();
+        if (drySince_ == 0) drySince_ = now ? now : 1;
+        if (now - drySince_ < DRAIN_MS) return DRAIN_MS - (now - drySince_);
+        closeDevice();
+        dozing_ = true;
+        return 0;
+    }
+
+    uint32_t queuedBytes() const { return opened_ ? SDL_GetQueuedAudioSize(opened_) : 0; }
+
+private:
+    bool started_ = false;
+    SDL_AudioDeviceID opened_ = 0;
+    WaveFormat format_{};
+    bool dozing_ = false;    // let go at rest: opened again by the next play
+    uint32_t drySince_ = 0;  // SDL's ticks when the queue was first found empty at rest
+
+    bool openDevice() {
         SDL_AudioSpec want{};
-        want.freq = int(format.samplesPerSecond);
+        want.freq = int(format_.samplesPerSecond);
         want.format = AUDIO_S16SYS;
         want.channels = 1;
         want.samples = DEVICE_BUFFER_SAMPLES;
@@ -46,7 +97,7 @@ public:
         return true;
     }
 
-    bool play(const WaveBlock& block, uint16_t volume) override {
+    bool queue(const WaveBlock& block, uint16_t volume) {
         if (!opened_ || !block.data) return false;
         const auto* samples = static_cast<const int16_t*>(block.data);
         const uint32_t count = block.bytes / 2;
@@ -60,22 +111,6 @@ public:
         }
         return true;
     }
-
-    void stop() override {
-        if (opened_) SDL_ClearQueuedAudio(opened_);
-    }
-
-    void close() override {
-        closeDevice();
-        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        started_ = false;
-    }
-
-    uint32_t queuedBytes() const { return opened_ ? SDL_GetQueuedAudioSize(opened_) : 0; }
-
-private:
-    bool started_ = false;
-    SDL_AudioDeviceID opened_ = 0;
 
     bool startAudio() {
         if (!started_) started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
