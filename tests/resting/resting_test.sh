@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A game that rests while nothing moves goes on as if every frame had run.
+# Each session below is played twice on the headless back end from the same
+# start: once running every frame, once resting as the window does
+# (--rest). Every picture and state dump taken along the way (after still
+# stretches, when a hint comes and goes, on a shimmering path, after a move,
+# after the window was unseen) and every file left in the save folder must
+# be the same byte for byte, and the resting run must have skipped the
+# frames of its still stretches.
+#   resting_test.sh PROGRAM DATA_DIR
+set -euo pipefail
+program=$1 data=$2
+work=$(mktemp -d /tmp/beadranks-resting-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# run NAME MODE SCRIPT TIMES...: plays SCRIPT into $work/NAME-MODE, with a
+# picture and a state dump at each time; MODE is "every" or "rest".
+run() {
+  local name=$1 mode=$2 script=$3
+  shift 3
+  local out=$work/$name-$mode args=()
+  mkdir -p "$out/save"
+  [ -f "$work/$name-start.xml" ] && cp "$work/$name-start.xml" "$out/save/config.xml"
+  for t in "$@"; do args+=(--screenshot-at "$t" "$out/$t.png" --state-at "$t" "$out/$t.json"); done
+  [ "$mode" = rest ] && args+=(--rest)
+  "$program" --headless --data-dir "$data" --save-dir "$out/save" --script "$script" "${args[@]}" \
+    2>"$out/stderr" || fail "$name ($mode) ended with $?: $(cat "$out/stderr")"
+  grep -v 'frames run' "$out/stderr" >&2 || true
+}
+
+# check NAME TIMES...: both runs alike; prints the resting run's frames run and skipped.
+check() {
+  local name=$1
+  shift
+  for t in "$@"; do
+    for ext in png json; do
+      cmp -s "$work/$name-every/$t.$ext" "$work/$name-rest/$t.$ext" ||
+        fail "$name: the $ext at $t ms differs when resting"
+    done
+  done
+  diff -r "$work/$name-every/save" "$work/$name-rest/save" >/dev/null ||
+    fail "$name: the save folders differ when resting"
+  sed -n 's/^beadranks: \([0-9]*\) frames run, \([0-9]*\) skipped while resting$/\1 \2/p' "$work/$name-rest/stderr"
+}
+
+screen_of() { sed -n 's/.*"screen":\([0-9]*\).*/\1/p' "$1"; }
+
+# 1. A new Easy game left alone (its first hint comes and goes), unseen for
+# a while, a ball picked with its path shimmering, a move, the pause, and the
+# close that saves it.
+printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$work/game-start.xml"
+cat >"$work/game.txt" <<'SCRIPT'
+1000 tap 120 108
+2200 tap 120 60
+26000 focus-lost
+40000 focus-gained
+41000 tap 48 175
+41500 move 96 175
+43000 tap 144 175
+52000 key 80
+60000 key 80
+65000 close
+SCRIPT
+# Every frame while the new balls roll into the tray after the move: their
+# bounces start from the speeds the tray was left with when it came to rest.
+times=(10000 20000 21500 24500 25000 40000 40100 41200 42000 42030 42070 $(seq 43000 31 44300) 50000 55000 61000)
+run game every "$work/game.txt" "${times[@]}"
+run game rest "$work/game.txt" "${times[@]}"
+check game "${times[@]}" >"$work/game.counts"
+read -r ran skipped <"$work/game.counts"
+[ "$(screen_of "$work/game-every/10000.json")" = 0 ] || fail "game: not on the board at 10 s"
+grep -q '"selected":\[1,4\]' "$work/game-every/42000.json" || fail "game: the ball at column 1, row 4 was not picked"
+grep -q '"hintOnShow":-1' "$work/game-every/20000.json" || fail "game: a hint showed at 20 s already"
+grep -q '"hintOnShow":6' "$work/game-every/21500.json" || fail "game: the dragging hint did not show at 21.5 s"
+grep -q '"hintOnShow":-1' "$work/game-every/24500.json" || fail "game: the hint still showed at 24.5 s"
+[ -f "$work/game-every/save/back.dat" ] || fail "game: the close saved no game"
+# About 65 s of frames, some 45 s of them still (the board alone, unseen, paused).
+[ "$skipped" -gt $((2 * ran)) ] || fail "game: only $skipped frames skipped against $ran run"
+
+# 2. The example game watched from a first start, unseen for 20 s (its frames
+# run late when it comes back), and the title it returns to.
+cat >"$work/example.txt" <<'SCRIPT'
+500 tap 120 150
+5000 focus-lost
+25000 focus-gained
+70000 focus-lost
+90000 focus-gained
+95000 close
+SCRIPT
+times=(4000 25000 25100 26000 60000 90000 90100 94000)
+run example every "$work/example.txt" "${times[@]}"
+run example rest "$work/example.txt" "${times[@]}"
+check example "${times[@]}" >"$work/example.counts"
+read -r ran skipped <"$work/example.counts"
+[ "$skipped" -gt 0 ] || fail "example: no frame was skipped"
+echo "resting runs alike; the game skipped most of its frames"
