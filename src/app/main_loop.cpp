@@ -126,10 +126,7 @@ void runMainLoop() {
         if (pumpMessage()) continue;
         updateSounds();
         uint32_t timeout = 0;
-        if (restTimeout(timeout)) {
-            resting = true;
-            const uint32_t sound = restSoundOutput();  // a sound still heard: ask again when it ends
-            if (sound > 0 && sound < timeout) timeout = sound;
+        if (startRest(timeout)) {
             windowSystem().waitForMessage(timeout, uint32_t(framePeriod()));
             continue;
         }
@@ -166,6 +163,14 @@ bool restTimeout(uint32_t& timeoutMs) {
     const uint32_t now = millisecondsSinceStart();
     if (wake <= now) return false;
     timeoutMs = wake == WAKE_NEVER ? WAKE_NEVER : wake - now;
+    return true;
+}
+
+bool startRest(uint32_t& timeoutMs) {
+    if (!restTimeout(timeoutMs)) return false;
+    resting = true;
+    const uint32_t sound = restSoundOutput();  // a sound still heard: ask again when it ends
+    if (sound > 0 && sound < timeoutMs) timeoutMs = sound;
     return true;
 }
 

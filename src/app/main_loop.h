@@ -46,6 +46,9 @@ bool pumpMessage();
 // After a frame, with no message waiting: true when the loop may rest, with
 // how long at most (WAKE_NEVER: until a message comes).
 bool restTimeout(uint32_t& timeoutMs);
+// restTimeout, and when it allows a rest the rest begins (the sound output
+// may let its device go); the timeout is then shortened for a sound still heard.
+bool startRest(uint32_t& timeoutMs);
 // Catches the frames skipped since the last one up to now, when resting.
 void endRest();
 // One frame, then a sleep for the rest of its period.

@@ -18,8 +18,10 @@
 #include "platform/backend.h"
 #include "platform/web/web_backend.h"
 #include "platform/web/web_page.h"
+#include "platform/web/web_window.h"
 #include "screens/game_screens.h"
 #include "sound/sound_playback.h"
+#include "stage/frame_demand.h"
 
 namespace br {
 
@@ -34,9 +36,11 @@ std::unique_ptr<platform::RunBackend> page;  // the page's back end, made at the
 uint32_t lastFrameMs = 0;                    // the last frame's time since start, for the state dump
 bool stepping = false;
 #ifndef BEADRANKS_WEB_ASYNCIFY
-// Each start's steps carry its number, so that a step still waiting on the
-// timer from a closed game does not run beside a new one.
-uintptr_t generation = 0;
+// Each step asked for carries a number; only the last one asked for runs, so
+// that a step still waiting on the timer (from a closed game, or the end of a
+// rest that input cut short) does not run beside the next.
+uintptr_t ticket = 0;
+bool restingOnPage = false;  // no step runs until input comes (or the rest's time)
 #endif
 
 void finishGame() {
@@ -47,19 +51,37 @@ void finishGame() {
 }
 
 #ifndef BEADRANKS_WEB_ASYNCIFY
-void step(void* startNumber) {
-    if (!stepping || reinterpret_cast<uintptr_t>(startNumber) != generation) return;
+void step(void* number);
+
+void askForStep(uint32_t ms) { platform::callOnPageTimer(ms, step, reinterpret_cast<void*>(++ticket)); }
+
+// The page's input ends a rest at once.
+void wakeFromRest() {
+    if (!stepping || !restingOnPage) return;
+    restingOnPage = false;
+    askForStep(0);
+}
+
+void step(void* number) {
+    if (!stepping || reinterpret_cast<uintptr_t>(number) != ticket) return;
+    restingOnPage = false;
     while (pumpMessage()) {}
     if (!application.running) {
         finishGame();
         return;
     }
     updateSounds();
+    uint32_t timeout = 0;
+    if (startRest(timeout)) {  // no timer while nothing is due: the page's input wakes the game
+        restingOnPage = true;
+        if (timeout != WAKE_NEVER) askForStep(timeout);
+        return;
+    }
+    endRest();
     const FrameTime frame = runFrameUnslept();  // a close it asks for is a message: the next step takes it
     lastFrameMs = frame.start;
     const int64_t elapsed = int64_t(millisecondsSinceStart() - frame.start);
-    const int64_t wait = frame.period > elapsed ? frame.period - elapsed : 0;
-    platform::callOnPageTimer(uint32_t(wait), step, reinterpret_cast<void*>(generation));
+    askForStep(uint32_t(frame.period > elapsed ? frame.period - elapsed : 0));
 }
 #endif
 
@@ -84,8 +106,8 @@ void startGame() {
     stepping = false;
     platform::tellPageGameClosed();
 #else
-    ++generation;
-    step(reinterpret_cast<void*>(generation));
+    platform::setWakeHook(wakeFromRest);
+    step(reinterpret_cast<void*>(++ticket));
 #endif
 }
 

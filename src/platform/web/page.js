@@ -184,9 +184,17 @@ Module.beadranks = (function () {
     window.addEventListener('pageshow', function (e) {
       if (e.persisted && !running) Module._beadranks_restart();
     });
+    // Out of sight the game is unseen, as a window without the focus: it
+    // rests and runs no frame until it is seen again.
     document.addEventListener('visibilitychange', function () {
-      if (document.visibilityState !== 'hidden') return;
-      if (running) Module._beadranks_page_hidden();
+      if (document.visibilityState !== 'hidden') {
+        if (running && document.hasFocus()) Module._beadranks_page_focus(1);
+        return;
+      }
+      if (running) {
+        Module._beadranks_page_focus(0);
+        Module._beadranks_page_hidden();
+      }
       keepLastWords();
     });
     window.addEventListener('resize', fitCanvas);

@@ -12,6 +12,7 @@ namespace br::platform {
 namespace {
 
 WebWindowSystem* pageWindow = nullptr;
+void (*wakeHook)() = nullptr;
 
 // The same expansion as the PNG writer's, so the canvas shows the very
 // colours of a captured frame.
@@ -38,6 +39,17 @@ EM_JS(void, pageSetTitle, (const char* title), {
 // clang-format on
 
 void setPageWindow(WebWindowSystem* window) { pageWindow = window; }
+
+void setWakeHook(void (*wake)()) { wakeHook = wake; }
+
+void WebWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
+#ifdef BEADRANKS_WEB_ASYNCIFY
+    constexpr uint32_t SLICE_MS = 50;
+    if (pending_.empty()) emscripten_sleep(timeoutMs < SLICE_MS ? timeoutMs : SLICE_MS);
+#else
+    (void)timeoutMs;
+#endif
+}
 
 bool WebWindowSystem::createWindow(const char* title, int width, int height) {
     if (open_ || width <= 0 || height <= 0) return false;
@@ -92,6 +104,7 @@ void WebWindowSystem::queue(const Message& message) {
     // crowd out the release that follows.
     if (message.type == MessageType::MouseMove && pending_.replaceLast(MessageType::MouseMove, message)) return;
     pending_.push(message);
+    if (wakeHook) wakeHook();
 }
 
 bool WebWindowSystem::pollOutside(Message& out) {

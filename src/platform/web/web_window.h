@@ -21,6 +21,10 @@ public:
     bool createWindow(const char* title, int width, int height) override;
     void destroyWindow() override;
     void setTitle(const char* title) override;
+    bool mayRest() const override { return true; }
+    // The step-by-step page never waits here (it asks for no step until input
+    // comes); a loop run through Asyncify sleeps in short slices.
+    void waitForMessage(uint32_t timeoutMs, uint32_t stepMs) override;
     // Shows a 5-6-5 picture on the canvas; a picture like the last one is not
     // drawn again.
     void present(const uint16_t* pixels, size_t pitch);
@@ -55,5 +59,7 @@ private:
 
 // The window system the page's events go to; none until set.
 void setPageWindow(WebWindowSystem* window);
+// Called when the page's input has been queued: a game at rest wakes for it.
+void setWakeHook(void (*wake)());
 
 }  // namespace br::platform
