@@ -2,7 +2,8 @@
 // a browser downloads (as stored and gzipped), the time to its first picture,
 // and the CPU the page costs in
 // Debian's Chromium while the title's backdrop scrolls and while the example
-// game plays, in % of one core: every Chromium process together (from /proc,
+// game plays, on a still board and with the tab hidden, in % of one core:
+// every Chromium process together (from /proc,
 // as the desktop figures are taken), and the page's own main thread (the
 // browser's TaskDuration). Headless, on the page's real clock.
 //
@@ -100,6 +101,32 @@ if (!watch) throw new Error('no "Watch Example" on the title: measure on a fresh
 await page.mouse.click(box.x + ((watch.x + 0.5) * box.width) / 240, box.y + ((watch.y + 8.5) * box.height) / 320);
 await sleep(3000);
 await measure('example game');
+
+// A still board: the page again, a new Easy game, left alone once its balls have settled and
+// its first hint has come and gone.
+async function clickButton(text) {
+  const widget = (await page.evaluate(() => Module.beadranks.state())).widgets.find((w) => w.text === text);
+  if (!widget) return false;
+  const area = await page.locator('#screen').boundingBox();
+  await page.mouse.click(area.x + ((widget.x + 0.5) * area.width) / 240, area.y + ((widget.y + 8.5) * area.height) / 320);
+  await sleep(1500);
+  return true;
+}
+await page.reload();
+await page.waitForFunction(() => typeof Module !== 'undefined' && Module.beadranks.firstPictureAt > 0, null, { polling: 100 });
+await sleep(1500);
+await clickButton('Skip Example');
+if (!(await clickButton('Play Game')) || !(await clickButton('New Easy Game'))) throw new Error('no way to a new game');
+// Its first hint shows about 17 s into the game for 3 s, the next about 47 s in: measured between.
+await sleep(23000);
+await measure('still board');
+// The tab out of sight (its visibility reported hidden to the page, as a
+// browser does when another tab is chosen): the game rests until it is seen.
+await page.evaluate(() => {
+  Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+  document.dispatchEvent(new Event('visibilitychange'));
+});
+await measure('hidden tab');
 await page.goto(url + 'floor.html');
 await sleep(2000);
 await measure('floor');

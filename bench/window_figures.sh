@@ -7,7 +7,9 @@
 #   - start to the first mapped window (median of five starts);
 #   - CPU in fullscreen on a 1920 x 1080 screen (scale 3, letterboxed);
 #   - for comparison, what a bare SDL window of the same size costs at the
-#     same frame rate (bench/window_floor), idle, updated, and filled anew.
+#     same frame rate (bench/window_floor), idle, updated, and filled anew;
+#   - under a window manager (openbox): a still game board, the pause, the
+#     board minimized and the title minimized, where the game rests.
 # Usage: bench/window_figures.sh [GAME [DATA_DIR [SECONDS]]]
 # (default build/beadranks, build/data, 20 s per CPU figure)
 set -euo pipefail
@@ -19,8 +21,10 @@ work=$(mktemp -d /tmp/beadranks-figures-XXXXXX)
 hz=$(getconf CLK_TCK)
 xpid=""
 gpid=""
+wmpid=""
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
+    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
     [ -n "$xpid" ] && { kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; } || true
     rm -rf "$work"
 }
@@ -109,6 +113,50 @@ if [ -x "$floor" ]; then
     done
 fi
 stop_x
+
+# Where nothing moves, under a window manager (minimizing needs one): a new
+# game's board once its balls have settled and its first hint has come and
+# gone, the pause, the board minimized and the title minimized.
+if command -v openbox >/dev/null; then
+    start_x 1024x768x24
+    XDG_CONFIG_HOME=$work/openbox openbox --sm-disable >/dev/null 2>&1 &
+    wmpid=$!
+    sleep 1
+    mkdir -p "$work/still"
+    printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$work/still/config.xml"
+    start_game "$work/still" --scale 2
+    xdotool windowfocus --sync "$wid" 2>/dev/null || true
+    sleep 1
+    # Keyboard play: the first arrow shows the focus, Enter chooses (Play Game, then a new game).
+    for k in Down Return; do xdotool key "$k"; sleep 0.3; done
+    sleep 1.5
+    for k in Down Return; do xdotool key "$k"; sleep 0.3; done
+    sleep 25
+    read -r game_cpu x_cpu <<<"$(cpu_pair)"
+    echo "still game board: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    xdotool key p
+    sleep 2
+    read -r game_cpu x_cpu <<<"$(cpu_pair)"
+    echo "game paused: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    xdotool key p
+    sleep 2
+    xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"
+    sleep 2
+    read -r game_cpu x_cpu <<<"$(cpu_pair)"
+    echo "game board minimized: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    stop_game
+    rm -f "$work/still/back.dat"
+    start_game "$work/still" --scale 2
+    sleep 2
+    xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"
+    sleep 2
+    read -r game_cpu x_cpu <<<"$(cpu_pair)"
+    echo "title minimized: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    stop_game
+    kill "$wmpid" 2>/dev/null || true
+    wmpid=""
+    stop_x
+fi
 
 # Fullscreen on a 1920 x 1080 screen: the Display option set to Fullscreen.
 start_x 1920x1080x24
