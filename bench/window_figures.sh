@@ -70,6 +70,12 @@ start_game() {  # SAVE_DIR [ARGS...]
     [ -n "$wid" ] || { echo "no window for $save (game $(kill -0 $gpid 2>/dev/null && echo running || echo gone)): $(cat "$work/game.err")" >&2; exit 1; }
 }
 stop_game() { kill -TERM "$gpid" 2>/dev/null || true; wait "$gpid" 2>/dev/null || true; gpid=""; }
+report() {  # LABEL: the game's and the X server's CPU over SECONDS
+    local game_cpu x_cpu
+    read -r game_cpu x_cpu <<<"$(cpu_pair)"
+    echo "$1: game ${game_cpu} %, X server ${x_cpu} % of a core"
+}
+minimize() { xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"; sleep 2; }
 
 echo "window figures of $game, ${seconds} s per CPU figure"
 
@@ -132,26 +138,20 @@ if command -v openbox >/dev/null; then
     sleep 1.5
     for k in Down Return; do xdotool key "$k"; sleep 0.3; done
     sleep 25
-    read -r game_cpu x_cpu <<<"$(cpu_pair)"
-    echo "still game board: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    report "still game board"
     xdotool key p
     sleep 2
-    read -r game_cpu x_cpu <<<"$(cpu_pair)"
-    echo "game paused: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    report "game paused"
     xdotool key p
     sleep 2
-    xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"
-    sleep 2
-    read -r game_cpu x_cpu <<<"$(cpu_pair)"
-    echo "game board minimized: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    minimize
+    report "game board minimized"
     stop_game
     rm -f "$work/still/back.dat"
     start_game "$work/still" --scale 2
     sleep 2
-    xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"
-    sleep 2
-    read -r game_cpu x_cpu <<<"$(cpu_pair)"
-    echo "title minimized: game ${game_cpu} %, X server ${x_cpu} % of a core"
+    minimize
+    report "title minimized"
     stop_game
     kill "$wmpid" 2>/dev/null || true
     wmpid=""
