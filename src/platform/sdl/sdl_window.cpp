@@ -352,7 +352,7 @@ void SdlWindowSystem::translate(const void* raw) {
 }
 
 void SdlWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
-    if (!window_ || !pending_.empty() || repaintDue_) return;
+    if (!window_ || !pending_.empty()) return;
     if (displayDescriptor_ >= 0) {
         // SDL took every event the connection had (pullMessage): what comes next makes it readable.
         const int descriptors[2] = {displayDescriptor_, instance_ ? instance_->requestDescriptor() : -1};
