@@ -9,7 +9,9 @@
 #   - for comparison, what a bare SDL window of the same size costs at the
 #     same frame rate (bench/window_floor), idle, updated, and filled anew;
 #   - under a window manager (openbox): a still game board, the pause, the
-#     board minimized and the title minimized, where the game rests.
+#     board minimized and the title minimized, where the game rests;
+#   - the delay from a key to the changed picture on a still board
+#     (bench/input_latency: the cell cursor moved right and left, 15 times).
 # Usage: bench/window_figures.sh [GAME [DATA_DIR [SECONDS]]]
 # (default build/beadranks, build/data, 20 s per CPU figure)
 set -euo pipefail
@@ -17,6 +19,7 @@ game=${1:-build/beadranks}
 data=${2:-build/data}
 seconds=${3:-20}
 floor=$(dirname "$game")/window_floor  # built beside the game
+latency=$(dirname "$game")/input_latency
 work=$(mktemp -d /tmp/beadranks-figures-XXXXXX)
 hz=$(getconf CLK_TCK)
 xpid=""
@@ -144,6 +147,11 @@ if command -v openbox >/dev/null; then
     report "game paused"
     xdotool key p
     sleep 2
+    if [ -x "$latency" ]; then
+        # The cell cursor's row (the fifth) at scale 2; the board stands still between the keys.
+        echo "key to changed picture: $("$latency" "$wid" 15 0 324 480 52 "xdotool key Right" "xdotool key Left" | tail -n 1)"
+        sleep 1
+    fi
     minimize
     report "game board minimized"
     stop_game
