@@ -119,14 +119,21 @@ await clickButton('Skip Example');
 if (!(await clickButton('Play Game')) || !(await clickButton('New Easy Game'))) throw new Error('no way to a new game');
 // Its first hint shows about 17 s into the game for 3 s, the next about 47 s in: measured between.
 await sleep(23000);
+// The state's time is the last frame's: unchanged, no frame ran meanwhile.
+const lastFrame = async () => (await page.evaluate(() => Module.beadranks.state())).time;
+let before = await lastFrame();
 await measure('still board');
+console.log(`               the game's last frame ${before === (await lastFrame()) ? 'ran before the measurement: no frame since' : 'ran during it'}`);
 // The tab out of sight (its visibility reported hidden to the page, as a
 // browser does when another tab is chosen): the game rests until it is seen.
 await page.evaluate(() => {
   Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
   document.dispatchEvent(new Event('visibilitychange'));
 });
+await sleep(500);
+before = await lastFrame();
 await measure('hidden tab');
+console.log(`               the game's last frame ${before === (await lastFrame()) ? 'ran before the measurement: no frame since' : 'ran during it'}`);
 await page.goto(url + 'floor.html');
 await sleep(2000);
 await measure('floor');
