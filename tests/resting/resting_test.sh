@@ -64,7 +64,10 @@ cat >"$work/game.txt" <<'SCRIPT'
 SCRIPT
 # Every frame while the new balls roll into the tray after the move: their
 # bounces start from the speeds the tray was left with when it came to rest.
-times=(10000 20000 21500 24500 25000 40000 40100 41200 42000 42030 42070 $(seq 43000 31 44300) 50000 55000 61000)
+# The hint shows at about 20.4 s: the dumps before it, while it shows and
+# after its three seconds are far enough apart that a rest which missed the
+# hint's tick (and showed it only at the next dump) would still show it at 23.8 s.
+times=(10000 20000 22000 23800 25000 40000 40100 41200 42000 42030 42070 $(seq 43000 31 44300) 50000 55000 61000)
 run game every "$work/game.txt" "${times[@]}"
 run game rest "$work/game.txt" "${times[@]}"
 check game "${times[@]}" >"$work/game.counts"
@@ -72,8 +75,8 @@ read -r ran skipped <"$work/game.counts"
 [ "$(screen_of "$work/game-every/10000.json")" = 0 ] || fail "game: not on the board at 10 s"
 grep -q '"selected":\[1,4\]' "$work/game-every/42000.json" || fail "game: the ball at column 1, row 4 was not picked"
 grep -q '"hintOnShow":-1' "$work/game-every/20000.json" || fail "game: a hint showed at 20 s already"
-grep -q '"hintOnShow":6' "$work/game-every/21500.json" || fail "game: the dragging hint did not show at 21.5 s"
-grep -q '"hintOnShow":-1' "$work/game-every/24500.json" || fail "game: the hint still showed at 24.5 s"
+grep -q '"hintOnShow":6' "$work/game-every/22000.json" || fail "game: the dragging hint did not show at 22 s"
+grep -q '"hintOnShow":-1' "$work/game-every/23800.json" || fail "game: the hint still showed at 23.8 s"
 [ -f "$work/game-every/save/back.dat" ] || fail "game: the close saved no game"
 # About 65 s of frames, some 45 s of them still (the board alone, unseen, paused).
 [ "$skipped" -gt $((2 * ran)) ] || fail "game: only $skipped frames skipped against $ran run"
