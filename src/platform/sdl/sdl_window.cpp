@@ -91,8 +91,6 @@ SdlWindowSystem::~SdlWindowSystem() { destroyWindow(); }
 
 bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
-    // The window's own surface, never emulated through a renderer: no GPU stack is loaded.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int started = 0;
     {
         // Video drivers SDL tries and cannot use may say so on standard error (the Wayland
@@ -107,6 +105,10 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     // Without a display SDL falls back to drivers that show nothing (offscreen,
     // dummy): the game would run unseen. Only asked for by name are they used.
     const char* driver = SDL_GetCurrentVideoDriver();
+    // The window's own surface, never emulated through a renderer, so that no GPU stack is loaded;
+    // SDL's Wayland driver has no such surface of its own and shows one only through a renderer
+    // (without it the window never appears).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, driver && !std::strcmp(driver, "wayland") ? "1" : "0");
     if (!SDL_getenv("SDL_VIDEODRIVER") && driver && isInvisibleVideoDriver(driver)) {
         std::fprintf(stderr, "beadranks: no display (SDL could only offer its \"%s\" video driver)\n", driver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
