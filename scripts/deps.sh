@@ -5,9 +5,11 @@
 set -euo pipefail
 
 # What building and playing the game needs (scripts/play.sh): a player gets nothing more.
+# The libdecor plugin draws the window's title bar and buttons where a Wayland
+# compositor leaves them to the program (weston's desktop, GNOME).
 BEADRANKS_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  zlib1g-dev libpng-dev libsdl2-dev
+  zlib1g-dev libpng-dev libsdl2-dev libdecor-0-plugin-1-cairo
 )
 
 # What the test suite adds (scripts/test.sh and the long checks): the unit tests and
