@@ -86,12 +86,10 @@ uint32_t catchUpTimer(uint32_t& last, uint32_t period, const SkippedFrames& fram
 
 uint32_t timerFiring(uint32_t last, uint32_t period, uint32_t nth) {
     const uint32_t step = framesArePaced() ? uint32_t(framePeriod()) : 1;
-    uint32_t at = frameStartMs;
-    for (uint32_t n = 0; n < nth; ++n) {
-        at = firstFrameAfter(last, period, at + step, step);
-        last = at;
-    }
-    return at;
+    if (nth == 0) return frameStartMs;
+    // After a firing on a frame, the next comes the same whole number of frames later.
+    const uint32_t first = firstFrameAfter(last, period, frameStartMs + step, step);
+    return first + (nth - 1) * ((period + step) / step) * step;
 }
 
 void resetClock() {

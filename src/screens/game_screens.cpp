@@ -208,6 +208,7 @@ void askGameFrames() {
         needEveryFrame();
         return;
     }
+    if (frameDemand().rest == FrameRest::NEVER) return;  // the board moves: no wake time needed
     const int32_t tick = nextHintTick();
     if (tick > game.playTicks) wakeAt(timerFiring(game.stepTime, GAME_TICK_MS, uint32_t(tick - game.playTicks)));
 }
