@@ -75,6 +75,10 @@ bool isInvisibleVideoDriver(const char* name) {
     return !std::strcmp(name, "offscreen") || !std::strcmp(name, "dummy") || !std::strcmp(name, "evdev");
 }
 
+const char* preferredVideoDrivers(const char* waylandDisplay) {
+    return waylandDisplay && *waylandDisplay ? "wayland,x11" : nullptr;
+}
+
 uint32_t keyCodeOfSdlKey(int32_t key) {
     if (key >= SDLK_a && key <= SDLK_z) return KEYCODE_A + uint32_t(key - SDLK_a);
     if (key >= SDLK_0 && key <= SDLK_9) return KEYCODE_0 + uint32_t(key - SDLK_0);
@@ -91,6 +95,9 @@ SdlWindowSystem::~SdlWindowSystem() { destroyWindow(); }
 
 bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
+    // A Wayland session gets a Wayland window, not one through its X server (SDL would try X11
+    // first); SDL_VIDEODRIVER in the environment still decides over this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, preferredVideoDrivers(SDL_getenv("WAYLAND_DISPLAY")));
     int started = 0;
     {
         // Video drivers SDL tries and cannot use may say so on standard error (the Wayland

@@ -88,6 +88,9 @@ private:
 
 // Maps an SDL key code to its platform key code (key_codes.h); 0 when none.
 uint32_t keyCodeOfSdlKey(int32_t sdlKey);
+// The video drivers to try in turn for a session whose WAYLAND_DISPLAY is the given one (may be
+// null): Wayland's first where there is one; null for SDL's own order.
+const char* preferredVideoDrivers(const char* waylandDisplay);
 // The video drivers SDL falls back to without a display, which show nothing.
 bool isInvisibleVideoDriver(const char* name);
 
