@@ -24,7 +24,7 @@ constexpr Name NAMES[] = {
     {"paint", MessageType::Paint, 0},           {"keydown", MessageType::KeyDown, 1},
     {"keyup", MessageType::KeyUp, 1},           {"char", MessageType::Char, 1},
     {"move", MessageType::MouseMove, 2},        {"press", MessageType::ButtonDown, 2},
-    {"release", MessageType::ButtonUp, 2},
+    {"release", MessageType::ButtonUp, 2},      {"controller-lost", MessageType::ControllerLost, 0},
 };
 
 bool fail(char* error, size_t cap, const char* what) {

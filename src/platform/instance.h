@@ -38,5 +38,12 @@ bool closeSignalled();
 // Waits until one of the descriptors can be read, a close signal comes or
 // timeoutMs have passed (UINT32_MAX: no limit). Negative descriptors are left out.
 void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs);
+// An input device (a game controller's device file) opened a second time for
+// waits alone: readable when the device has news, which another reader (the
+// toolkit) takes from its own copy. -1 when it cannot be opened.
+int watchDevice(const char* path);
+// Reads and forgets what the device sent since, so that the next wait sleeps.
+void drainDevice(int descriptor);
+void unwatchDevice(int descriptor);
 
 }  // namespace br::platform

@@ -18,12 +18,13 @@ enum class MessageType : uint8_t {
     SetFocus,
     KillFocus,
     Paint,
-    KeyDown,     // param: key code
-    KeyUp,       // param: key code
-    Char,        // param: character byte
-    MouseMove,   // x, y in the picture's coordinates
-    ButtonDown,  // param: pointer button; x, y
-    ButtonUp,    // param: pointer button; x, y
+    KeyDown,         // param: key code
+    KeyUp,           // param: key code
+    Char,            // param: character byte
+    MouseMove,       // x, y in the picture's coordinates
+    ButtonDown,      // param: pointer button; x, y
+    ButtonUp,        // param: pointer button; x, y
+    ControllerLost,  // a game controller was unplugged
 };
 
 struct Message {

@@ -70,6 +70,7 @@ void keysOnTheKeyboard() {
             dropTypedCharacter(CHAR_OK);
             pressCursorKey();
             break;
+        case KEY_CANCEL: onChar(8); break;  // a controller's B takes the last letter back
         default: break;
     }
 }

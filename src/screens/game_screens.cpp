@@ -363,6 +363,11 @@ void handleBoardStylus() {
 }
 
 void handleGameKeys() {
+    // A controller unplugged in the middle of play pauses the game (and nothing else).
+    if (takeControllerLost() && screenManager.currentScreen == SCREEN_IN_GAME && game.humanPlaying && !game.gameEnded) {
+        askForScreen(SCREEN_PAUSED, SWITCH_IF_ACCEPTED);
+        return;
+    }
     // The menu's buttons take their keys themselves. The pause screen has no
     // buttons: there Enter or the space bar resumes as a tap does, and the
     // arrows are dropped (left in the queue they would hold up P and Escape).
@@ -382,6 +387,14 @@ void handleGameKeys() {
     switch (event.code) {
         case KEY_APP_BUTTON_2:
             if (game.humanPlaying) undoLastMove();
+            break;
+        case KEY_CANCEL:
+            // A controller's B: a picked ball goes back first; otherwise it is Escape.
+            if (screenManager.currentScreen == SCREEN_IN_GAME && game.humanPlaying && hasSelection()) {
+                dropSelection();
+                break;
+            }
+            askForScreen(SCREEN_IN_GAME_MENU, SWITCH_IF_ACCEPTED);
             break;
         case KEY_APP_BUTTON_3:
         case KEY_LETTER_P: askForScreen(SCREEN_PAUSED, SWITCH_IF_ACCEPTED); break;

@@ -149,6 +149,7 @@ uint32_t buttonDownTime[POINTER_BUTTONS];
 int16_t stylusPosX = 0, stylusPosY = 0;
 int16_t areaWidth = SCREEN_WIDTH, areaHeight = SCREEN_HEIGHT;
 bool keyboardMode = false;
+bool controllerLost = false;
 
 void push(EventQueue& q, const InputEvent& e) {
     if (e.type == EVENT_NONE || q.slots[q.writeIndex].type != EVENT_NONE) return;  // full: dropped
@@ -237,7 +238,18 @@ InputEvent popKeyEvent() { return pop(keyQueue); }
 InputEvent popStylusEvent() { return pop(stylusQueue); }
 InputEvent popCharEvent() { return pop(charQueue); }
 InputEvent peekKeyEvent() { return keyQueue.slots[keyQueue.readIndex]; }
-void clearKeyQueue() { clear(keyQueue); }
+void clearKeyQueue() {
+    clear(keyQueue);
+    controllerLost = false;
+}
+
+void onControllerLost() { controllerLost = true; }
+
+bool takeControllerLost() {
+    const bool lost = controllerLost;
+    controllerLost = false;
+    return lost;
+}
 void clearStylusQueue() { clear(stylusQueue); }
 void clearCharQueue() { clear(charQueue); }
 
@@ -302,6 +314,7 @@ void resetInput() {
     for (uint32_t& t : buttonDownTime) t = 0;
     stylusPosX = stylusPosY = 0;
     keyboardMode = false;
+    controllerLost = false;
 }
 
 namespace {

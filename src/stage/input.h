@@ -19,6 +19,7 @@ enum Modifier : int16_t { MOD_SHIFT = 1, MOD_CTRL = 4 };
 
 // Key indices the game names.
 enum KeyIndex : int {
+    KEY_CANCEL = 2,  // a controller's B button
     KEY_APP_BUTTON_2 = 4,
     KEY_ENTER_FIRST = 7,  // the table's first Enter entry; the key reports KEY_ENTER
     KEY_SHIFT = 8,
@@ -66,12 +67,16 @@ void onChar(uint8_t byte);
 void updateStylus(int32_t x, int32_t y);
 void onPointerDown(int button);
 void onPointerUp(int button);
+// A game controller was unplugged: the game being played pauses. The word is
+// kept until the screen shown takes it or the next screen switch drops it.
+void onControllerLost();
 
 // Taken by the screens.
 InputEvent popKeyEvent();
 InputEvent popStylusEvent();
 InputEvent popCharEvent();
 InputEvent peekKeyEvent();
+bool takeControllerLost();
 void clearKeyQueue();
 void clearStylusQueue();
 void clearCharQueue();

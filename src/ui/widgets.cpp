@@ -265,7 +265,8 @@ uint8_t focusSlot() { return focus; }
 int drawWidgets() {
     followKeyboardPlay();
     const InputEvent key = popKeyEvent();
-    escapeToBack = key.type == EVENT_PRESS && key.code == KEY_ESCAPE && backSlot >= 0 && selectable(widgets[backSlot]);
+    escapeToBack = key.type == EVENT_PRESS && (key.code == KEY_ESCAPE || key.code == KEY_CANCEL) && backSlot >= 0 &&
+                   selectable(widgets[backSlot]);
     navigateWidgets(key);
     int found = -1;
     const auto draw = [&found](int slot) {

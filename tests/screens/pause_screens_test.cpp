@@ -158,6 +158,43 @@ TEST_F(PauseScreens, PauseAndMenuKeysToggleAndEveryRequestFromEitherResumes) {
     }
 }
 
+// A controller's B (the Cancel key) puts a picked ball back before it goes
+// back to the menu, and a controller unplugged pauses the game being played
+// (never resuming it, and leaving the menu alone).
+TEST_F(PauseScreens, ControllerBackAndUnpluggingPauseTheGameAndNeverResumeIt) {
+    constexpr int CODE_CANCEL = 3;
+    const struct {
+        std::string action;
+        const char* screen;  // afterwards
+        const char* selected;
+    } steps[] = {
+        {"3600 " + cellTap(7, 1) + "\n", "In Game", "[7,1]"},
+        {key(4000, CODE_CANCEL), "In Game", "[-1,-1]"},  // the ball goes back: no menu
+        {key(4400, CODE_CANCEL), "In-Game Menu", "[-1,-1]"},
+        {key(4800, CODE_CANCEL), "In Game", "[-1,-1]"},  // back from the menu, as Escape
+        {"5200 controller-lost\n", "Paused Mode", "[-1,-1]"},
+        {"5600 controller-lost\n", "Paused Mode", "[-1,-1]"},  // not a toggle
+        {key(6000, CODE_P), "In Game", "[-1,-1]"},
+        {key(6400, CODE_ESCAPE), "In-Game Menu", "[-1,-1]"},
+        {"6800 controller-lost\n", "In-Game Menu", "[-1,-1]"},
+        {key(7200, CODE_ESCAPE), "In Game", "[-1,-1]"},  // and nothing left over from it
+    };
+    std::string script = continueSavedGame();
+    std::vector<std::pair<int, std::string>> dumps;
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        script += steps[i].action;
+        dumps.push_back({3900 + 400 * int(i), "step" + std::to_string(i) + ".json"});
+    }
+    script += "7800 close\n";
+    ASSERT_EQ(play([] { layOutRunOfFour(10); }, script, dumps), 0);
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE("after step " + std::to_string(i));
+        const std::string json = dump("step" + std::to_string(i) + ".json");
+        EXPECT_EQ(screenOf(json), steps[i].screen);
+        EXPECT_TRUE(has(json, std::string("\"selected\":") + steps[i].selected));
+    }
+}
+
 // The game's frames, watched for the first In Game frame after Paused Mode.
 std::vector<int32_t> fadeAfterPause;
 bool pausedFrameRan = false;

@@ -154,7 +154,7 @@ bool closeSignalled() {
 }
 
 void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs) {
-    constexpr int MOST = 8;
+    constexpr int MOST = 12;
     pollfd waiting[MOST + 1];
     int n = 0;
     for (int i = 0; i < count && n < MOST; ++i)
@@ -166,6 +166,21 @@ void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs) {
     char drained[16];
     if (signalPipe[0] >= 0)
         while (read(signalPipe[0], drained, sizeof drained) > 0) {}
+}
+
+int watchDevice(const char* path) {
+    if (!path || !*path) return -1;
+    return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
+void drainDevice(int descriptor) {
+    if (descriptor < 0) return;
+    char drained[256];
+    while (read(descriptor, drained, sizeof drained) > 0) {}
+}
+
+void unwatchDevice(int descriptor) {
+    if (descriptor >= 0) close(descriptor);
 }
 
 }  // namespace br::platform

@@ -69,6 +69,26 @@ constexpr KeyMap KEYS[] = {
     {SDLK_BACKSPACE, KEYCODE_APP_BUTTON_2},  // the game's undo
 };
 
+// The controller buttons the game answers, as SDL names them (by their labels:
+// SDL swaps a Nintendo-style pad's A and B and its X and Y so that A is the button marked A).
+struct PadButtonMap {
+    int sdl;
+    PadButton pad;
+};
+
+constexpr PadButtonMap PAD_BUTTONS[] = {
+    {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+    {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+    {SDL_CONTROLLER_BUTTON_X, PadButton::X},
+    {SDL_CONTROLLER_BUTTON_Y, PadButton::Y},
+    {SDL_CONTROLLER_BUTTON_BACK, PadButton::Back},
+    {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::Up},
+    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::Left},
+    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::Right},
+};
+
 }  // namespace
 
 bool isInvisibleVideoDriver(const char* name) {
@@ -154,6 +174,9 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     repaintDue_ = true;
     placeInWindow();
     SDL_StartTextInput();
+    // Controllers are welcome but not needed; those plugged in already arrive as events.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        std::fprintf(stderr, "beadranks: no game controllers: %s\n", SDL_GetError());
     displayDescriptor_ = -1;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -166,6 +189,8 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
 
 void SdlWindowSystem::destroyWindow() {
     if (!window_) return;
+    closeAllPads();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyWindow(window_);
     window_ = nullptr;
     displayDescriptor_ = -1;
@@ -306,6 +331,47 @@ void SdlWindowSystem::repaintAll() {
 
 void SdlWindowSystem::queue(const Message& message) { pending_.push(message); }
 
+void SdlWindowSystem::openPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    const int32_t id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    for (OpenPad& p : openPads_)
+        if (p.handle && p.id == id) return;  // already open
+    for (OpenPad& p : openPads_) {
+        if (p.handle) continue;
+        p.handle = SDL_GameControllerOpen(deviceIndex);
+        if (!p.handle) return;
+        p.id = id;
+        p.watch = watchDevice(SDL_GameControllerPath(p.handle));
+        pads_.plugged(id);
+        return;
+    }
+}
+
+void SdlWindowSystem::closePad(int32_t id) {
+    for (OpenPad& p : openPads_) {
+        if (!p.handle || p.id != id) continue;
+        SDL_GameControllerClose(p.handle);
+        unwatchDevice(p.watch);
+        p = {nullptr, 0, -1};
+        pads_.unplugged(id);
+    }
+}
+
+void SdlWindowSystem::closeAllPads() {
+    for (OpenPad& p : openPads_) {
+        if (!p.handle) continue;
+        SDL_GameControllerClose(p.handle);
+        unwatchDevice(p.watch);
+        p = {nullptr, 0, -1};
+    }
+    pads_.clear();
+}
+
+void SdlWindowSystem::takePadMessages() {
+    Message m;
+    while (pads_.next(SDL_GetTicks(), m)) queue(m);
+}
+
 void SdlWindowSystem::translate(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
     switch (e.type) {
@@ -340,6 +406,24 @@ void SdlWindowSystem::translate(const void* raw) {
             for (const char* p = e.text.text; *p; ++p)
                 if (uint8_t(*p) >= 32 && uint8_t(*p) < 127) queue({MessageType::Char, uint8_t(*p), 0, 0});
             break;
+        case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            closePad(e.cdevice.which);
+            takePadMessages();
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (const PadButtonMap& b : PAD_BUTTONS)
+                if (b.sdl == e.cbutton.button)
+                    pads_.button(e.cbutton.which, b.pad, e.type == SDL_CONTROLLERBUTTONDOWN, SDL_GetTicks());
+            takePadMessages();
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+                pads_.axis(e.caxis.which, e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadAxis::LeftX : PadAxis::LeftY,
+                           e.caxis.value, SDL_GetTicks());
+            takePadMessages();
+            break;
         case SDL_MOUSEMOTION: {
             int x, y;
             pictureOfWindowPoint(placement_, width_, height_, e.motion.x, e.motion.y, x, y);
@@ -362,10 +446,28 @@ void SdlWindowSystem::translate(const void* raw) {
 
 void SdlWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
     if (!window_ || !pending_.empty()) return;
-    if (displayDescriptor_ >= 0) {
+    // A held arrow repeats on time.
+    const uint32_t now = SDL_GetTicks(), repeat = pads_.nextDueMs();
+    if (repeat != UINT32_MAX) {
+        const uint32_t untilRepeat = int32_t(repeat - now) > 0 ? repeat - now : 0;
+        if (untilRepeat < timeoutMs) timeoutMs = untilRepeat;
+    }
+    // A controller whose device is not known (a virtual one) is asked every frame or so.
+    constexpr uint32_t UNWATCHED_PAD_MS = 16;
+    bool unwatched = false;
+    for (const OpenPad& p : openPads_) unwatched = unwatched || (p.handle && p.watch < 0);
+    if (unwatched && timeoutMs > UNWATCHED_PAD_MS) timeoutMs = UNWATCHED_PAD_MS;
+    if (displayDescriptor_ >= 0 || pads_.count() > 0) {
         // SDL took every event the connection had (pullMessage): what comes next makes it readable.
-        const int descriptors[2] = {displayDescriptor_, instance_ ? instance_->requestDescriptor() : -1};
-        waitForReadable(descriptors, 2, timeoutMs);
+        // SDL's own wait would ask the controllers every millisecond; on a display whose
+        // connection SDL does not tell, the wait with controllers lasts a frame or so.
+        if (displayDescriptor_ < 0 && timeoutMs > UNWATCHED_PAD_MS) timeoutMs = UNWATCHED_PAD_MS;
+        int descriptors[2 + ControllerInput::MOST_PADS] = {displayDescriptor_,
+                                                           instance_ ? instance_->requestDescriptor() : -1};
+        int count = 2;
+        for (const OpenPad& p : openPads_) descriptors[count++] = p.handle ? p.watch : -1;
+        waitForReadable(descriptors, count, timeoutMs);
+        for (const OpenPad& p : openPads_) drainDevice(p.handle ? p.watch : -1);
         return;
     }
     // A display whose connection SDL does not tell: SDL waits, a slice at a
@@ -387,6 +489,7 @@ bool SdlWindowSystem::pullMessage(Message& out) {
         }
         SDL_Event e;
         while (pending_.empty() && window_ && SDL_PollEvent(&e)) translate(&e);
+        if (pending_.empty()) takePadMessages();  // a held arrow's repeat
         // Exposed or resized: the window shows the last frame again at once, focused or not.
         if (repaintDue_ && hasFrame_ && window_) repaintAll();
     }

@@ -3,13 +3,16 @@
 // straight into the window's own surface (no renderer, no GPU stack) and only
 // where the picture changed; F11 and Alt+Enter switch between the window and
 // the whole screen. Mouse and keyboard become the messages the window
-// procedure expects; a key let go in the frame it was pressed in is let go a
-// frame later (key_release_hold.h).
+// procedure expects, and game controllers (SDL's game controller interface,
+// plugged in and out at any time) the keys of keyboard play
+// (controller_input.h); a key let go in the frame it was pressed in is let go
+// a frame later (key_release_hold.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/controller_input.h"
 #include "platform/instance.h"
 #include "platform/key_release_hold.h"
 #include "platform/sdl/window_picture.h"
@@ -17,6 +20,7 @@
 
 struct SDL_Window;
 struct SDL_Surface;
+struct _SDL_GameController;
 
 namespace br::platform {
 
@@ -39,8 +43,9 @@ public:
     void present(const uint16_t* pixels, size_t pitch);
 
     bool mayRest() const override { return true; }
-    // Sleeps in poll on the display's connection, the close signals and the
-    // second instance's socket: nothing wakes the program while none of them stirs.
+    // Sleeps in poll on the display's connection, the close signals, the
+    // second instance's socket and the controllers' devices: nothing wakes the
+    // program while none of them stirs.
     void waitForMessage(uint32_t timeoutMs, uint32_t stepMs) override;
 
 protected:
@@ -63,6 +68,12 @@ private:
     // A window manager honours the minimum size; without one a window made
     // smaller than the picture grows back to show it whole.
     void keepWholePicture();
+    // Controllers by SDL's device index (arrived) and instance id (left).
+    void openPad(int deviceIndex);
+    void closePad(int32_t id);
+    void closeAllPads();
+    // The controllers' messages so far, into the queue.
+    void takePadMessages();
 
     int scale_;
     InstanceLock* instance_;
@@ -81,8 +92,16 @@ private:
     uint16_t* lastFrame_ = nullptr;  // width_ x height_: the last picture shown, for repaints
     int displayDescriptor_ = -1;     // the connection to the display server, when SDL tells it
     bool hasFrame_ = false;
-    // One SDL event may make two messages (a key and its character).
-    MessageQueue<8> pending_;
+    // One SDL event may make several messages: a key and its character, or a
+    // controller's keys let go and its departure.
+    MessageQueue<16> pending_;
+    ControllerInput pads_;
+    struct OpenPad {
+        _SDL_GameController* handle;
+        int32_t id;
+        int watch;  // its device, opened for waits (-1: unknown, such as a virtual one)
+    };
+    OpenPad openPads_[ControllerInput::MOST_PADS] = {};
     KeyReleaseHold keyReleases_;
 };
 

@@ -1,0 +1,146 @@
+// The SDL window's game controllers, driven through SDL's virtual joysticks
+// (no hardware): controllers plugged in after the window opened, every button
+// the game answers and the stick as the keys of keyboard play, several at
+// once, and one unplugged letting go of its keys and saying so.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/key_codes.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace br::platform {
+namespace {
+
+// A virtual controller as SDL's game controller interface sees a standard one:
+// its buttons and axes in the interface's own order.
+struct VirtualPad {
+    SDL_Joystick* joystick = nullptr;
+
+    bool attach() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Test pad";
+        const int index = SDL_JoystickAttachVirtualEx(&desc);
+        joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+        return joystick != nullptr;
+    }
+    void detach() {
+        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
+        SDL_JoystickClose(joystick);
+        for (int i = 0; i < SDL_NumJoysticks(); ++i)
+            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        joystick = nullptr;
+    }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down); }
+    void axis(SDL_GameControllerAxis a, int16_t value) { SDL_JoystickSetVirtualAxis(joystick, a, value); }
+};
+
+class SdlController : public testing::Test {
+protected:
+    SdlWindowSystem window{1, nullptr};
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // The dummy display's window never has the keyboard focus that SDL
+        // otherwise asks of a window before it passes a controller's input on.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        ASSERT_TRUE(window.createWindow("controller test", 240, 320));
+    }
+    void TearDown() override {
+        window.destroyWindow();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    // The key and controller messages the window hands out now, over as many
+    // frames as the hold on key releases needs: "down 13", "up 13", "lost".
+    std::vector<std::string> messages() {
+        std::vector<std::string> out;
+        Message m;
+        for (int emptyPolls = 0; emptyPolls < 3;) {
+            if (!window.pollMessage(m)) {
+                ++emptyPolls;
+                continue;
+            }
+            if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp)
+                out.push_back(std::string(m.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(m.param));
+            if (m.type == MessageType::ControllerLost) out.push_back("lost");
+        }
+        return out;
+    }
+};
+
+using Keys = std::vector<std::string>;
+std::string down(uint32_t code) { return "down " + std::to_string(code); }
+std::string up(uint32_t code) { return "up " + std::to_string(code); }
+
+TEST_F(SdlController, ButtonsAndTheStickOfAControllerPluggedInLaterAreKeys) {
+    VirtualPad pad;
+    ASSERT_TRUE(pad.attach()) << SDL_GetError();
+    EXPECT_EQ(messages(), Keys{}) << "arriving is not a key";
+    const struct {
+        SDL_GameControllerButton button;
+        uint32_t code;
+    } table[] = {
+        {SDL_CONTROLLER_BUTTON_A, KEYCODE_ENTER},           {SDL_CONTROLLER_BUTTON_B, KEYCODE_CANCEL},
+        {SDL_CONTROLLER_BUTTON_X, KEYCODE_APP_BUTTON_2},    {SDL_CONTROLLER_BUTTON_Y, KEYCODE_APP_BUTTON_4},
+        {SDL_CONTROLLER_BUTTON_BACK, KEYCODE_APP_BUTTON_4}, {SDL_CONTROLLER_BUTTON_START, KEYCODE_APP_BUTTON_3},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, KEYCODE_UP},        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KEYCODE_DOWN},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KEYCODE_LEFT},    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KEYCODE_RIGHT},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(SDL_GameControllerGetStringForButton(row.button));
+        pad.button(row.button, true);
+        EXPECT_EQ(messages(), Keys{down(row.code)});
+        pad.button(row.button, false);
+        EXPECT_EQ(messages(), Keys{up(row.code)});
+    }
+    // Buttons the game has no use for stay silent.
+    pad.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+    pad.button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, false);
+    EXPECT_EQ(messages(), Keys{});
+    // The left stick past its dead zone, and back; the right stick does nothing.
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 9000);
+    pad.axis(SDL_CONTROLLER_AXIS_RIGHTX, 32767);
+    EXPECT_EQ(messages(), Keys{});
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 30000);
+    EXPECT_EQ(messages(), Keys{down(KEYCODE_DOWN)});
+    pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0);
+    EXPECT_EQ(messages(), Keys{up(KEYCODE_DOWN)});
+    pad.detach();
+}
+
+TEST_F(SdlController, TwoControllersActAndOneUnpluggedLetsGoOfItsKeysAndSaysSo) {
+    VirtualPad first, second;
+    ASSERT_TRUE(first.attach()) << SDL_GetError();
+    ASSERT_TRUE(second.attach()) << SDL_GetError();
+    EXPECT_EQ(messages(), Keys{});  // the window opens them as they arrive
+    first.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    second.button(SDL_CONTROLLER_BUTTON_A, true);
+    // Controllers read in the same moment come in SDL's order of its own.
+    Keys both = messages();
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(both, (Keys{down(KEYCODE_ENTER), down(KEYCODE_LEFT)}));
+    first.detach();
+    EXPECT_EQ(messages(), (Keys{up(KEYCODE_LEFT), "lost"}));
+    second.button(SDL_CONTROLLER_BUTTON_A, false);
+    EXPECT_EQ(messages(), Keys{up(KEYCODE_ENTER)});
+    // Plugged in again, it acts again.
+    ASSERT_TRUE(first.attach()) << SDL_GetError();
+    EXPECT_EQ(messages(), Keys{});
+    first.button(SDL_CONTROLLER_BUTTON_START, true);
+    EXPECT_EQ(messages(), Keys{down(KEYCODE_APP_BUTTON_3)});
+    first.detach();
+    second.detach();
+    EXPECT_EQ(messages(), (Keys{up(KEYCODE_APP_BUTTON_3), "lost", "lost"}));
+}
+
+}  // namespace
+}  // namespace br::platform
