@@ -52,7 +52,8 @@ constexpr int32_t ZIGZAG_STEP = 23, ZIGZAG_LEFT = 103, ZIGZAG_TOP = 225, ZIGZAG_
 constexpr int32_t RUN_STEP = 23, RUN_LEFT = 57, RUN_TOP = 165, JOKER_RIGHT_OF_CENTRE = 35;
 constexpr int RUN_LENGTH = 4;
 // Last page: the keys, under the closing words.
-constexpr int32_t KEY_HELP_TOP = 226;
+constexpr int32_t KEY_HELP_TOP = 204;
+constexpr int32_t PAD_HELP_TOP = 238;
 constexpr int8_t RUN_COLOUR = 1;
 
 void paragraph(int32_t x, int32_t y, int32_t width, const char* text) {
@@ -97,15 +98,15 @@ void drawPage(int page) {
             ball(COLOUR_JOKER, w / 2 + JOKER_RIGHT_OF_CENTRE, RUN_TOP);
             break;
         case 3:
-            paragraph(12, 80, w - 24, "Stop the board from filling up and try to reach Level 10!");
-            paragraph(12, 138, w - 24,
+            paragraph(12, 72, w - 24, "Stop the board from filling up and try to reach Level 10!");
+            paragraph(12, 116, w - 24,
                       "This game feels quite hard at first but you will improve with every game. It just takes a "
                       "little practice! Also remember there is no penalty for taking your time, so just relax and "
                       "enjoy!");
-            // The desktop's keys, for playing without a mouse.
+            // The desktop's keys and a game controller's buttons, for playing without a mouse.
             paragraph(12, KEY_HELP_TOP, w - 24,
-                      "Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace or Ctrl+Z "
-                      "undo (or right-click)");
+                      "Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo");
+            paragraph(12, PAD_HELP_TOP, w - 24, "Controller: A pick and place, B back, X undo, Y menu, Start pause");
             break;
         default: break;
     }

@@ -149,7 +149,7 @@ std::string keys(int fromMs, const std::vector<std::string>& codes, int stepMs =
     return lines;
 }
 const std::string DOWN = "40", UP = "38", LEFT = "37", RIGHT = "39", ENTER = "13", SPACE_BAR = "41", ESCAPE = "27",
-                  P = "80", UNDO = "0xC2";
+                  P = "80", UNDO = "0xC2", CANCEL = "3";
 
 void farFromTheLevelsEnd() { layOutRunOfFour(0); }
 
@@ -208,12 +208,13 @@ TEST_F(WholeGame, AHighScoreIsEnteredWithTheKeysAlone) {
     // the name entry the key cursor starts on OK: eleven to the left is "a"
     // (shifted: "A"), eight to the right "l", three more OK. The first Enter
     // comes as the desktop sends it, a key with its typed character: the
-    // character does not end the entry.
+    // character does not end the entry. A second "l" goes again with a
+    // controller's B (the Cancel key).
     const std::string script = keys(1000, {DOWN, ENTER}, 200) + keys(2400, {ENTER}) +
                                keys(3700, {UP, ENTER, DOWN, ENTER}) + keys(8100, std::vector<std::string>(11, LEFT)) +
                                "9300 keydown 13\n9300 char 13\n9300 keyup 13\n" +
-                               keys(9400, std::vector<std::string>(8, RIGHT)) + keys(10200, {ENTER}) +
-                               keys(10300, {RIGHT, RIGHT, RIGHT, ENTER}) + keys(11300, {ENTER}) + "12500 close\n";
+                               keys(9400, std::vector<std::string>(8, RIGHT)) + keys(10200, {ENTER, ENTER, CANCEL}) +
+                               keys(10500, {RIGHT, RIGHT, RIGHT, ENTER}) + keys(11300, {ENTER}) + "12500 close\n";
     ASSERT_EQ(play(layOutLastMove, script,
                    {{8000, "entry.json"}, {9350, "first.json"}, {11000, "entered.json"}, {12000, "title.json"}}),
               0);
