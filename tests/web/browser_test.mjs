@@ -143,6 +143,30 @@ function storageInitScript() {
 }
 
 // Reloads the page and comes to the title past the example's offer.
+// A game controller in the browser's standard layout that the page finds through
+// navigator.getGamepads, plugged in, pressed and unplugged by the test through window.fakePad.
+function fakeGamepadScript() {
+  const pad = {
+    id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: false, mapping: 'standard', timestamp: 0,
+    buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })),
+    axes: [0, 0, 0, 0],
+  };
+  window.fakePad = {
+    plug(on) {
+      pad.connected = on;
+      const event = new Event(on ? 'gamepadconnected' : 'gamepaddisconnected');
+      event.gamepad = pad;
+      window.dispatchEvent(event);
+    },
+    press(index, down) { pad.buttons[index] = { pressed: down, touched: down, value: down ? 1 : 0 }; },
+    stick(x, y) { pad.axes[0] = x; pad.axes[1] = y; },
+  };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true,
+    value: () => [pad.connected ? pad : null, null, null, null],
+  });
+}
+
 async function reload(page, marks = {}) {
   await page.evaluate((entries) => {
     for (const [key, value] of Object.entries(entries)) sessionStorage.setItem(key, value);
@@ -175,12 +199,13 @@ const problems = [];
 const expectedWarnings = [];  // texts of console warnings a step provokes on purpose
 let failed = false;
 
-// A page with the game, on a fresh profile, its clock paused.
-async function newPage(options) {
+// A page with the game, on a fresh profile, its clock paused; further scripts run before the page's own.
+async function newPage(options, ...initScripts) {
   const context = await browser.newContext(options);
   await context.clock.install({ time: 0 });
   await context.clock.pauseAt(1000);
   await context.addInitScript(storageInitScript);
+  for (const script of initScripts) await context.addInitScript(script);
   const page = await context.newPage();
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
   page.on('console', (message) => {
@@ -354,6 +379,45 @@ try {
   assert.equal((await state(phone)).screenName, 'Choose Level', 'the first finger\'s tap chose "Play Game"');
   assert.ok((await phone.evaluate(() => Module.beadranks.soundsStarted)) > 0, 'the first tap started sound');
   console.log('ok: touch taps choose buttons and start sound; a second finger is ignored');
+
+  // A game controller alone, through the browser's Gamepad API: its first press starts keyboard
+  // play, the D-pad moves the focus and A chooses; in a game the stick moves the cell cursor, Start
+  // pauses and A resumes; unplugged during the game, it pauses it.
+  const padPage = await newPage({ viewport: { width: 720, height: 1000 } }, fakeGamepadScript);
+  await padPage.clock.runFor(TITLE_MOMENT_MS);
+  const padDo = async (change, ms) => {
+    await padPage.evaluate(change);
+    await padPage.clock.runFor(ms);
+  };
+  const padPress = async (button, settleMs = 300) => {
+    await padDo(`window.fakePad.press(${button}, true)`, 100);
+    await padDo(`window.fakePad.press(${button}, false)`, settleMs);
+  };
+  const [PAD_A, PAD_START, PAD_DOWN] = [0, 9, 13];  // the standard layout's button indices
+  await padDo('window.fakePad.plug(true)', 100);
+  await padPress(PAD_DOWN);
+  assert.ok((await state(padPage)).keyboardPlay, 'the controller\'s first press starts keyboard play');
+  await padPress(PAD_DOWN);
+  await padPress(PAD_A, 1500);
+  assert.equal((await state(padPage)).widgets[0].text, 'Play Game', 'Down, Down, A chose "Skip Example"');
+  const titleFocus = await state(padPage);
+  assert.equal(titleFocus.widgets.find((w) => w.slot === titleFocus.focus)?.text, 'Play Game');
+  await padPress(PAD_A, 1500);
+  assert.equal((await state(padPage)).screenName, 'Choose Level');
+  await padPress(PAD_A, 6000);
+  const padGame = await state(padPage);
+  assert.equal(padGame.screenName, 'In Game', 'A chose the first difficulty and the game began');
+  assert.deepEqual(padGame.game.boardCursor, [4, 4]);
+  await padDo('window.fakePad.stick(0.9, -0.2)', 100);
+  await padDo('window.fakePad.stick(0, 0)', 300);
+  assert.deepEqual((await state(padPage)).game.boardCursor, [5, 4], 'the stick moved the cell cursor right');
+  await padPress(PAD_START, 1000);
+  assert.equal((await state(padPage)).screenName, 'Paused Mode', 'Start paused the game');
+  await padPress(PAD_A, 1000);
+  assert.equal((await state(padPage)).screenName, 'In Game', 'A resumed it');
+  await padDo('window.fakePad.plug(false)', 1000);
+  assert.equal((await state(padPage)).screenName, 'Paused Mode', 'the controller unplugged paused the game');
+  console.log('ok: a game controller through the Gamepad API plays, pauses, and pauses the game as it goes');
 
   assert.deepEqual(problems, [], 'the page reported no errors or warnings');
 } catch (error) {

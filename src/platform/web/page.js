@@ -44,6 +44,8 @@ Module.beadranks = (function () {
     fitCanvas();
     document.body.classList.remove('loading', 'closed', 'failed');
     running = true;
+    padsSeen.clear();  // the game starts without controllers: those there arrive anew
+    if (padsNow().length > 0) readPadsSoon();
   };
 
   page.closeCanvas = function () {
@@ -198,10 +200,69 @@ Module.beadranks = (function () {
       keepLastWords();
     });
     window.addEventListener('resize', fitCanvas);
+    window.addEventListener('gamepadconnected', readPadsSoon);
+    window.addEventListener('gamepaddisconnected', readPadsSoon);
     document.getElementById('again').addEventListener('click', function () {
       Module._beadranks_restart();
     });
   }
+
+  // ---- Game controllers ----
+
+  // The browser tells when a controller comes and goes, not when its buttons
+  // change: while one is there the page reads them at each animation frame (no
+  // more while the page is out of sight) and hands the changes to the game,
+  // which knows the buttons by their places in the browser's standard layout.
+  // Controllers of another layout are left alone: their buttons could be anything.
+  const padsSeen = new Map();  // the browser's index -> {buttons: [pressed], axes: [x, y]}
+  let padsRead = false;        // a read is asked for at the next animation frame
+
+  function padsNow() {
+    if (!navigator.getGamepads) return [];
+    return Array.from(navigator.getGamepads()).filter((p) => p && p.connected && p.mapping === 'standard');
+  }
+
+  function readPads() {
+    padsRead = false;
+    if (!running) return;
+    const present = new Set();
+    for (const pad of padsNow()) {
+      present.add(pad.index);
+      let seen = padsSeen.get(pad.index);
+      if (!seen) {
+        seen = { buttons: [], axes: [0, 0] };
+        padsSeen.set(pad.index, seen);
+        Module._beadranks_page_pad(PAD_CAME, pad.index, 0, 0);
+      }
+      pad.buttons.forEach(function (button, i) {
+        const down = !!button && (button.pressed || button.value > 0.5);
+        if (down === !!seen.buttons[i]) return;
+        seen.buttons[i] = down;
+        Module._beadranks_page_pad(PAD_BUTTON, pad.index, i, down ? 1 : 0);
+      });
+      for (const axis of [0, 1]) {
+        const value = Math.round(Math.max(-1, Math.min(1, pad.axes[axis] || 0)) * 32767);
+        if (value === seen.axes[axis]) continue;
+        seen.axes[axis] = value;
+        Module._beadranks_page_pad(PAD_STICK, pad.index, axis, value);
+      }
+    }
+    for (const index of Array.from(padsSeen.keys())) {
+      if (present.has(index)) continue;
+      padsSeen.delete(index);
+      Module._beadranks_page_pad(PAD_WENT, index, 0, 0);
+    }
+    Module._beadranks_page_pad_tick();  // a held arrow's repeat
+    if (padsSeen.size > 0) readPadsSoon();
+  }
+
+  function readPadsSoon() {
+    if (padsRead || !running) return;
+    padsRead = true;
+    requestAnimationFrame(readPads);
+  }
+
+  const PAD_CAME = 0, PAD_WENT = 1, PAD_BUTTON = 2, PAD_STICK = 3;
 
   // ---- Sound ----
 

@@ -56,6 +56,7 @@ bool WebWindowSystem::createWindow(const char* title, int width, int height) {
     // Started again after closing: nothing of the last game's input is left for this one.
     pending_.clear();
     keyReleases_.clear();
+    pads_.clear();
     dropPostedMessages();
     width_ = width;
     height_ = height;
@@ -107,6 +108,30 @@ void WebWindowSystem::queue(const Message& message) {
     if (wakeHook) wakeHook();
 }
 
+void WebWindowSystem::padNews(int kind, int pad, int code, int value) {
+    // The browser's standard layout: its button indices, in the order of PadButton.
+    constexpr int STANDARD_BUTTONS[int(PadButton::Count)] = {0, 1, 2, 3, 8, 9, 12, 13, 14, 15};
+    const uint32_t now = uint32_t(emscripten_get_now());
+    switch (kind) {
+        case 0: pads_.plugged(pad); break;
+        case 1: pads_.unplugged(pad); break;
+        case 2:
+            for (int b = 0; b < int(PadButton::Count); ++b)
+                if (STANDARD_BUTTONS[b] == code) pads_.button(pad, PadButton(b), value != 0, now);
+            break;
+        case 3:
+            if (code == 0 || code == 1) pads_.axis(pad, code == 0 ? PadAxis::LeftX : PadAxis::LeftY, value, now);
+            break;
+        default: break;
+    }
+    padTick();
+}
+
+void WebWindowSystem::padTick() {
+    Message m;
+    while (pads_.next(uint32_t(emscripten_get_now()), m)) queue(m);
+}
+
 bool WebWindowSystem::pollOutside(Message& out) {
     return keyReleases_.next(out, [this](Message& m) { return pending_.pop(m); });
 }
@@ -141,6 +166,17 @@ EMSCRIPTEN_KEEPALIVE int beadranks_page_key(int down, int domKeyCode, int modifi
 EMSCRIPTEN_KEEPALIVE void beadranks_page_char(int c) {
     if (br::platform::pageWindow && c >= 32 && c < 127)
         br::platform::pageWindow->queue({br::platform::MessageType::Char, uint32_t(c), 0, 0});
+}
+
+// kind: 0 a controller came, 1 it went, 2 a button (code: its index in the
+// browser's standard layout; value 1 pressed, 0 let go), 3 the left stick
+// (code 0 across, 1 down; value -32767 ... 32767). pad: the browser's index.
+EMSCRIPTEN_KEEPALIVE void beadranks_page_pad(int kind, int pad, int code, int value) {
+    if (br::platform::pageWindow) br::platform::pageWindow->padNews(kind, pad, code, value);
+}
+
+EMSCRIPTEN_KEEPALIVE void beadranks_page_pad_tick() {
+    if (br::platform::pageWindow) br::platform::pageWindow->padTick();
 }
 
 EMSCRIPTEN_KEEPALIVE void beadranks_page_focus(int on) {

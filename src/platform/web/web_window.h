@@ -1,6 +1,6 @@
 // The web back end's window system and display: the picture on the page's
-// canvas, and the page's pointer, touch, key, focus and close events as the
-// messages of window.h (a key let go in the step it was pressed in is let go
+// canvas, and the page's pointer, touch, key, game controller, focus and
+// close events as the messages of window.h (a key let go in the step it was pressed in is let go
 // a step later, as on the desktop). The page's script (page.js) listens to the browser
 // and calls the webPage* functions below through the exports in
 // web_window.cpp; picture coordinates are worked out there, from the
@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/controller_input.h"
 #include "platform/frame_buffer_display.h"
 #include "platform/key_release_hold.h"
 #include "platform/window.h"
@@ -30,6 +31,10 @@ public:
     void present(const uint16_t* pixels, size_t pitch);
     // Messages from the page, in the order they happened.
     void queue(const Message& message);
+    // A game controller's news from the page (see beadranks_page_pad), and
+    // the repeats of its held arrows due by now.
+    void padNews(int kind, int pad, int code, int value);
+    void padTick();
 
 protected:
     bool pollOutside(Message& out) override;
@@ -37,6 +42,7 @@ protected:
 private:
     MessageQueue<64> pending_;  // a step's worth of events, and more
     KeyReleaseHold keyReleases_;
+    ControllerInput pads_;
     int width_ = 0;
     int height_ = 0;
     bool open_ = false;
