@@ -1,0 +1,52 @@
+// A controller's device file opened for waits: what it sent is drained whole,
+// so that the next wait sleeps, and a device that cannot be opened is no watch.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/instance.h"
+
+namespace br::platform {
+namespace {
+
+bool readable(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 0) == 1 && (p.revents & POLLIN);
+}
+
+TEST(DeviceWatch, NewsFromTheDeviceIsDrainedWhole) {
+    char folder[] = "/tmp/beadranks-device-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/event0";
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    const int watch = watchDevice(path.c_str());
+    ASSERT_GE(watch, 0);
+    const int device = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(device, 0);
+    EXPECT_FALSE(readable(watch));
+    // More than one read's worth: forty input events of 24 bytes.
+    const std::string news(40 * 24, 'e');
+    ASSERT_EQ(write(device, news.data(), news.size()), ssize_t(news.size()));
+    EXPECT_TRUE(readable(watch));
+    drainDevice(watch);
+    EXPECT_FALSE(readable(watch)) << "news was left behind: the next wait would not sleep";
+    ASSERT_EQ(write(device, news.data(), 24), 24);
+    EXPECT_TRUE(readable(watch));
+    close(device);
+    unwatchDevice(watch);
+    unlink(path.c_str());
+    rmdir(folder);
+
+    EXPECT_EQ(watchDevice(nullptr), -1);
+    EXPECT_EQ(watchDevice(""), -1);
+    EXPECT_EQ(watchDevice("/nonexistent/event9"), -1);
+}
+
+}  // namespace
+}  // namespace br::platform
