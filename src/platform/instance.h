@@ -42,8 +42,9 @@ void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs);
 // waits alone: readable when the device has news, which another reader (the
 // toolkit) takes from its own copy. -1 when it cannot be opened.
 int watchDevice(const char* path);
-// Reads and forgets what the device sent since, so that the next wait sleeps.
-void drainDevice(int descriptor);
+// Reads and forgets what the device sent since, so that the next wait sleeps;
+// false when the device is gone (unplugged: the wait would never sleep again).
+bool drainDevice(int descriptor);
 void unwatchDevice(int descriptor);
 
 }  // namespace br::platform

@@ -1,5 +1,6 @@
 // A controller's device file opened for waits: what it sent is drained whole,
-// so that the next wait sleeps, and a device that cannot be opened is no watch.
+// so that the next wait sleeps; a device gone is told; one that cannot be
+// opened is no watch.
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -34,11 +35,13 @@ TEST(DeviceWatch, NewsFromTheDeviceIsDrainedWhole) {
     const std::string news(40 * 24, 'e');
     ASSERT_EQ(write(device, news.data(), news.size()), ssize_t(news.size()));
     EXPECT_TRUE(readable(watch));
-    drainDevice(watch);
+    EXPECT_TRUE(drainDevice(watch));
     EXPECT_FALSE(readable(watch)) << "news was left behind: the next wait would not sleep";
     ASSERT_EQ(write(device, news.data(), 24), 24);
     EXPECT_TRUE(readable(watch));
+    // The device gone (here: its writer): readable for ever, and said to be gone.
     close(device);
+    EXPECT_FALSE(drainDevice(watch));
     unwatchDevice(watch);
     unlink(path.c_str());
     rmdir(folder);

@@ -173,10 +173,12 @@ int watchDevice(const char* path) {
     return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-void drainDevice(int descriptor) {
-    if (descriptor < 0) return;
+bool drainDevice(int descriptor) {
+    if (descriptor < 0) return true;
     char drained[256];
-    while (read(descriptor, drained, sizeof drained) > 0) {}
+    ssize_t got = 0;
+    while ((got = read(descriptor, drained, sizeof drained)) > 0) {}
+    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
 }
 
 void unwatchDevice(int descriptor) {

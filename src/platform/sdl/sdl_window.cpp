@@ -467,7 +467,11 @@ void SdlWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
         int count = 2;
         for (const OpenPad& p : openPads_) descriptors[count++] = p.handle ? p.watch : -1;
         waitForReadable(descriptors, count, timeoutMs);
-        for (const OpenPad& p : openPads_) drainDevice(p.handle ? p.watch : -1);
+        for (OpenPad& p : openPads_) {
+            if (!p.handle || drainDevice(p.watch)) continue;
+            unwatchDevice(p.watch);  // gone: SDL tells of it soon, and its waits go by frames meanwhile
+            p.watch = -1;
+        }
         return;
     }
     // A display whose connection SDL does not tell: SDL waits, a slice at a
