@@ -202,6 +202,7 @@ void windowProc(const platform::Message& m) {
         case MessageType::KeyUp: onKeyUp(int32_t(m.param)); break;
         case MessageType::Char: onChar(uint8_t(m.param & 0xFF)); break;
         case MessageType::ControllerLost: onControllerLost(); break;
+        case MessageType::ControllerUsed: onControllerUsed(); break;
         case MessageType::MouseMove:
         case MessageType::ButtonDown:
         case MessageType::ButtonUp:

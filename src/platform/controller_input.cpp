@@ -87,10 +87,14 @@ void ControllerInput::press(Pad& pad, PadButton button, bool down, uint32_t nowM
     const int b = int(button);
     if (pad.buttons[b] == down) return;
     pad.buttons[b] = down;
-    if (isArrow(b))
+    if (isArrow(b)) {
         updateArrows(pad, nowMs);
-    else
-        out_.push({down ? MessageType::KeyDown : MessageType::KeyUp, BUTTON_KEYS[b], 0, 0});
+        return;
+    }
+    // Any button starts keyboard play, as an arrow key does (so that a first A shows the focus
+    // instead of doing nothing).
+    if (down) out_.push({MessageType::ControllerUsed, 0, 0, 0});
+    out_.push({down ? MessageType::KeyDown : MessageType::KeyUp, BUTTON_KEYS[b], 0, 0});
 }
 
 void ControllerInput::axis(int32_t id, PadAxis axis, int32_t value, uint32_t nowMs) {

@@ -4,8 +4,10 @@
 // held as a held arrow key does), A chooses (Enter), B goes back (Cancel), X
 // undoes, Y and Back open the in-game menu, Start pauses. Each back end hands
 // its controllers' buttons, stick positions, arrivals and departures to one of
-// these and takes the messages it makes; a controller unplugged says so with a
-// ControllerLost message after letting its keys go.
+// these and takes the messages it makes. A button's key comes after a
+// ControllerUsed message, which starts keyboard play as an arrow key does; a
+// controller unplugged says so with a ControllerLost message after letting
+// its keys go.
 #pragma once
 
 #include <cstdint>

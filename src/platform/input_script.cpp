@@ -19,12 +19,19 @@ struct Name {
 
 // Messages by their script word. press/release carry x, y and an optional button.
 constexpr Name NAMES[] = {
-    {"close", MessageType::Close, 0},           {"hibernate", MessageType::Hibernate, 0},
-    {"focus-gained", MessageType::SetFocus, 0}, {"focus-lost", MessageType::KillFocus, 0},
-    {"paint", MessageType::Paint, 0},           {"keydown", MessageType::KeyDown, 1},
-    {"keyup", MessageType::KeyUp, 1},           {"char", MessageType::Char, 1},
-    {"move", MessageType::MouseMove, 2},        {"press", MessageType::ButtonDown, 2},
-    {"release", MessageType::ButtonUp, 2},      {"controller-lost", MessageType::ControllerLost, 0},
+    {"close", MessageType::Close, 0},
+    {"hibernate", MessageType::Hibernate, 0},
+    {"focus-gained", MessageType::SetFocus, 0},
+    {"focus-lost", MessageType::KillFocus, 0},
+    {"paint", MessageType::Paint, 0},
+    {"keydown", MessageType::KeyDown, 1},
+    {"keyup", MessageType::KeyUp, 1},
+    {"char", MessageType::Char, 1},
+    {"move", MessageType::MouseMove, 2},
+    {"press", MessageType::ButtonDown, 2},
+    {"release", MessageType::ButtonUp, 2},
+    {"controller-used", MessageType::ControllerUsed, 0},
+    {"controller-lost", MessageType::ControllerLost, 0},
 };
 
 bool fail(char* error, size_t cap, const char* what) {

@@ -24,6 +24,7 @@ enum class MessageType : uint8_t {
     MouseMove,       // x, y in the picture's coordinates
     ButtonDown,      // param: pointer button; x, y
     ButtonUp,        // param: pointer button; x, y
+    ControllerUsed,  // a game controller's button is about to press its key: keyboard play starts
     ControllerLost,  // a game controller was unplugged
 };
 

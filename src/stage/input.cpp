@@ -245,6 +245,8 @@ void clearKeyQueue() {
 
 void onControllerLost() { controllerLost = true; }
 
+void onControllerUsed() { keyboardMode = true; }
+
 bool takeControllerLost() {
     const bool lost = controllerLost;
     controllerLost = false;

@@ -70,6 +70,8 @@ void onPointerUp(int button);
 // A game controller was unplugged: the game being played pauses. The word is
 // kept until the screen shown takes it or the next screen switch drops it.
 void onControllerLost();
+// A game controller's button was pressed: keyboard play starts, as with an arrow key.
+void onControllerUsed();
 
 // Taken by the screens.
 InputEvent popKeyEvent();

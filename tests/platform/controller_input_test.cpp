@@ -14,13 +14,15 @@
 namespace br::platform {
 namespace {
 
-// Every message due by nowMs, written as "down 13", "up 39", "lost".
+// Every message due by nowMs, written as "down 13", "up 39", "used", "lost".
 std::vector<std::string> take(ControllerInput& pads, uint32_t nowMs) {
     std::vector<std::string> out;
     Message m;
     while (pads.next(nowMs, m)) {
         if (m.type == MessageType::ControllerLost)
             out.push_back("lost");
+        else if (m.type == MessageType::ControllerUsed)
+            out.push_back("used");
         else
             out.push_back(std::string(m.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(m.param));
     }
@@ -56,7 +58,9 @@ TEST(ControllerInput, EachButtonIsTheKeyThatDoesItsJobOnEveryScreen) {
         pads.button(7, row.button, true, 0);
         pads.button(7, row.button, true, 5);  // held, not pressed again
         pads.button(7, row.button, false, 10);
-        EXPECT_EQ(take(pads, 10), (Keys{down(code), up(code)}));
+        // A button other than an arrow starts keyboard play first, as an arrow key does by itself.
+        const bool arrow = keyIndexOfCode(int32_t(code)) >= KEY_LEFT && keyIndexOfCode(int32_t(code)) <= KEY_DOWN;
+        EXPECT_EQ(take(pads, 10), arrow ? (Keys{down(code), up(code)}) : (Keys{"used", down(code), up(code)}));
     }
 }
 
@@ -124,7 +128,8 @@ TEST(ControllerInput, SeveralControllersActAndOneUnpluggedLetsGoOfItsKeys) {
     pads.button(1, PadButton::Left, true, 0);
     pads.button(1, PadButton::X, true, 0);
     pads.button(2, PadButton::A, true, 0);
-    EXPECT_EQ(take(pads, 0), (Keys{down(KEYCODE_LEFT), down(KEYCODE_APP_BUTTON_2), down(KEYCODE_ENTER)}));
+    EXPECT_EQ(take(pads, 0),
+              (Keys{down(KEYCODE_LEFT), "used", down(KEYCODE_APP_BUTTON_2), "used", down(KEYCODE_ENTER)}));
     pads.unplugged(1);
     EXPECT_EQ(take(pads, 10), (Keys{up(KEYCODE_APP_BUTTON_2), up(KEYCODE_LEFT), "lost"}));
     EXPECT_EQ(pads.count(), 1);
@@ -141,7 +146,7 @@ TEST(ControllerInput, SeveralControllersActAndOneUnpluggedLetsGoOfItsKeys) {
     EXPECT_EQ(take(pads, 40), Keys{}) << "the ninth controller is not followed";
     pads.unplugged(2);
     pads.button(17, PadButton::B, true, 50);
-    EXPECT_EQ(take(pads, 50), (Keys{"lost", down(KEYCODE_CANCEL)}));
+    EXPECT_EQ(take(pads, 50), (Keys{"lost", "used", down(KEYCODE_CANCEL)}));
 }
 
 }  // namespace

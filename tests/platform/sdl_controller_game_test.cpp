@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "stage/input.h"
 #include "stage/screen_manager.h"
 #include "support/scenes.h"
+#include "ui/widgets.h"
 
 namespace br {
 namespace {
@@ -39,6 +41,10 @@ struct Step {
 };
 
 bool on(int screen) { return screenManager.currentScreen == screen; }
+bool focusedOn(const char* text) {
+    const UiWidget* w = widgetAt(focusSlot());
+    return keyboardPlay() && w && std::strcmp(w->text, text) == 0;
+}
 bool cursorAt(int col, int row) {
     return on(SCREEN_IN_GAME) && game.boardCursorCol == col && game.boardCursorRow == row && !hasSelection();
 }
@@ -62,9 +68,10 @@ constexpr int A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B, X = SDL_
 // (7, 1) (scenes.h): the cell cursor starts at (4, 4).
 const Step STEPS[] = {
     {"the title", [] { return on(SCREEN_TITLE); }, Act::Plug, 0},
-    {"the title, a controller in", [] { return on(SCREEN_TITLE) && !keyboardPlay(); }, Act::Button, DOWN},
-    {"Play Game in focus", [] { return on(SCREEN_TITLE) && keyboardPlay(); }, Act::Button, A},
-    {"Choose Level", [] { return on(SCREEN_CHOOSE_LEVEL); }, Act::Button, A},
+    // The first A only starts keyboard play: it shows the focus, on the first button.
+    {"the title, a controller in", [] { return on(SCREEN_TITLE) && !keyboardPlay(); }, Act::Button, A},
+    {"Play Game in focus", [] { return on(SCREEN_TITLE) && focusedOn("Play Game"); }, Act::Button, A},
+    {"Choose Level", [] { return on(SCREEN_CHOOSE_LEVEL) && focusedOn("Continue Last Game"); }, Act::Button, A},
     {"the game", [] { return cursorAt(4, 4); }, Act::Button, RIGHT},
     {"the cursor at (5, 4)", [] { return cursorAt(5, 4); }, Act::Flick, STICK_X, 32767},
     {"the cursor at (6, 4)", [] { return cursorAt(6, 4); }, Act::Button, RIGHT},
@@ -87,8 +94,8 @@ const Step STEPS[] = {
     {"the game paused by the unplugging", [] { return on(SCREEN_PAUSED); }, Act::Plug, 0},
     {"the controller back in", [] { return on(SCREEN_PAUSED); }, Act::Button, A},
     {"the game after the pause", [] { return on(SCREEN_IN_GAME); }, Act::Button, Y},
-    {"the In-Game Menu", [] { return on(SCREEN_IN_GAME_MENU); }, Act::Button, DOWN},
-    {"Save in focus", [] { return on(SCREEN_IN_GAME_MENU); }, Act::Button, A},
+    {"the In-Game Menu", [] { return on(SCREEN_IN_GAME_MENU) && focusedOn("Continue"); }, Act::Button, DOWN},
+    {"Save in focus", [] { return on(SCREEN_IN_GAME_MENU) && focusedOn("Save"); }, Act::Button, A},
     {"the title after saving", [] { return on(SCREEN_TITLE) && game.endKind == GAME_END_SAVED; }, Act::Close, 0},
 };
 

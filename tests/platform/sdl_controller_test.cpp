@@ -60,7 +60,7 @@ protected:
     }
 
     // The key and controller messages the window hands out now, over as many
-    // frames as the hold on key releases needs: "down 13", "up 13", "lost".
+    // frames as the hold on key releases needs: "down 13", "up 13", "used", "lost".
     std::vector<std::string> messages() {
         std::vector<std::string> out;
         Message m;
@@ -72,6 +72,7 @@ protected:
             if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp)
                 out.push_back(std::string(m.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(m.param));
             if (m.type == MessageType::ControllerLost) out.push_back("lost");
+            if (m.type == MessageType::ControllerUsed) out.push_back("used");
         }
         return out;
     }
@@ -98,7 +99,9 @@ TEST_F(SdlController, ButtonsAndTheStickOfAControllerPluggedInLaterAreKeys) {
     for (const auto& row : table) {
         SCOPED_TRACE(SDL_GameControllerGetStringForButton(row.button));
         pad.button(row.button, true);
-        EXPECT_EQ(messages(), Keys{down(row.code)});
+        const bool arrow =
+            row.code == KEYCODE_UP || row.code == KEYCODE_DOWN || row.code == KEYCODE_LEFT || row.code == KEYCODE_RIGHT;
+        EXPECT_EQ(messages(), arrow ? Keys{down(row.code)} : (Keys{"used", down(row.code)}));
         pad.button(row.button, false);
         EXPECT_EQ(messages(), Keys{up(row.code)});
     }
@@ -127,7 +130,7 @@ TEST_F(SdlController, TwoControllersActAndOneUnpluggedLetsGoOfItsKeysAndSaysSo) 
     // Controllers read in the same moment come in SDL's order of its own.
     Keys both = messages();
     std::sort(both.begin(), both.end());
-    EXPECT_EQ(both, (Keys{down(KEYCODE_ENTER), down(KEYCODE_LEFT)}));
+    EXPECT_EQ(both, (Keys{down(KEYCODE_ENTER), down(KEYCODE_LEFT), "used"}));
     first.detach();
     EXPECT_EQ(messages(), (Keys{up(KEYCODE_LEFT), "lost"}));
     second.button(SDL_CONTROLLER_BUTTON_A, false);
@@ -136,7 +139,7 @@ TEST_F(SdlController, TwoControllersActAndOneUnpluggedLetsGoOfItsKeysAndSaysSo) 
     ASSERT_TRUE(first.attach()) << SDL_GetError();
     EXPECT_EQ(messages(), Keys{});
     first.button(SDL_CONTROLLER_BUTTON_START, true);
-    EXPECT_EQ(messages(), Keys{down(KEYCODE_APP_BUTTON_3)});
+    EXPECT_EQ(messages(), (Keys{"used", down(KEYCODE_APP_BUTTON_3)}));
     first.detach();
     second.detach();
     EXPECT_EQ(messages(), (Keys{up(KEYCODE_APP_BUTTON_3), "lost", "lost"}));
