@@ -42,9 +42,13 @@ void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs);
 // waits alone: readable when the device has news, which another reader (the
 // toolkit) takes from its own copy. -1 when it cannot be opened.
 int watchDevice(const char* path);
-// Reads and forgets what the device sent since, so that the next wait sleeps;
-// false when the device is gone (unplugged: the wait would never sleep again).
-bool drainDevice(int descriptor);
+// The folder devices come and go in (/dev/input), watched for waits: readable
+// when a device file is made, changed or removed there. -1 when it cannot be.
+int watchDeviceFolder(const char* path);
+// Reads and forgets what the device (or the folder's watch) sent since, so
+// that the next wait sleeps: answers the bytes read, or -1 when the device is
+// gone (unplugged: the wait would never sleep again).
+long drainDevice(int descriptor);
 void unwatchDevice(int descriptor);
 
 }  // namespace br::platform

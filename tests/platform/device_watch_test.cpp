@@ -35,13 +35,13 @@ TEST(DeviceWatch, NewsFromTheDeviceIsDrainedWhole) {
     const std::string news(40 * 24, 'e');
     ASSERT_EQ(write(device, news.data(), news.size()), ssize_t(news.size()));
     EXPECT_TRUE(readable(watch));
-    EXPECT_TRUE(drainDevice(watch));
+    EXPECT_EQ(drainDevice(watch), long(news.size()));
     EXPECT_FALSE(readable(watch)) << "news was left behind: the next wait would not sleep";
     ASSERT_EQ(write(device, news.data(), 24), 24);
     EXPECT_TRUE(readable(watch));
     // The device gone (here: its writer): readable for ever, and said to be gone.
     close(device);
-    EXPECT_FALSE(drainDevice(watch));
+    EXPECT_EQ(drainDevice(watch), -1);
     unwatchDevice(watch);
     unlink(path.c_str());
     rmdir(folder);
@@ -49,6 +49,24 @@ TEST(DeviceWatch, NewsFromTheDeviceIsDrainedWhole) {
     EXPECT_EQ(watchDevice(nullptr), -1);
     EXPECT_EQ(watchDevice(""), -1);
     EXPECT_EQ(watchDevice("/nonexistent/event9"), -1);
+}
+
+TEST(DeviceWatch, ADeviceMadeOrRemovedInTheFolderIsNews) {
+    char folder[] = "/tmp/beadranks-devices-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const int watch = watchDeviceFolder(folder);
+    ASSERT_GE(watch, 0);
+    EXPECT_EQ(drainDevice(watch), 0) << "nothing happened yet";
+    const std::string device = std::string(folder) + "/event3";
+    close(open(device.c_str(), O_CREAT | O_WRONLY, 0600));
+    EXPECT_TRUE(readable(watch));
+    EXPECT_GT(drainDevice(watch), 0);
+    EXPECT_FALSE(readable(watch));
+    unlink(device.c_str());
+    EXPECT_GT(drainDevice(watch), 0);
+    unwatchDevice(watch);
+    rmdir(folder);
+    EXPECT_EQ(watchDeviceFolder("/nonexistent/input"), -1);
 }
 
 }  // namespace

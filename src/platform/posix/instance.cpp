@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -173,12 +174,25 @@ int watchDevice(const char* path) {
     return open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
-bool drainDevice(int descriptor) {
-    if (descriptor < 0) return true;
-    char drained[256];
+int watchDeviceFolder(const char* path) {
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0) return -1;
+    if (inotify_add_watch(fd, path, IN_CREATE | IN_DELETE | IN_ATTRIB | IN_MOVED_TO) < 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+long drainDevice(int descriptor) {
+    if (descriptor < 0) return 0;
+    // Room for an inotify event with a whole file name, which must be read at once.
+    alignas(8) char drained[4096];
+    long total = 0;
     ssize_t got = 0;
-    while ((got = read(descriptor, drained, sizeof drained)) > 0) {}
-    return got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR);
+    while ((got = read(descriptor, drained, sizeof drained)) > 0) total += got;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return total;
+    return -1;
 }
 
 void unwatchDevice(int descriptor) {

@@ -177,6 +177,8 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
     // Controllers are welcome but not needed; those plugged in already arrive as events.
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         std::fprintf(stderr, "beadranks: no game controllers: %s\n", SDL_GetError());
+    else
+        devicesWatch_ = watchDeviceFolder("/dev/input");  // a controller plugged in wakes a resting game
     displayDescriptor_ = -1;
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
@@ -190,6 +192,9 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
 void SdlWindowSystem::destroyWindow() {
     if (!window_) return;
     closeAllPads();
+    unwatchDevice(devicesWatch_);
+    devicesWatch_ = -1;
+    askPadsUntil_ = 0;
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     SDL_DestroyWindow(window_);
     window_ = nullptr;
@@ -446,38 +451,42 @@ void SdlWindowSystem::translate(const void* raw) {
 
 void SdlWindowSystem::waitForMessage(uint32_t timeoutMs, uint32_t) {
     if (!window_ || !pending_.empty()) return;
+    const uint32_t now = SDL_GetTicks();
+    const auto atMost = [&timeoutMs](uint32_t ms) {
+        if (ms < timeoutMs) timeoutMs = ms;
+    };
     // A held arrow repeats on time.
-    const uint32_t now = SDL_GetTicks(), repeat = pads_.nextDueMs();
-    if (repeat != UINT32_MAX) {
-        const uint32_t untilRepeat = int32_t(repeat - now) > 0 ? repeat - now : 0;
-        if (untilRepeat < timeoutMs) timeoutMs = untilRepeat;
-    }
-    // A controller whose device is not known (a virtual one) is asked every frame or so.
-    constexpr uint32_t UNWATCHED_PAD_MS = 16;
-    bool unwatched = false;
-    for (const OpenPad& p : openPads_) unwatched = unwatched || (p.handle && p.watch < 0);
-    if (unwatched && timeoutMs > UNWATCHED_PAD_MS) timeoutMs = UNWATCHED_PAD_MS;
-    if (displayDescriptor_ >= 0 || pads_.count() > 0) {
-        // SDL took every event the connection had (pullMessage): what comes next makes it readable.
-        // SDL's own wait would ask the controllers every millisecond; on a display whose
-        // connection SDL does not tell, the wait with controllers lasts a frame or so.
-        if (displayDescriptor_ < 0 && timeoutMs > UNWATCHED_PAD_MS) timeoutMs = UNWATCHED_PAD_MS;
-        int descriptors[2 + ControllerInput::MOST_PADS] = {displayDescriptor_,
-                                                           instance_ ? instance_->requestDescriptor() : -1};
-        int count = 2;
-        for (const OpenPad& p : openPads_) descriptors[count++] = p.handle ? p.watch : -1;
-        waitForReadable(descriptors, count, timeoutMs);
-        for (OpenPad& p : openPads_) {
-            if (!p.handle || drainDevice(p.watch)) continue;
-            unwatchDevice(p.watch);  // gone: SDL tells of it soon, and its waits go by frames meanwhile
-            p.watch = -1;
-        }
+    const uint32_t repeat = pads_.nextDueMs();
+    if (repeat != UINT32_MAX) atMost(int32_t(repeat - now) > 0 ? repeat - now : 0);
+    // SDL reads controllers only when asked (its own wait would ask every millisecond). They are
+    // asked every frame or so while one has no device file to wait on (a virtual one), while any is
+    // open on a display whose connection SDL does not tell, and for a few seconds after a device
+    // came or went (SDL learns of it a moment after the device's file changes).
+    constexpr uint32_t ASK_PADS_MS = 16;
+    if (askPadsUntil_ != 0 && int32_t(askPadsUntil_ - now) <= 0) askPadsUntil_ = 0;
+    bool askPads = askPadsUntil_ != 0 || (displayDescriptor_ < 0 && pads_.count() > 0);
+    for (const OpenPad& p : openPads_) askPads = askPads || (p.handle && p.watch < 0);
+    if (askPads) atMost(ASK_PADS_MS);
+    if (displayDescriptor_ < 0 && !askPads) {
+        // A display whose connection SDL does not tell: SDL waits, a slice at a
+        // time, so that close signals, a second instance and new controllers are seen soon.
+        constexpr uint32_t SLICE_MS = 250;
+        SDL_WaitEventTimeout(nullptr, int(timeoutMs < SLICE_MS ? timeoutMs : SLICE_MS));
         return;
     }
-    // A display whose connection SDL does not tell: SDL waits, a slice at a
-    // time, so that close signals and a second instance are seen soon.
-    constexpr uint32_t SLICE_MS = 250;
-    SDL_WaitEventTimeout(nullptr, int(timeoutMs < SLICE_MS ? timeoutMs : SLICE_MS));
+    // SDL took every event the connection had (pullMessage): what comes next makes it readable.
+    int descriptors[3 + ControllerInput::MOST_PADS] = {displayDescriptor_,
+                                                       instance_ ? instance_->requestDescriptor() : -1, devicesWatch_};
+    int count = 3;
+    for (const OpenPad& p : openPads_) descriptors[count++] = p.handle ? p.watch : -1;
+    waitForReadable(descriptors, count, timeoutMs);
+    constexpr uint32_t DEVICE_SETTLE_MS = 3000;
+    if (drainDevice(devicesWatch_) != 0) askPadsUntil_ = (SDL_GetTicks() + DEVICE_SETTLE_MS) | 1;
+    for (OpenPad& p : openPads_) {
+        if (!p.handle || drainDevice(p.watch) >= 0) continue;
+        unwatchDevice(p.watch);  // gone: SDL tells of it soon, and its waits go by frames meanwhile
+        p.watch = -1;
+    }
 }
 
 bool SdlWindowSystem::pollOutside(Message& out) {

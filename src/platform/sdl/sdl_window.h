@@ -102,6 +102,8 @@ private:
         int watch;  // its device, opened for waits (-1: unknown, such as a virtual one)
     };
     OpenPad openPads_[ControllerInput::MOST_PADS] = {};
+    int devicesWatch_ = -1;      // the folder of input devices, for controllers plugged in while at rest
+    uint32_t askPadsUntil_ = 0;  // SDL's ticks until which controllers are asked by frames (0: not)
     KeyReleaseHold keyReleases_;
 };
 
