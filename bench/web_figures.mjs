@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 // playwright-core is installed beside the browser test.
-import { launchChromium, serveFolder } from '../tests/web/chromium_page.mjs';
+import { launchBrowser, serveFolder } from '../tests/web/browser_page.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const seconds = Number(process.argv[3] || 20);
@@ -71,7 +71,7 @@ function childrenCpuSeconds(root) {
   return total / HZ;
 }
 
-const browser = await launchChromium();
+const browser = await launchBrowser('chromium');
 const page = await browser.newPage({ viewport: { width: 800, height: 700 } });
 const cdp = await page.context().newCDPSession(page);
 await cdp.send('Performance.enable');

@@ -26,7 +26,7 @@ BEADRANKS_TEST_PACKAGES=(
 
 # The web build (scripts/web.sh) and its browser test (scripts/test.sh) add these.
 BEADRANKS_WEB_PACKAGES=(emscripten)
-BEADRANKS_BROWSER_TEST_PACKAGES=(chromium nodejs)
+BEADRANKS_BROWSER_TEST_PACKAGES=(chromium firefox-esr nodejs)
 
 install_missing_packages() {
   local missing=() p

@@ -17,17 +17,22 @@ import os from 'node:os';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
 
-import { launchChromium, serveFolder } from './chromium_page.mjs';
+import { BROWSERS, launchBrowser, serveFolder } from './browser_page.mjs';
 
 const { values: args } = parseArgs({
   options: {
     site: { type: 'string' },
     game: { type: 'string' },
     data: { type: 'string' },
-    chromium: { type: 'string', default: '/usr/bin/chromium' },
+    browser: { type: 'string', default: 'chromium' },
   },
 });
 for (const name of ['site', 'game', 'data']) if (!args[name]) throw new Error(`--${name} is needed`);
+if (!Object.hasOwn(BROWSERS, args.browser)) throw new Error(`--browser is one of ${Object.keys(BROWSERS).join(', ')}`);
+
+// Firefox on a machine without a sound device never lets a page's AudioContext run (its resume() stays
+// pending); there the test checks only that the clicks and taps asked for sound.
+const audioOutput = args.browser !== 'firefox';
 
 const PICTURE_WIDTH = 240;
 const PICTURE_HEIGHT = 320;
@@ -77,6 +82,18 @@ async function click(page, x, y, settleMs = 700, button = 'left') {
   await page.clock.runFor(100);
   await page.mouse.up({ button });
   await page.clock.runFor(settleMs);
+}
+
+// A finger's tap at a point of the page. Playwright's touch input does not reach Firefox over WebDriver
+// BiDi: there the page is given the same touch events from its own script.
+async function touchTap(page, x, y) {
+  if (args.browser !== 'firefox') return page.touchscreen.tap(x, y);
+  return page.evaluate(([x, y]) => {
+    const canvas = document.getElementById('screen');
+    const finger = new Touch({ identifier: 1, target: canvas, clientX: x, clientY: y });
+    for (const [type, touches] of [['touchstart', [finger]], ['touchend', []]])
+      canvas.dispatchEvent(new TouchEvent(type, { changedTouches: [finger], touches, cancelable: true, bubbles: true }));
+  }, [x, y]);
 }
 
 async function clickButton(page, text, settleMs = 1500) {
@@ -134,6 +151,7 @@ const cellCentre = (col, row) => [BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS /
 const DROP_LAST_WORDS = 'beadranks-test-drop-last-words';  // the copy kept as the page went is removed
 const FORGED_LAST_WORDS = 'beadranks-test-forged-last-words';  // ... or replaced by this text
 function storageInitScript() {
+  if (!location.protocol.startsWith('http')) return;  // the blank page before the game's: Firefox has no storage there
   const dropped = sessionStorage.getItem('beadranks-test-drop-last-words');
   const forged = sessionStorage.getItem('beadranks-test-forged-last-words');
   sessionStorage.removeItem('beadranks-test-drop-last-words');
@@ -142,7 +160,6 @@ function storageInitScript() {
   if (forged !== null) localStorage.setItem('beadranks-save-folder', forged);
 }
 
-// Reloads the page and comes to the title past the example's offer.
 // A game controller in the browser's standard layout that the page finds through
 // navigator.getGamepads, plugged in, pressed and unplugged by the test through window.fakePad.
 function fakeGamepadScript() {
@@ -167,6 +184,7 @@ function fakeGamepadScript() {
   });
 }
 
+// Reloads the page and comes to the title past the example's offer.
 async function reload(page, marks = {}) {
   await page.evaluate((entries) => {
     for (const [key, value] of Object.entries(entries)) sessionStorage.setItem(key, value);
@@ -194,7 +212,7 @@ async function continueLastGame(page) {
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'beadranks-browser-'));
 const server = await serveFolder(args.site);
 const url = `http://127.0.0.1:${server.address().port}/`;
-const browser = await launchChromium(args.chromium);
+const browser = await launchBrowser(args.browser);
 const problems = [];
 const expectedWarnings = [];  // texts of console warnings a step provokes on purpose
 let failed = false;
@@ -284,8 +302,11 @@ try {
   const ballCount = (cells) => cells.flat().filter((c) => c !== EMPTY).length;
   assert.ok(ballCount(board) > ballCount(before.game.cells), 'a move that takes nothing away brings new balls');
   const sounds = await page.evaluate(() => Module.beadranks.soundsStarted);
-  assert.ok(sounds > 0, 'the clicks started Web Audio and the game played sounds through it');
-  console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks, with sound`);
+  if (audioOutput)
+    assert.ok(sounds > 0, 'the clicks started Web Audio and the game played sounds through it');
+  else
+    assert.ok(await page.evaluate(() => Module.beadranks.soundAskedFor), 'the clicks asked Web Audio to start');
+  console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks, with sound${audioOutput ? '' : ' asked for'}`);
 
   // Undo for everyone: Ctrl+Z, then the right button on the board, each takes the move back.
   const undoWays = [
@@ -358,7 +379,7 @@ try {
   const phone = await newPage({ viewport: { width: 480, height: 720 }, hasTouch: true });
   await phone.clock.runFor(TITLE_MOMENT_MS);
   const skip = (await state(phone)).widgets.find((w) => w.text === 'Skip Example');
-  await phone.touchscreen.tap(...(await pagePoint(phone, skip.x, skip.y + BUTTON_INSIDE)));
+  await touchTap(phone, ...(await pagePoint(phone, skip.x, skip.y + BUTTON_INSIDE)));
   await phone.clock.runFor(1500);
   assert.equal((await state(phone)).widgets[0].text, 'Play Game', 'a tap on "Skip Example" chooses it');
   const play = (await state(phone)).widgets.find((w) => w.text === 'Play Game');
@@ -377,8 +398,11 @@ try {
   }, [ax, ay, bx, by]);
   await phone.clock.runFor(1500);
   assert.equal((await state(phone)).screenName, 'Choose Level', 'the first finger\'s tap chose "Play Game"');
-  assert.ok((await phone.evaluate(() => Module.beadranks.soundsStarted)) > 0, 'the first tap started sound');
-  console.log('ok: touch taps choose buttons and start sound; a second finger is ignored');
+  if (audioOutput)
+    assert.ok((await phone.evaluate(() => Module.beadranks.soundsStarted)) > 0, 'the first tap started sound');
+  else
+    assert.ok(await phone.evaluate(() => Module.beadranks.soundAskedFor), 'the first tap asked for sound');
+  console.log(`ok: touch taps choose buttons and ${audioOutput ? 'start' : 'ask for'} sound; a second finger is ignored`);
 
   // A game controller alone, through the browser's Gamepad API: its first press starts keyboard
   // play, the D-pad moves the focus and A chooses; in a game the stick moves the cell cursor, Start

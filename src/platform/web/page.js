@@ -10,6 +10,7 @@ Module.beadranks = (function () {
     flushes: 0,        // copies of the save folder to the browser's storage finished
     storageError: '',  // the last one's error, if any
     soundsStarted: 0,  // blocks handed to Web Audio
+    soundAskedFor: false,  // a click, tap or key asked Web Audio to start
     firstPictureAt: 0, // the page's time (ms from its start) of the first picture shown
   };
   let canvas = null;
@@ -278,6 +279,7 @@ Module.beadranks = (function () {
     try {
       if (!audio) audio = new Context();
       if (audio.state === 'suspended') audio.resume();
+      page.soundAskedFor = true;
     } catch (e) {
       audio = null;
     }

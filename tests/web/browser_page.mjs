@@ -1,10 +1,10 @@
 // What the browser test and the web figures (bench/web_figures.mjs) share: the
 // page served on 127.0.0.1 as a static web server would serve it, and Debian's
-// Chromium started headless the way these machines need it.
+// Chromium or Firefox ESR started headless the way these machines need them.
 import fs from 'node:fs';
 import http from 'node:http';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
+import { chromium, firefox } from 'playwright-core';
 
 const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
 
@@ -35,8 +35,28 @@ export function serveFolder(root, extraPages = {}) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// Chromium headless with its own connections off: this machine's closed network refuses them.
-export function launchChromium(executablePath = '/usr/bin/chromium') {
+// The browsers, by name, with the program each runs.
+export const BROWSERS = { chromium: '/usr/bin/chromium', firefox: '/usr/bin/firefox-esr' };
+
+// The browser headless with its own connections off: this machine's closed network refuses them.
+// Chromium is driven through its DevTools protocol; Firefox, Debian's own build, through WebDriver
+// BiDi (playwright-core's "moz-firefox" channel), which any stock Firefox speaks.
+export function launchBrowser(name, executablePath = BROWSERS[name]) {
+  if (name === 'firefox') {
+    return firefox.launch({
+      channel: 'moz-firefox',
+      executablePath,
+      firefoxUserPrefs: {
+        'network.connectivity-service.enabled': false,
+        'app.update.enabled': false,
+        'browser.safebrowsing.malware.enabled': false,
+        'browser.safebrowsing.phishing.enabled': false,
+        'datareporting.policy.dataSubmissionEnabled': false,
+        'toolkit.telemetry.enabled': false,
+        'dom.w3c_touch_events.enabled': 1,  // touch events, for the pages made with hasTouch
+      },
+    });
+  }
   return chromium.launch({
     executablePath,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
