@@ -1,13 +1,13 @@
 // Figures of the web page, the way docs/web.md reports them: the sizes of what
 // a browser downloads (as stored and gzipped), the time to its first picture,
-// and the CPU the page costs in
-// Debian's Chromium while the title's backdrop scrolls and while the example
-// game plays, on a still board and with the tab hidden, in % of one core:
-// every Chromium process together (from /proc,
-// as the desktop figures are taken), and the page's own main thread (the
-// browser's TaskDuration). Headless, on the page's real clock.
+// and the CPU the page costs in Debian's Chromium or Firefox ESR while the
+// title's backdrop scrolls and while the example game plays, on a still board
+// and with the tab hidden, in % of one core: every process of the browser
+// together (from /proc, as the desktop figures are taken), and in Chromium the
+// page's own main thread (the browser's TaskDuration; Firefox has no such
+// figure over WebDriver BiDi). Headless, on the page's real clock.
 //
-//   node bench/web_figures.mjs SITE_DIR [SECONDS]     (default 20 s a figure)
+//   node bench/web_figures.mjs SITE_DIR [SECONDS] [chromium|firefox]     (default 20 s a figure, Chromium)
 // playwright-core comes from tests/web (npm ci there first).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -17,6 +17,8 @@ import { launchBrowser, serveFolder } from '../tests/web/browser_page.mjs';
 
 const site = path.resolve(process.argv[2] || 'build-web/site');
 const seconds = Number(process.argv[3] || 20);
+const browserName = process.argv[4] || 'chromium';
+const browserLabel = browserName === 'firefox' ? 'Firefox' : 'Chromium';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 for (const name of ['index.html', 'index.js', 'index.wasm', 'index.data']) {
@@ -71,12 +73,12 @@ function childrenCpuSeconds(root) {
   return total / HZ;
 }
 
-const browser = await launchBrowser('chromium');
+const browser = await launchBrowser(browserName);
 const page = await browser.newPage({ viewport: { width: 800, height: 700 } });
-const cdp = await page.context().newCDPSession(page);
-await cdp.send('Performance.enable');
+const cdp = browserName === 'chromium' ? await page.context().newCDPSession(page) : null;
+if (cdp) await cdp.send('Performance.enable');
 const taskSeconds = async () =>
-  (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
+  cdp ? (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value : 0;
 
 async function measure(label) {
   const cpu0 = childrenCpuSeconds(process.pid), task0 = await taskSeconds(), t0 = Date.now();
@@ -84,7 +86,8 @@ async function measure(label) {
   const wall = (Date.now() - t0) / 1000;
   const cpu = ((childrenCpuSeconds(process.pid) - cpu0) / wall) * 100;
   const task = (((await taskSeconds()) - task0) / wall) * 100;
-  console.log(`${label.padEnd(14)} all of Chromium ${cpu.toFixed(2)} %, the page's main thread ${task.toFixed(2)} % (${wall.toFixed(1)} s)`);
+  const thread = cdp ? `, the page's main thread ${task.toFixed(2)} %` : '';
+  console.log(`${label.padEnd(14)} all of ${browserLabel} ${cpu.toFixed(2)} %${thread} (${wall.toFixed(1)} s)`);
 }
 
 const url = `http://127.0.0.1:${server.address().port}/`;
