@@ -61,3 +61,29 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/favicon.png
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_ICON} ${CMAKE_BINARY_DIR}/site/favicon.png
   DEPENDS ${WEB_ICON})
 add_custom_target(web_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/site/favicon.png)
+
+# Installable and offline: the web app manifest with the generator's large
+# icons, and the service worker that keeps the site's files (written after
+# every build, named by what the files hold: cmake/web_service_worker.cmake).
+set(WEB_OFFLINE_FILES index.html index.js index.wasm index.data favicon.png manifest.webmanifest icons/192.png
+                      icons/512.png)
+list(JOIN WEB_OFFLINE_FILES "," WEB_OFFLINE_LIST)
+set(WEB_APP_FILES ${CMAKE_BINARY_DIR}/site/manifest.webmanifest)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/manifest.webmanifest
+          ${CMAKE_BINARY_DIR}/site/manifest.webmanifest
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/manifest.webmanifest)
+foreach(size 192 512)
+  set(icon ${BEADRANKS_WEB_DATA}/../icons/hicolor/${size}x${size}/apps/beadranks.png)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/icons/${size}.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${CMAKE_BINARY_DIR}/site/icons/${size}.png
+    DEPENDS ${icon})
+  list(APPEND WEB_APP_FILES ${CMAKE_BINARY_DIR}/site/icons/${size}.png)
+endforeach()
+add_custom_target(web_app_files ALL DEPENDS ${WEB_APP_FILES})
+add_custom_target(web_service_worker ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR}/site
+          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/service_worker.js.in
+          -DFILES=${WEB_OFFLINE_LIST} -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/web_service_worker.cmake
+  COMMENT "Writing the service worker for this build of the page" VERBATIM)
+add_dependencies(web_service_worker beadranks_web web_icon web_app_files)

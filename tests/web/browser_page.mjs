@@ -6,11 +6,12 @@ import http from 'node:http';
 import path from 'node:path';
 import { chromium, firefox } from 'playwright-core';
 
-const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json' };
 
-// Serves the folder on a free port of 127.0.0.1; extraPages maps a path ('/floor.html') to an HTML text
-// served beside it. Answers the listening server.
-export function serveFolder(root, extraPages = {}) {
+// Serves the folder on a free port of 127.0.0.1 (or the port given); extraPages maps a path
+// ('/floor.html') to an HTML text served beside it. Answers the listening server.
+export function serveFolder(root, extraPages = {}, port = 0) {
   const folder = path.resolve(root);
   const server = http.createServer((request, response) => {
     const name = new URL(request.url, 'http://page').pathname.replace(/\/$/, '/index.html');
@@ -32,7 +33,7 @@ export function serveFolder(root, extraPages = {}) {
       response.end(body);
     });
   });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+  return new Promise((resolve) => server.listen(port, '127.0.0.1', () => resolve(server)));
 }
 
 // The browsers, by name, with the program each runs.

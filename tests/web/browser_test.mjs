@@ -46,10 +46,12 @@ const TITLE_MOMENT_MS = 2500;  // the first visit's title is compared at the las
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Waits in real time (the page's own timers are paused) until the program has started.
+// Waits in real time (the page's own timers are paused) until the program has started. A page that
+// starts again meanwhile (the service worker's hand-over to a new build) is waited for in turn.
 async function waitForGame(page) {
   const until = Date.now() + 30000;
-  while (!(await page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true))) {
+  const started = () => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun === true).catch(() => false);
+  while (!(await started())) {
     if (Date.now() > until) throw new Error('the game did not start in the page within 30 s');
     await sleep(50);
   }
@@ -207,6 +209,85 @@ async function continueLastGame(page) {
   return continued.game.cells;
 }
 
+// ---- Installable and offline (Chromium) ----
+
+// Stops a server at once, its open connections too.
+function stop(server) {
+  server.close();
+  server.closeAllConnections();
+}
+
+// Waits in real time (the page's timers are the test's) until the page's service worker is in the
+// state asked for: 'active' (it has this build's files; answers the caches' names) or 'waiting'.
+async function serviceWorker(page, wanted) {
+  const until = Date.now() + 20000;
+  const reached = (w) => page.evaluate(async (w) => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return w === 'waiting' ? !!registration?.waiting : registration?.active?.state === 'activated';
+  }, w).catch(() => false);
+  while (!(await reached(wanted))) {
+    if (Date.now() > until) throw new Error(`the service worker was not ${wanted} within 20 s`);
+    await sleep(50);
+  }
+  return page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('beadranks-')));
+}
+
+// A copy of the site served on a port of its own: the manifest passes the browser's installability
+// check; the server stopped, a reload plays, saves and continues from the service worker's cache; a
+// new build served on the same address, the next visit runs it and the old build's cache is gone.
+async function installableAndOffline() {
+  const site = path.join(work, 'site');
+  fs.cpSync(args.site, site, { recursive: true });
+  let offlineServer = await serveFolder(site);
+  const port = offlineServer.address().port;
+  const page = await newPageAt(`http://127.0.0.1:${port}/`, { viewport: { width: 720, height: 1000 } });
+  const cdp = await page.context().newCDPSession(page);
+  const manifest = await cdp.send('Page.getAppManifest');
+  assert.deepEqual(manifest.errors, [], 'the manifest parses without errors');
+  // The test's browser profile is a private one, which installs nothing: that one error is the profile's.
+  const installability = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors;
+  assert.deepEqual(installability.filter((e) => e.errorId !== 'in-incognito'), [],
+    'the browser would offer to install the page');
+  const firstCaches = await serviceWorker(page, 'active');
+  assert.equal(firstCaches.length, 1, `one build's cache (${firstCaches})`);
+  console.log('ok: the manifest makes the page installable; the service worker keeps its files');
+
+  stop(offlineServer);
+  await reload(page);
+  await clickButton(page, 'Play Game');
+  await clickButton(page, 'New Easy Game', 6000);
+  const offlineGame = await state(page);
+  assert.equal(offlineGame.screenName, 'In Game', 'a game starts with the server gone');
+  const flushes = await page.evaluate(() => Module.beadranks.flushes);
+  await page.keyboard.press('Escape');
+  await page.clock.runFor(1000);
+  await clickButton(page, 'Save', 3000);
+  await waitForStorage(page, flushes);
+  await reload(page);
+  assert.deepEqual(await continueLastGame(page), offlineGame.game.cells, 'the game saved offline continues');
+  console.log('ok: with the server gone a reload plays, saves and continues');
+
+  // A new build on the same address (its page and its worker's name changed, as a build changes them).
+  const index = path.join(site, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</head>', '<meta name="build" content="next"></head>'));
+  const build = () => page.evaluate(() => document.querySelector('meta[name="build"]')?.content || 'first');
+  const worker = path.join(site, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const BUILD = '[0-9a-f]+'/, "const BUILD = 'next'"));
+  offlineServer = await serveFolder(site, {}, port);
+  try {
+    // The first visit after it still runs the old build whole, while the new one is fetched beside it.
+    await reload(page);
+    assert.equal(await build(), 'first', 'the visit that finds the new build runs the old one');
+    await serviceWorker(page, 'waiting');
+    await reload(page);
+    assert.equal(await build(), 'next', 'the next visit runs the new build');
+    assert.deepEqual(await serviceWorker(page, 'active'), ['beadranks-next'], 'the old build\'s cache is deleted');
+  } finally {
+    stop(offlineServer);
+  }
+  console.log('ok: a new build served, the next visit runs it and the old build\'s files are gone');
+}
+
 // ---- The test ----
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'beadranks-browser-'));
@@ -219,6 +300,10 @@ let failed = false;
 
 // A page with the game, on a fresh profile, its clock paused; further scripts run before the page's own.
 async function newPage(options, ...initScripts) {
+  return newPageAt(url, options, ...initScripts);
+}
+
+async function newPageAt(address, options, ...initScripts) {
   const context = await browser.newContext(options);
   await context.clock.install({ time: 0 });
   await context.clock.pauseAt(1000);
@@ -230,7 +315,7 @@ async function newPage(options, ...initScripts) {
     if (message.type() !== 'error' && message.type() !== 'warning') return;
     if (!expectedWarnings.some((text) => message.text().includes(text))) problems.push(`console: ${message.text()}`);
   });
-  await page.goto(url);
+  await page.goto(address);
   await waitForGame(page);
   return page;
 }
@@ -442,6 +527,8 @@ try {
   await padDo('window.fakePad.plug(false)', 1000);
   assert.equal((await state(padPage)).screenName, 'Paused Mode', 'the controller unplugged paused the game');
   console.log('ok: a game controller through the Gamepad API plays, pauses, and pauses the game as it goes');
+
+  if (args.browser === 'chromium') await installableAndOffline();
 
   assert.deepEqual(problems, [], 'the page reported no errors or warnings');
 } catch (error) {

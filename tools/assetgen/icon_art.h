@@ -7,7 +7,7 @@
 
 namespace assetgen {
 
-constexpr int ICON_SIZES[] = {256, 128, 64, 48, 32, 16};
+constexpr int ICON_SIZES[] = {512, 256, 192, 128, 64, 48, 32, 16};  // 512 and 192: the web page's manifest
 
 // RGBA pixels of the icon at size × size.
 std::vector<uint8_t> renderIcon(int size);

@@ -265,6 +265,16 @@ Module.beadranks = (function () {
 
   const PAD_CAME = 0, PAD_WENT = 1, PAD_BUTTON = 2, PAD_STICK = 3;
 
+  // ---- Offline ----
+
+  // The service worker (sw.js) keeps this build's files, so that the next visit works with the network
+  // gone and the browser may offer to install the page. Without it (an address browsers give no
+  // workers, such as a plain-http one other than this machine's) the page works as before, online.
+  function keepForOffline() {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    navigator.serviceWorker.register('sw.js').catch(function () {});
+  }
+
   // ---- Sound ----
 
   let audio = null;
@@ -474,6 +484,6 @@ Module.beadranks = (function () {
   Module.onAbort = function () {
     page.startFailed('the page could not load or run the game. Reloading the page may help.');
   };
-  Module.preRun = [].concat(Module.preRun || [], mountStorage, listen);
+  Module.preRun = [].concat(Module.preRun || [], mountStorage, listen, keepForOffline);
   return page;
 })();
