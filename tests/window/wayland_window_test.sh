@@ -133,6 +133,16 @@ wait_still() {
     done
     fail "the compositor's picture did not stand still"
 }
+# Clicks a button of the window's frame, which libdecor draws (weston leaves it
+# to the program): minimize, maximize and close at the title bar's right end,
+# 32 pixels apart, above the picture of a window that fits it.
+decoration_button() {
+    local right
+    case $1 in maximize) right=48 ;; close) right=16 ;; esac
+    xdotool mousemove $((x0 + 480 - right)) $((y0 - 13)) mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
 # Clicks the picture's point X Y (a press held over a frame, as a hand does).
 click() {
     xdotool mousemove $((x0 + $1 * 2)) $((y0 + $2 * 2)) mousedown 1
@@ -150,9 +160,12 @@ pid=$!
 wait_picture title "${TITLE_BOXES[@]}"
 [ -z "$(xdotool search --pid "$pid" 2>/dev/null)" ] || fail "the game made an X window"
 [ -z "$(xdotool search --name '^BeadRanks$' 2>/dev/null)" ] || fail "a window titled BeadRanks is on the X server"
-kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM ended the game with $? (both displays set): $(cat "$work/both.err")"
+# The close button of the window's frame closes the game the way the title's Exit does.
+decoration_button close
+wait "$pid" || fail "the close button ended the game with $?: $(cat "$work/both.err")"
 pid=""
+plays=$(sed -n 's|.*<Plays>\([0-9]*\)</Plays>.*|\1|p' "$start/config.xml")
+grep -q "<Plays>$((plays + 1))</Plays>" "$work/both/config.xml" || fail "closing by the frame's button did not save the settings"
 
 # 4. DISPLAY unset: the Wayland driver or none. The run is recorded.
 save=$work/save
@@ -160,13 +173,28 @@ cp -r "$start" "$save"
 (unset DISPLAY && wayland_game --save-dir "$save" --record "$work/run.rec" 2>"$work/game.err") &
 pid=$!
 wait_picture title "${TITLE_BOXES[@]}"
-# A second start asks this one forward, ends at once and says the desktop decides.
+# Maximized by the frame's button: the picture stays at scale 2, in the middle
+# of the larger window on black bars (the rest of the run plays there).
+windowed="$x0 $y0"
+decoration_button maximize
+for _ in $(seq 20); do
+    wait_picture title "${TITLE_BOXES[@]}"
+    [ "$x0 $y0" != "$windowed" ] && break
+    sleep 0.3
+done
+maximized="$x0 $y0"
+[ "$maximized" != "$windowed" ] || fail "the frame's maximize button did not move the picture"
+# A second start asks this one forward, ends at once and says the desktop decides;
+# the window stays maximized.
 (unset DISPLAY && XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=$socket timeout 30 "$game" --save-dir "$save" --data-dir "$data" \
     >"$work/second.txt" 2>&1)
 code=$?
 [ $code -eq 0 ] || fail "the second instance ended with $code: $(cat "$work/second.txt")"
 grep -q "asked to come to the front; on Wayland the desktop decides" "$work/second.txt" ||
     fail "the second instance said: $(cat "$work/second.txt")"
+sleep 1
+wait_picture title "${TITLE_BOXES[@]}"
+[ "$x0 $y0" = "$maximized" ] || fail "a second start moved the maximized window's picture from $maximized to $x0 $y0"
 click 120 105  # Play Game
 wait_picture level "${LEVEL_BOXES[@]}"
 click 120 50  # Continue Last Game
