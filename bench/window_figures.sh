@@ -12,9 +12,21 @@
 #     board minimized and the title minimized, where the game rests;
 #   - the delay from a key to the changed picture on a still board
 #     (bench/input_latency: the cell cursor moved right and left, 15 times).
-# Usage: bench/window_figures.sh [GAME [DATA_DIR [SECONDS]]]
+# Where the game rests, the CPU time is also read to the microsecond
+# (/proc/PID/task/*/schedstat), with the times the main thread woke.
+# With --wayland the game is a Wayland client of weston instead (weston on its
+# X11 back end in the X server, pixman renderer): start to the first picture
+# handed to the compositor (WAYLAND_DEBUG's timed requests, median of five),
+# CPU of the game, weston and the X server on the title and the example game,
+# memory and the libraries mapped, and the still board and the pause.
+# Usage: bench/window_figures.sh [--wayland] [GAME [DATA_DIR [SECONDS]]]
 # (default build/beadranks, build/data, 20 s per CPU figure)
 set -euo pipefail
+wayland=""
+if [ "${1:-}" = --wayland ]; then
+    wayland=1
+    shift
+fi
 game=${1:-build/beadranks}
 data=${2:-build/data}
 seconds=${3:-20}
@@ -27,7 +39,7 @@ gpid=""
 wmpid=""
 cleanup() {
     [ -n "$gpid" ] && kill "$gpid" 2>/dev/null || true
-    [ -n "$wmpid" ] && kill "$wmpid" 2>/dev/null || true
+    [ -n "$wmpid" ] && { kill "$wmpid" 2>/dev/null; wait "$wmpid" 2>/dev/null; } || true
     [ -n "$xpid" ] && { kill "$xpid" 2>/dev/null; wait "$xpid" 2>/dev/null; } || true
     rm -rf "$work"
 }
@@ -73,12 +85,98 @@ start_game() {  # SAVE_DIR [ARGS...]
     [ -n "$wid" ] || { echo "no window for $save (game $(kill -0 $gpid 2>/dev/null && echo running || echo gone)): $(cat "$work/game.err")" >&2; exit 1; }
 }
 stop_game() { kill -TERM "$gpid" 2>/dev/null || true; wait "$gpid" 2>/dev/null || true; gpid=""; }
-report() {  # LABEL: the game's and the X server's CPU over SECONDS
-    local game_cpu x_cpu
-    read -r game_cpu x_cpu <<<"$(cpu_pair)"
-    echo "$1: game ${game_cpu} %, X server ${x_cpu} % of a core"
+# The CPU time of all of a process's threads in nanoseconds, and the times its main thread woke.
+cpu_ns() { cat /proc/"$1"/task/*/schedstat | awk '{ sum += $1 } END { printf "%.0f", sum }'; }
+wakes() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/status"; }
+# The processes whose CPU report gives beside the game's, as NAME PID pairs.
+beside=()
+report() {  # LABEL: the CPU over SECONDS of the game and of those beside it; the game's also to the microsecond
+    local na wa nb wb ga gb i line
+    local before=()
+    na=$(cpu_ns "$gpid"); wa=$(wakes "$gpid"); ga=$(ticks "$gpid")
+    for ((i = 1; i < ${#beside[@]}; i += 2)); do before+=("$(ticks "${beside[i]}")"); done
+    sleep "$seconds"
+    nb=$(cpu_ns "$gpid"); wb=$(wakes "$gpid"); gb=$(ticks "$gpid")
+    line="$1: game $(percent $((gb - ga))) %"
+    for ((i = 1; i < ${#beside[@]}; i += 2)); do
+        line+=", ${beside[i - 1]} $(percent $(($(ticks "${beside[i]}") - before[i / 2]))) %"
+    done
+    echo "$line of a core; game $(awk -v n=$((nb - na)) -v s="$seconds" \
+        'BEGIN { printf "%.4f %% (%.1f ms in %d s)", n / (s * 1e7), n / 1e6, s }'), its main thread woke $((wb - wa)) times"
 }
 minimize() { xdotool windowminimize --sync "$wid" 2>/dev/null || xdotool windowminimize "$wid"; sleep 2; }
+
+if [ -n "$wayland" ]; then
+    run=$work/run  # weston's runtime folder: its socket
+    mkdir -m 700 "$run"
+    start_x 1024x768x24
+    XDG_RUNTIME_DIR=$run weston --backend=x11-backend.so --socket=figures --width=1024 --height=768 \
+        --use-pixman --idle-time=0 --no-config --log="$work/weston.log" >/dev/null 2>&1 &
+    wmpid=$!
+    for _ in $(seq 200); do [ -S "$run/figures" ] && break; sleep 0.1; done
+    [ -S "$run/figures" ] || { echo "weston did not start: $(tail -n 3 "$work/weston.log")" >&2; exit 1; }
+    # The pointer on weston's output, off the game's window: keys go to weston, which hands them to the game.
+    xdotool mousemove 1010 750
+    wayland_game() {  # SAVE_DIR [ARGS...]: the game on weston, in the background (gpid)
+        local save=$1
+        shift
+        env -u DISPLAY XDG_RUNTIME_DIR="$run" WAYLAND_DISPLAY=figures SDL_AUDIODRIVER=dummy \
+            "$game" --save-dir "$save" --data-dir "$data" "$@" >/dev/null 2>"$work/game.err" &
+        gpid=$!
+    }
+    beside=(weston "$wmpid" "X server" "$xpid")
+    echo "Wayland window figures of $game, ${seconds} s per CPU figure (weston, pixman renderer, in Xvfb)"
+    # Start to the first picture: the clock of WAYLAND_DEBUG's lines is the
+    # real time's microseconds modulo 2^32, shown as milliseconds.
+    times=()
+    for i in 1 2 3 4 5; do
+        t0=$(date +%s%6N)
+        WAYLAND_DEBUG=1 wayland_game "$work/start$i" --scale 2
+        ms=""
+        for _ in $(seq 400); do
+            ms=$(awk -v t0="$t0" '
+                /get_xdg_surface/ { if (match($0, /wl_surface@[0-9]+\)/)) surface = substr($0, RSTART, RLENGTH - 1) }
+                surface != "" && index($0, "-> " surface ".attach(wl_buffer@") {
+                    t = substr($1 $2, 2) * 1000; d = (t - t0 % 4294967296 + 4294967296) % 4294967296
+                    printf "%d", d / 1000; exit }' "$work/game.err")
+            [ -n "$ms" ] && break
+            sleep 0.05
+        done
+        [ -n "$ms" ] || { echo "no picture from the game: $(tail -n 3 "$work/game.err")" >&2; exit 1; }
+        times+=("$ms")
+        stop_game
+    done
+    median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 3p)
+    echo "start to the first picture handed to the compositor: median ${median} ms (${times[*]} ms)"
+
+    # The title's scrolling backdrop, then the example game, at the default scale.
+    wayland_game "$work/anim"
+    sleep 3
+    report "title (backdrop scrolling)"
+    xdotool key Down Return  # keyboard play: Watch Example, the title's first button on a first launch
+    sleep 6
+    report "example game (animating)"
+    echo "resident memory: $(awk '/VmRSS/{print $2 " kB"}' /proc/$gpid/status), peak $(awk '/VmHWM/{print $2 " kB"}' /proc/$gpid/status), threads $(awk '/Threads/{print $2}' /proc/$gpid/status)"
+    echo "GPU libraries mapped: $(grep -oE '[^/]*(libGL|libEGL|libLLVM|_dri)[^/ ]*\.so[.0-9]*' "/proc/$gpid/maps" | sort -u | paste -sd' ' - || echo none)"
+    stop_game
+
+    # Where nothing moves: a new game's board once its balls have settled and
+    # its first hint has come and gone, then the pause.
+    mkdir -p "$work/still"
+    printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$work/still/config.xml"
+    wayland_game "$work/still" --scale 2
+    sleep 3
+    for k in Down Return; do xdotool key "$k"; sleep 0.3; done
+    sleep 1.5
+    for k in Down Return; do xdotool key "$k"; sleep 0.3; done
+    sleep 25
+    report "still game board"
+    xdotool key p
+    sleep 2
+    report "game paused"
+    stop_game
+    exit 0
+fi
 
 echo "window figures of $game, ${seconds} s per CPU figure"
 
@@ -130,6 +228,7 @@ if command -v openbox >/dev/null; then
     start_x 1024x768x24
     XDG_CONFIG_HOME=$work/openbox openbox --sm-disable >/dev/null 2>&1 &
     wmpid=$!
+    beside=("X server" "$xpid")
     sleep 1
     mkdir -p "$work/still"
     printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$work/still/config.xml"

@@ -14,12 +14,13 @@ BEADRANKS_BUILD_PACKAGES=(
 
 # What the test suite adds (scripts/test.sh and the long checks): the unit tests and
 # benchmarks, the checks against sox, the sanitizer and fuzzer builds, the formatting,
-# the real window's tests (a virtual X server, a window manager, input and pictures),
-# the install's validators, the reliability tests' tracing and valgrind.
+# the real window's tests (a virtual X server, a window manager, input and pictures,
+# a Wayland compositor that runs in the X server), the install's validators, the
+# reliability tests' tracing and valgrind.
 BEADRANKS_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool imagemagick openbox wmctrl python3
+  xvfb xauth xdotool imagemagick openbox wmctrl weston python3
   desktop-file-utils appstream groff-base
   strace valgrind
 )

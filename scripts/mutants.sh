@@ -60,7 +60,9 @@ done
 # did not catch the fault: the rest of the suite then runs), or nothing.
 # (A fault can make a game loop for ever: no test of the suite takes a minute.)
 suite() { ctest --test-dir "$build" -j2 --timeout 120 -E "^formatting$" "$@" >>"$log" 2>&1; }
-failed_tests() { ctest --test-dir "$build" -N --rerun-failed 2>/dev/null | sed -n 's/^ *Test *#[0-9]*: //p'; }
+# Read from ctest's own list ("NUMBER:NAME"): the numbers of a run that left a test out (-E) are not
+# those of a listing of them all.
+failed_tests() { sed -n 's/^[0-9]*://p' "$build/Testing/Temporary/LastTestsFailed.log" 2>/dev/null; }
 catching_test() {
   local log=$1 name
   suite --stop-on-failure && return 0

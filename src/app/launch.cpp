@@ -2,6 +2,7 @@
 #include "app/launch.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -97,8 +98,11 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
 
     platform::InstanceLock instance;
     if (!instance.acquire(saveDir.c_str())) {
-        std::fprintf(stderr, "beadranks: already running for %s; its window was brought to the front\n",
-                     saveDir.c_str());
+        // That one is asked to raise its window. A Wayland desktop raises a window only when it
+        // chooses to (XWayland's windows too), so there the player is told so.
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr, "beadranks: already running for %s; its window was asked to come to the front%s\n",
+                     saveDir.c_str(), wayland && *wayland ? "; on Wayland the desktop decides whether it does" : "");
         return 0;
     }
 

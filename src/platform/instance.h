@@ -1,6 +1,6 @@
 // One running instance per save folder: a lock file keeps a second instance
 // from writing the same files, and a local socket lets it ask the first one to
-// bring its window to the front.
+// bring its window to the front (a Wayland desktop may refuse).
 #pragma once
 
 #include <cstdint>

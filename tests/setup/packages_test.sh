@@ -56,7 +56,7 @@ done
 # The files this build's CMake cache names, each with the package that holds it
 # (dpkg asked once for them all, as named and where their links lead).
 build_entries=(CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM CMAKE_COMMAND SDL2_DIR PNG_LIBRARY_RELEASE ZLIB_LIBRARY_RELEASE)
-test_entries=(GTest_DIR benchmark_DIR XVFB XDOTOOL IDENTIFY MAGICK_IMPORT CLANG_FORMAT OPENBOX WMCTRL)
+test_entries=(GTest_DIR benchmark_DIR XVFB XDOTOOL IDENTIFY MAGICK_IMPORT CLANG_FORMAT OPENBOX WMCTRL WESTON)
 declare -A file_of
 paths=()
 for entry in "${build_entries[@]}" "${test_entries[@]}"; do

@@ -88,6 +88,8 @@ gpu=$(grep -E 'libGL|libEGL|libLLVM|_dri\.so|/dri/' /proc/$pid/maps | awk '{prin
 timeout 30 "$game" --save-dir "$work/save" --data-dir "$data" >"$work/second.txt" 2>&1
 code=$?
 [ $code -eq 0 ] || fail "the second instance ended with $code: $(cat "$work/second.txt")"
+[ "$(cat "$work/second.txt")" = "beadranks: already running for $work/save/; its window was asked to come to the front" ] ||
+    fail "the second instance said: $(cat "$work/second.txt")"
 
 # F12 writes the shown picture into the save folder; the window shows it at scale 2.
 xdotool windowfocus --sync "$wid" 2>/dev/null

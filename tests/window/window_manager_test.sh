@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real window under a window manager (openbox, started here; run under
 # tests/window/with_xvfb.sh): the manager refuses to make the window smaller
-# than the picture, the minimum the window asks for, and F11 twice puts the
-# window back where it was, at its size, round trip after round trip.
+# than the picture, the minimum the window asks for, F11 twice puts the
+# window back where it was, at its size, round trip after round trip, and a
+# second start leaves a maximized window maximized.
 # Usage: window_manager_test.sh GAME DATA_DIR
 set -u
 game=$1
@@ -60,7 +61,19 @@ for round in 1 2; do
     [ "$now" = "$before" ] || fail "round trip $round through the whole screen moved the window from $before to $now"
 done
 
-# 2. Smaller than the picture: the manager keeps it at the picture's size.
+# 2. Maximized, the window stays so when a second start asks it forward.
+wmctrl -i -r "$wid" -b add,maximized_vert,maximized_horz
+for _ in $(seq 100); do [ "$(place)" != "$before" ] && break; sleep 0.1; done
+maximized=$(settled)
+[ "$maximized" != "$before" ] || fail "the window was not maximized"
+timeout 30 "$game" --save-dir "$work/save" --data-dir "$data" >/dev/null 2>&1 || fail "the second start ended with $?"
+sleep 1
+now=$(settled)
+[ "$now" = "$maximized" ] || fail "a second start made the maximized window $now (it was $maximized)"
+wmctrl -i -r "$wid" -b remove,maximized_vert,maximized_horz
+settled_at "$(cut -d' ' -f2 <<<"$before")" >/dev/null
+
+# 3. Smaller than the picture: the manager keeps it at the picture's size.
 xdotool windowsize "$wid" 200 300
 sleep 0.5
 now=$(settled_at 240x320)

@@ -17,4 +17,6 @@ number=""
 read -r -t 20 number <"$fifo" || true
 [ -n "$number" ] || { echo "with_xvfb: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$number"
+# The game's window goes to this server, also when the tests run on a Wayland desktop.
+unset WAYLAND_DISPLAY
 "$@"

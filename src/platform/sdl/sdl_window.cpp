@@ -497,7 +497,8 @@ bool SdlWindowSystem::pullMessage(Message& out) {
     if (pending_.empty()) {
         if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
         if (instance_ && instance_->forwardRequested() && window_) {
-            SDL_RestoreWindow(window_);
+            // Only a minimized window is restored: restoring a maximized one would make it small.
+            if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
             SDL_RaiseWindow(window_);
         }
         SDL_Event e;
