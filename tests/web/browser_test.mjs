@@ -209,7 +209,30 @@ async function continueLastGame(page) {
   return continued.game.cells;
 }
 
-// ---- Installable and offline (Chromium) ----
+// ---- A phone, installable and offline (Chromium) ----
+
+// A phone's 360 x 640 touch screen with three screen pixels to the page's one: the canvas fills the width
+// at a third scale, nothing scrolls or zooms on a double tap, and the page's help speaks of taps.
+async function onAPhone() {
+  const phone = await newPage({ viewport: { width: 360, height: 640 }, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true });
+  await phone.clock.runFor(TITLE_MOMENT_MS);
+  const box = await phone.locator('#screen').boundingBox();
+  assert.equal((box.width * 3) % PICTURE_WIDTH, 0, `each picture pixel whole screen pixels (${box.width} wide)`);
+  assert.ok(box.width <= 360 && box.width + PICTURE_WIDTH / 3 > 360, `the widest such canvas (${box.width})`);
+  assert.match(await phone.locator('#help').innerText(), /^Tap a ball/, 'the help speaks of taps');
+  for (const [x, y] of [[180, 620], [box.x + box.width / 2, box.y + box.height / 2]]) {
+    await phone.touchscreen.tap(x, y);
+    await phone.clock.runFor(100);
+    await phone.touchscreen.tap(x, y);
+    await phone.clock.runFor(500);
+    const view = await phone.evaluate(() => [visualViewport.scale, scrollX, scrollY,
+      document.scrollingElement.scrollHeight - innerHeight]);
+    assert.deepEqual(view, [1, 0, 0, 0], `a double tap at ${x}, ${y} zoomed or scrolled the page`);
+  }
+  console.log(`ok: on a phone the canvas is ${box.width} pixels wide, nothing zooms or scrolls, the help says tap`);
+}
+
 
 // Stops a server at once, its open connections too.
 function stop(server) {
@@ -528,7 +551,10 @@ try {
   assert.equal((await state(padPage)).screenName, 'Paused Mode', 'the controller unplugged paused the game');
   console.log('ok: a game controller through the Gamepad API plays, pauses, and pauses the game as it goes');
 
-  if (args.browser === 'chromium') await installableAndOffline();
+  if (args.browser === 'chromium') {
+    await onAPhone();
+    await installableAndOffline();
+  }
 
   assert.deepEqual(problems, [], 'the page reported no errors or warnings');
 } catch (error) {

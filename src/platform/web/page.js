@@ -27,7 +27,9 @@ Module.beadranks = (function () {
   // to the page's one.
   function fitCanvas() {
     if (!canvas) return;
-    const room = Math.min(window.innerWidth / canvas.width, (window.innerHeight - 8) / canvas.height);
+    const help = document.getElementById('help');
+    const below = help ? help.offsetHeight + 4 : 0;  // the controls' line under the picture
+    const room = Math.min(window.innerWidth / canvas.width, (window.innerHeight - 8 - below) / canvas.height);
     const density = window.devicePixelRatio || 1;
     const screenPixels = Math.floor(room * density);
     const scale = screenPixels >= 1 ? screenPixels / density : Math.max(room, 0.1);
