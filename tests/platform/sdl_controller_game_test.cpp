@@ -17,6 +17,7 @@
 #include "platform/posix/posix_system.h"
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/virtual_pad.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
 #include "support/scenes.h"
@@ -115,24 +116,14 @@ constexpr uint32_t SETTLE_MS = 250;
 constexpr uint32_t STEP_LIMIT_MS = 15000;
 
 void plug() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-    desc.name = "Test pad";
-    const int index = SDL_JoystickAttachVirtualEx(&desc);
-    driver.pad = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
+    driver.pad = attachVirtualPad();
     if (!driver.pad) driver.stuck = std::string("no virtual controller: ") + SDL_GetError();
 }
 
 void unplug() {
     if (!driver.pad) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(driver.pad);
-    SDL_JoystickClose(driver.pad);
+    detachVirtualPad(driver.pad);
     driver.pad = nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
 }
 
 // The SDL window with the driver at each poll: true (with out) when the driver closes the window.

@@ -12,31 +12,18 @@
 
 #include "platform/key_codes.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/virtual_pad.h"
 
 namespace br::platform {
 namespace {
 
-// A virtual controller as SDL's game controller interface sees a standard one:
-// its buttons and axes in the interface's own order.
+// A virtual controller (virtual_pad.h), pressed through SDL.
 struct VirtualPad {
     SDL_Joystick* joystick = nullptr;
 
-    bool attach() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        joystick = index >= 0 ? SDL_JoystickOpen(index) : nullptr;
-        return joystick != nullptr;
-    }
+    bool attach() { return (joystick = attachVirtualPad()) != nullptr; }
     void detach() {
-        const SDL_JoystickID id = SDL_JoystickInstanceID(joystick);
-        SDL_JoystickClose(joystick);
-        for (int i = 0; i < SDL_NumJoysticks(); ++i)
-            if (SDL_JoystickGetDeviceInstanceID(i) == id) SDL_JoystickDetachVirtual(i);
+        detachVirtualPad(joystick);
         joystick = nullptr;
     }
     void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick, b, down); }
