@@ -25,6 +25,10 @@ BEADRANKS_TEST_PACKAGES=(
   strace valgrind
 )
 
+# The Debian package (scripts/deb.sh): the packaging tools and lintian; apt-get build-dep
+# adds debian/control's Build-Depends. Its test (tests/deb/) reads the manual page with man.
+BEADRANKS_DEB_PACKAGES=(dpkg-dev debhelper lintian man-db desktop-file-utils)
+
 # The web build (scripts/web.sh) and its browser test (scripts/test.sh) add these.
 BEADRANKS_WEB_PACKAGES=(emscripten)
 BEADRANKS_BROWSER_TEST_PACKAGES=(chromium firefox-esr nodejs)

@@ -3,7 +3,8 @@
 # exits non-zero on any failure. Two builds: gcc with warnings as errors, and
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer, which runs the
 # tests again and gives each fuzz target a short run over its seeds. Between
-# them, the web build is made and played in Chromium (tests/web/).
+# them, the Debian package is built, checked by lintian, installed and purged
+# (tests/deb/), and the web build is made and played in Chromium and Firefox (tests/web/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -12,6 +13,10 @@ install_missing_packages "${BEADRANKS_BUILD_PACKAGES[@]}" "${BEADRANKS_TEST_PACK
 cmake --preset test
 cmake --build --preset test
 ctest --preset test
+
+echo "== the Debian package, built, installed, played and purged"
+bash scripts/deb.sh
+bash tests/deb/deb_test.sh build-deb
 
 echo "== the web build, played in a real browser"
 install_missing_packages "${BEADRANKS_BROWSER_TEST_PACKAGES[@]}"
