@@ -9,7 +9,7 @@ set -euo pipefail
 # compositor leaves them to the program (weston's desktop, GNOME).
 BEADRANKS_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  zlib1g-dev libpng-dev libsdl2-dev libdecor-0-plugin-1-cairo
+  zlib1g-dev libpng-dev libsdl2-dev libdecor-0-plugin-1-cairo gettext
 )
 
 # What the test suite adds (scripts/test.sh and the long checks): the unit tests and

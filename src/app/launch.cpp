@@ -16,6 +16,7 @@
 #include "platform/backend.h"
 #include "platform/input_script.h"
 #include "platform/instance.h"
+#include "platform/languages.h"
 #include "platform/wave_output.h"
 #include "platform/window.h"
 
@@ -164,6 +165,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     platform::installBackend(backend);
     setSaveFolder(saveDir.c_str());
     setDataFolder(o.dataDir ? dataDir.c_str() : nullptr);
+    setPreferredLanguages(platform::desktopLanguages().c_str());
     application.quitAtMs = o.quitAtMs;
     application.afterPresent = captureFrames;
     // A timed run's rests end for its captures; a replay rests where the recorded run did.

@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/startup.h"
+#include "base/catalog.h"
 #include "base/file_layer.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
@@ -52,10 +53,10 @@ void takeRequestedScreenshot() {
     if (platform::writePng565(path, reinterpret_cast<const uint16_t*>(picture->pixels), picture->width, picture->height,
                               size_t(picture->width) * 2)) {
         std::fprintf(stderr, "beadranks: screenshot written to %s\n", path);
-        formatText(note, sizeof note, "Screenshot saved:\n%s\n%s", folder, name);
+        formatText(note, sizeof note, tr("Screenshot saved:\n%s\n%s"), folder, name);
     } else {
         std::fprintf(stderr, "beadranks: cannot write %s\n", path);
-        formatText(note, sizeof note, "The screenshot could not be saved in\n%s", folder);
+        formatText(note, sizeof note, tr("The screenshot could not be saved in\n%s"), folder);
     }
     showNotice(note);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/file_layer.h"
 #include "base/host_services.h"
@@ -43,12 +44,25 @@ namespace {
 
 char dataPrefix[PATH_CAPACITY] = "data/";  // in front of each data file's name
 char saveFolderText[PATH_CAPACITY] = "data/";
+char preferredLanguages[256] = "";
 SoundBank soundBank;
 
 // The rules' sounds at the Sound option's volume, and their cross-fade (the
 // level-up) as the screen manager's.
 void playGameSound(int32_t slot, int32_t flags) { playEffect(slot, uint32_t(flags)); }
 void crossFadeGame() { beginTransition(); }
+
+// The catalogs of every language the game has, read now so that the Options
+// screen switches at once; a missing one leaves its language in English.
+void loadLanguages() {
+    for (int language = LANGUAGE_ENGLISH + 1; language < LANGUAGE_COUNT; ++language) {
+        char path[PATH_CAPACITY];
+        formatText(path, sizeof path, "%slocale/%s.mo", dataPrefix, LANGUAGES[language].code);
+        loadCatalogFile(language, path);
+    }
+    setAutomaticLanguage(languageOfList(preferredLanguages));
+    applyLanguageChoice();
+}
 
 // Loads one package; names the file and where it was looked for on failure.
 bool loadPage(uint32_t slot, const char* name) {
@@ -86,6 +100,7 @@ void setDataFolder(const char* folder) {
 }
 
 void setSaveFolder(const char* folder) { strCopy(saveFolderText, sizeof saveFolderText, folder); }
+void setPreferredLanguages(const char* list) { strCopy(preferredLanguages, sizeof preferredLanguages, list); }
 const char* saveFolder() { return saveFolderText; }
 
 void configureGame() {
@@ -108,6 +123,7 @@ void configureGame() {
 
 bool loadStartupData() {
     seedRandom(int32_t(millisecondsSinceStart()));
+    loadLanguages();
     resetHintCounts();
     registerGameHints();
     loadHintCounts();
@@ -175,6 +191,7 @@ namespace {
 const ResetHook moduleReset([] {
     strCopy(dataPrefix, sizeof dataPrefix, "data/");
     strCopy(saveFolderText, sizeof saveFolderText, "data/");
+    preferredLanguages[0] = 0;
 });
 }  // namespace
 

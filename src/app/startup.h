@@ -26,6 +26,9 @@ bool loadStartupData();
 void setDataFolder(const char* folder);
 // Where settings, scores and the saved game go (ending in '/').
 void setSaveFolder(const char* folder);
+// The languages the player asked the desktop or the browser for ("de_DE.UTF-8:fr",
+// "pt-BR,en"), read at start-up: the Options screen's "Automatic".
+void setPreferredLanguages(const char* list);
 const char* saveFolder();
 
 // Registers the screens at start-up: the game's own (registerGameScreens,

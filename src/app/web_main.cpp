@@ -93,6 +93,9 @@ void startGame() {
     platform::installBackend(page->parts);
     setSaveFolder(SAVE_FOLDER);
     setDataFolder(DATA_FOLDER);
+    char languages[256];
+    platform::browserLanguages(languages, sizeof languages);
+    setPreferredLanguages(languages);
     application.message = {};
     if (!initApplication()) {
         const char* reason = startupFailure();

@@ -1,6 +1,7 @@
 // The rules of the board: see board_rules.h.
 #include "game/board_rules.h"
 
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/run_reset.h"
@@ -253,7 +254,7 @@ void spawnBalls(int count) {
         checkLines();
         if (countEmptyCells() < 1) {
             if (game.humanPlaying) gameHooks.deleteSave();  // the example never touches the player's save
-            endGame("Game Over", GAME_END_OVER);
+            endGame(N_("Game Over"), GAME_END_OVER);
             return;
         }
     }

@@ -2,6 +2,7 @@
 #include "gfx/font.h"
 
 #include "base/run_reset.h"
+#include "base/screen_size.h"
 #include "base/tracked_memory.h"
 #include "gfx/draw_flags.h"
 #include "gfx/graphics.h"
@@ -16,6 +17,13 @@ uint32_t configuredCount = DEFAULT_FONT_COUNT;
 Font* fonts = nullptr;
 uint32_t count = 0;
 uint32_t current = 0;
+
+struct Frame {
+    int32_t left, top, right, bottom;
+};
+constexpr Frame WHOLE_SCREEN = {0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+Frame frame = WHOLE_SCREEN;
+void (*textObserver)(const DrawnText&) = nullptr;
 
 Font* currentFont() { return fonts && current < count ? &fonts[current] : nullptr; }
 
@@ -120,11 +128,22 @@ uint16_t lineHeight() {
     return f && f->defined ? f->lineHeight : 0;
 }
 
+void setTextFrame(int32_t left, int32_t top, int32_t right, int32_t bottom) { frame = {left, top, right, bottom}; }
+
+void clearTextFrame() { frame = WHOLE_SCREEN; }
+
+void setTextObserver(void (*observer)(const DrawnText&)) { textObserver = observer; }
+
 void drawText(int32_t x, int32_t y, const char* text, uint8_t flags, uint16_t colour, int16_t alpha) {
     const Font* f = currentFont();
     if (!f || !text || !*text) return;
     uint16_t at = uint16_t(x);
     if (flags & TEXT_CENTRE) at = uint16_t(at - textWidth(text, flags) / 2);
+    if (textObserver) {
+        const int32_t left = signedX(at);
+        textObserver({text, left, y, left + textWidth(text, flags), y + f->lineHeight, frame.left, frame.top,
+                      frame.right, frame.bottom});
+    }
     const uint8_t mode = glyphMode(*f, flags);
     for (; *text; ++text) {
         const uint8_t c = uint8_t(*text);
@@ -194,6 +213,7 @@ namespace {
 const ResetHook moduleReset([] {
     freeFontTable();
     configuredCount = DEFAULT_FONT_COUNT;
+    frame = WHOLE_SCREEN;
 });
 }  // namespace
 

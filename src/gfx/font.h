@@ -56,6 +56,19 @@ uint32_t selectedFont();
 uint16_t textWidth(const char* text, uint8_t flags);
 uint16_t lineHeight();
 void drawText(int32_t x, int32_t y, const char* text, uint8_t flags, uint16_t colour, int16_t alpha);
+// The box the texts drawn next belong in (a button's face, a panel, a column
+// of a page), for the check that every text of every language stays in its
+// place; the whole screen until a caller sets one. Drawing is not affected.
+void setTextFrame(int32_t left, int32_t top, int32_t right, int32_t bottom);
+void clearTextFrame();
+// A line drawText drew: the text, where it went and the frame it belongs in.
+struct DrawnText {
+    const char* text;
+    int32_t left, top, right, bottom;
+    int32_t frameLeft, frameTop, frameRight, frameBottom;
+};
+// Told of every line drawn (nullptr: nobody); the tests' only.
+void setTextObserver(void (*observer)(const DrawnText&));
 // Breaks text into lines no wider than maxWidth (a longer word stands alone)
 // and draws them one line height apart; answers the height used.
 uint16_t drawWrappedText(int32_t x, int32_t y, uint16_t maxWidth, const char* text, uint8_t flags, uint16_t colour,

@@ -1,6 +1,7 @@
 // The Choose Level screen: see choose_level_screen.h.
 #include "screens/choose_level_screen.h"
 
+#include "base/catalog.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
@@ -38,17 +39,20 @@ bool enterChooseLevel(uint8_t) {
     const bool saved = hasSavedGame();
     int32_t top = NEW_GAMES_TOP;
     if (saved) {
-        addButton(CHOOSE_SLOT_CONTINUE, x, int16_t(CONTINUE_TOP * s), WIDE_PIECES, "Continue Last Game", WIDGET_SHOWN);
+        addButton(CHOOSE_SLOT_CONTINUE, x, int16_t(CONTINUE_TOP * s), WIDE_PIECES, tr("Continue Last Game"),
+                  WIDGET_SHOWN);
         setFocus(CHOOSE_SLOT_CONTINUE);
         top = NEW_GAMES_TOP_BELOW_CONTINUE;
     }
-    addButton(CHOOSE_SLOT_EASY, x, int16_t(top * s), WIDE_PIECES, "New Easy Game", WIDGET_SHOWN);
-    addButton(CHOOSE_SLOT_MEDIUM, x, int16_t((top + NEW_GAME_STEP) * s), WIDE_PIECES, "New Medium Game", WIDGET_SHOWN);
-    addButton(CHOOSE_SLOT_HARD, x, int16_t((top + 2 * NEW_GAME_STEP) * s), WIDE_PIECES, "New Hard Game", WIDGET_SHOWN);
-    addButton(CHOOSE_SLOT_EXAMPLE, x, int16_t((top + EXAMPLE_BELOW_EASY) * s), EXAMPLE_PIECES, "Watch Example Game",
+    addButton(CHOOSE_SLOT_EASY, x, int16_t(top * s), WIDE_PIECES, tr("New Easy Game"), WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_MEDIUM, x, int16_t((top + NEW_GAME_STEP) * s), WIDE_PIECES, tr("New Medium Game"),
+              WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_HARD, x, int16_t((top + 2 * NEW_GAME_STEP) * s), WIDE_PIECES, tr("New Hard Game"),
+              WIDGET_SHOWN);
+    addButton(CHOOSE_SLOT_EXAMPLE, x, int16_t((top + EXAMPLE_BELOW_EASY) * s), EXAMPLE_PIECES, tr("Watch Example Game"),
               WIDGET_SHOWN);
     if (!saved) setFocus(CHOOSE_SLOT_MEDIUM);
-    addButton(CHOOSE_SLOT_BACK, x, int16_t(screenManager.layoutHeight - BACK_RISE * s), BACK_PIECES, "Back",
+    addButton(CHOOSE_SLOT_BACK, x, int16_t(screenManager.layoutHeight - BACK_RISE * s), BACK_PIECES, tr("Back"),
               WIDGET_SHOWN);
     setBackWidget(CHOOSE_SLOT_BACK);
     return true;
@@ -56,7 +60,7 @@ bool enterChooseLevel(uint8_t) {
 
 void runChooseLevel() {
     drawBackdrop();
-    drawText(screenManager.layoutWidth / 2, HEADING_TOP * screenManager.layoutScale, "Play a Game",
+    drawText(screenManager.layoutWidth / 2, HEADING_TOP * screenManager.layoutScale, tr("Play a Game"),
              TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
 
     const int slot = takeWidgetSelection();

@@ -1,6 +1,7 @@
 // The GameOver screen: see game_over_screen.h.
 #include "screens/game_over_screen.h"
 
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/json_text.h"
 #include "base/run_reset.h"
@@ -82,8 +83,8 @@ void runNameEntry() {
     drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
     if (!readTypedText(playerName, PLAYER_NAME_LENGTH)) enterResult();
 
-    drawText(w / 2, CONGRATULATION_Y * s, "Well done! A new High Score!", SHADOWED_CENTRE, colourWhite(), -1);
-    drawText(w / 2, PROMPT_Y * s, "Type in your name...", SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, CONGRATULATION_Y * s, tr("Well done! A new High Score!"), SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, PROMPT_Y * s, tr("Type in your name..."), SHADOWED_CENTRE, colourWhite(), -1);
     // The caret blinks once a second and leaves a full name alone.
     int32_t length = 0;
     while (playerName[length]) ++length;
@@ -103,8 +104,8 @@ void runChoice() {
     // Added after drawing, every frame: they show from the frame after the name entry.
     const bool first = !widgetAt(GAME_OVER_END)->active;
     const int16_t y = int16_t(h - BUTTON_RISE * s);
-    addButton(GAME_OVER_RESTART, int16_t(w / 2 - BUTTON_SPREAD * s), y, BUTTON_PIECES, "Restart", WIDGET_SHOWN);
-    addButton(GAME_OVER_END, int16_t(w / 2 + BUTTON_SPREAD * s), y, BUTTON_PIECES, "End", WIDGET_SHOWN);
+    addButton(GAME_OVER_RESTART, int16_t(w / 2 - BUTTON_SPREAD * s), y, BUTTON_PIECES, tr("Restart"), WIDGET_SHOWN);
+    addButton(GAME_OVER_END, int16_t(w / 2 + BUTTON_SPREAD * s), y, BUTTON_PIECES, tr("End"), WIDGET_SHOWN);
     if (first) setFocus(GAME_OVER_END);  // once: keyboard play moves it on from there
 
     const InputEvent event = popStylusEvent();
@@ -139,14 +140,14 @@ void runGameOver() {
     drawBackdrop();
     drawPanel(PANEL_COLUMNS, PANEL_ROWS, makeColour(40, 10, 20), 0);
     drawLogo();
-    drawText(w / 2, MESSAGE_Y * s, game.endMessage, SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, MESSAGE_Y * s, tr(game.endMessage), SHADOWED_CENTRE, colourWhite(), -1);
     int32_t y = MESSAGE_Y * s + RESULTS_GAP * s;
     char line[32];
-    formatText(line, sizeof line, "Score: %d", int(game.score));
+    formatText(line, sizeof line, tr("Score: %d"), int(game.score));
     drawCentredLine(y, line);
-    formatText(line, sizeof line, "Level: %d", int(game.level));
+    formatText(line, sizeof line, tr("Level: %d"), int(game.level));
     drawCentredLine(y, line);
-    formatText(line, sizeof line, "Lines: %d", int(game.lines));
+    formatText(line, sizeof line, tr("Lines: %d"), int(game.lines));
     drawCentredLine(y, line);
 
     if (newHighScore)

@@ -2,6 +2,7 @@
 // keep lives in the game record (game_state.h).
 #include "screens/game_screens.h"
 
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/strings.h"
@@ -89,7 +90,7 @@ void clearOneBall() {
 bool showEnd() {
     clearOneBall();
     drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, makeColour(40, 10, 20), 0);
-    drawCentredText(TEXT_LINE_Y, game.endMessage);
+    drawCentredText(TEXT_LINE_Y, tr(game.endMessage));
     if (millisecondsSinceStart() <= game.endTime + END_MESSAGE_MS) return false;
     if (!game.humanPlaying) {
         game.humanPlaying = 1;
@@ -107,7 +108,7 @@ bool showEnd() {
 // The example's tap test and its decisions, with no action pending.
 void decideExample() {
     const InputEvent tap = popStylusEvent();
-    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) endGame("Example Ended", GAME_END_OVER);
+    if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) endGame(N_("Example Ended"), GAME_END_OVER);
     const uint32_t now = millisecondsSinceStart();
     if (int64_t(now) - int64_t(game.lastPlanTime) > game.exampleDelay) {
         planExampleAction();
@@ -124,7 +125,8 @@ void applyPendingAction() {
             dropSelection();
         else
             actOnCell(game.actionCol, game.actionRow);
-        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT) endGame("Enough Example!", GAME_END_OVER);
+        if (!game.humanPlaying && ++game.exampleMoves > EXAMPLE_MOVE_LIMIT)
+            endGame(N_("Enough Example!"), GAME_END_OVER);
     }
     game.pendingAction = ACTION_NONE;
 }
@@ -302,14 +304,14 @@ void gameIntroFrame() {
             drawPanel(NARROW_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
             char line[32];
             if (game.introCountdown == INTRO_STEPS)
-                strCopy(line, sizeof line, "Get Ready...");
+                strCopy(line, sizeof line, tr("Get Ready..."));
             else
-                formatText(line, sizeof line, "Get Ready... %d", game.introCountdown);
+                formatText(line, sizeof line, tr("Get Ready... %d"), game.introCountdown);
             drawCentredText(TEXT_LINE_Y, line);
         } else {
             drawPanel(WIDE_PANEL_COLS, PANEL_ROWS, colourBlack(), 0);
-            drawCentredText(UPPER_LINE_Y, "Tap screen to end the");
-            drawCentredText(LOWER_LINE_Y, "example game at any time...");
+            drawCentredText(UPPER_LINE_Y, tr("Tap screen to end the"));
+            drawCentredText(LOWER_LINE_Y, tr("example game at any time..."));
             step = EXAMPLE_INTRO_STEP_MS;
         }
         const uint32_t now = millisecondsSinceStart();

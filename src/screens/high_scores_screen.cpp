@@ -1,6 +1,7 @@
 // The High Scores screen: see high_scores_screen.h.
 #include "screens/high_scores_screen.h"
 
+#include "base/catalog.h"
 #include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
@@ -57,8 +58,8 @@ void drawConfirmation() {
     const uint16_t tint = makeColour(80, 20, 20);
     drawPanel(OUTER_COLUMNS, OUTER_ROWS, tint, PANEL_LIFT);
     drawPanel(INNER_COLUMNS, INNER_ROWS, tint, PANEL_LIFT);
-    drawText(w / 2, QUESTION_Y, "Reset All High Scores", SHADOWED_CENTRE, colourWhite(), -1);
-    drawText(w / 2, SURE_Y, "Are you sure?", SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, QUESTION_Y, tr("Reset All High Scores"), SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, SURE_Y, tr("Are you sure?"), SHADOWED_CENTRE, colourWhite(), -1);
 }
 
 }  // namespace
@@ -67,10 +68,12 @@ bool enterHighScores(uint8_t) {
     const int16_t w = screenManager.layoutWidth, h = screenManager.layoutHeight, s = screenManager.layoutScale;
     confirmReset = false;
     const int16_t foot = int16_t(h - BUTTON_RISE * s);
-    addButton(HIGH_SCORES_SLOT_RESET, int16_t(w / 2 + RESET_SHIFT), foot, RESET_PIECES, "Reset Scores", NORMAL);
-    addButton(HIGH_SCORES_SLOT_BACK, int16_t(w / 2 - BACK_SHIFT), foot, BUTTON_PIECES, "Back", NORMAL);
-    addButton(HIGH_SCORES_SLOT_YES, int16_t(w / 2 - ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, "Yes", NORMAL);
-    addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, "No!", NORMAL);
+    addButton(HIGH_SCORES_SLOT_RESET, int16_t(w / 2 + RESET_SHIFT), foot, RESET_PIECES, tr("Reset Scores"), NORMAL);
+    addButton(HIGH_SCORES_SLOT_BACK, int16_t(w / 2 - BACK_SHIFT), foot, BUTTON_PIECES, tr("Back"), NORMAL);
+    addButton(HIGH_SCORES_SLOT_YES, int16_t(w / 2 - ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, tr("Yes"),
+              NORMAL);
+    addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, tr("No!"),
+              NORMAL);
     setFocus(HIGH_SCORES_SLOT_BACK);
     return true;
 }
@@ -84,7 +87,7 @@ void runHighScores() {
     setBackWidget(confirmReset ? HIGH_SCORES_SLOT_NO : HIGH_SCORES_SLOT_BACK);  // Escape: "No!" while asking
 
     drawBackdrop();
-    drawText(w / 2, HEADING_Y * s, "BeadRanks High Scores", SHADOWED_CENTRE, colourWhite(), -1);
+    drawText(w / 2, HEADING_Y * s, tr("BeadRanks High Scores"), SHADOWED_CENTRE, colourWhite(), -1);
     drawList();
     if (confirmReset) drawConfirmation();
 

@@ -3,8 +3,10 @@
 
 #include <cstdio>
 
+#include "base/catalog.h"
 #include "base/json_text.h"
 #include "base/run_reset.h"
+#include "base/strings.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
 #include "game/example_player.h"
@@ -56,8 +58,12 @@ constexpr int32_t KEY_HELP_TOP = 204;
 constexpr int32_t PAD_HELP_TOP = 238;
 constexpr int8_t RUN_COLOUR = 1;
 
-void paragraph(int32_t x, int32_t y, int32_t width, const char* text) {
+// A paragraph wrapped in its column, which ends at bottom: where the next
+// paragraph, picture or the buttons begin.
+void paragraph(int32_t x, int32_t y, int32_t width, int32_t bottom, const char* text) {
+    setTextFrame(x, y, x + width, bottom);
     drawWrappedText(x, y, uint16_t(width), text, PARAGRAPH_FLAGS, colourWhite(), -1);
+    clearTextFrame();
 }
 
 void ball(int colour, int32_t x, int32_t y) {
@@ -66,13 +72,14 @@ void ball(int colour, int32_t x, int32_t y) {
 
 void drawPage(int page) {
     const int32_t w = screenManager.layoutWidth;
+    const int32_t foot = screenManager.layoutHeight - FOOT_RISE * screenManager.layoutScale;  // the buttons' top
     switch (page) {
         case 0:
-            paragraph(10, 80, 100,
-                      "You can move one ball at a time. Try to create lines of 5 or more balls of the same color.");
-            paragraph(10, 210, 220,
-                      "The lines can go in any direction including diagonals. When a line is formed, the balls are "
-                      "removed!");
+            paragraph(10, 80, 100, 210,
+                      tr("You can move one ball at a time. Try to create lines of 5 or more balls of the same color."));
+            paragraph(10, 210, 220, foot,
+                      tr("The lines can go in any direction including diagonals. When a line is formed, the balls are "
+                         "removed!"));
             drawSpritePart(SPRITE_DESKTOP, INSTRUCTION_PICTURE.x, INSTRUCTION_PICTURE.y, INSTRUCTION_PICTURE.w,
                            INSTRUCTION_PICTURE.h, w / 2 + PICTURE_RIGHT_OF_CENTRE + PICTURE_SHADOW,
                            PICTURE_TOP + PICTURE_SHADOW, DRAW_OPAQUE | DRAW_TINT, colourBlack(), -1);
@@ -81,32 +88,35 @@ void drawPage(int page) {
                            colourWhite(), -1);
             break;
         case 1:
-            paragraph(12, 65, w - 24,
-                      "Each time you move one ball, new balls will appear on the game board. You must create lines to "
-                      "stop the board filling up!");
-            paragraph(12, 140, w - 24,
-                      "As you move through the game levels, new ball colors will be introduced and more balls appear "
-                      "on the board each turn.");
+            paragraph(
+                12, 65, w - 24, 140,
+                tr("Each time you move one ball, new balls will appear on the game board. You must create lines to "
+                   "stop the board filling up!"));
+            paragraph(
+                12, 140, w - 24, ZIGZAG_TOP,
+                tr("As you move through the game levels, new ball colors will be introduced and more balls appear "
+                   "on the board each turn."));
             for (int k = 0; k < BALL_COLOURS; ++k)
                 ball(k, w / 2 + ZIGZAG_STEP * k - ZIGZAG_LEFT, ZIGZAG_TOP + ZIGZAG_DROP * (k % 2));
             break;
         case 2:
-            paragraph(36, 65, w - 72,
-                      "Make use of the Joker Balls to make up your lines. Joker Balls can be used in place of any "
-                      "other colored ball.");
+            paragraph(36, 65, w - 72, RUN_TOP,
+                      tr("Make use of the Joker Balls to make up your lines. Joker Balls can be used in place of any "
+                         "other colored ball."));
             for (int k = 0; k < RUN_LENGTH; ++k) ball(RUN_COLOUR, w / 2 + RUN_STEP * k - RUN_LEFT, RUN_TOP);
             ball(COLOUR_JOKER, w / 2 + JOKER_RIGHT_OF_CENTRE, RUN_TOP);
             break;
         case 3:
-            paragraph(12, 72, w - 24, "Stop the board from filling up and try to reach Level 10!");
-            paragraph(12, 116, w - 24,
-                      "This game feels quite hard at first but you will improve with every game. It just takes a "
-                      "little practice! Also remember there is no penalty for taking your time, so just relax and "
-                      "enjoy!");
+            paragraph(12, 72, w - 24, 116, tr("Stop the board from filling up and try to reach Level 10!"));
+            paragraph(12, 116, w - 24, KEY_HELP_TOP,
+                      tr("This game feels quite hard at first but you will improve with every game. It just takes a "
+                         "little practice! Also remember there is no penalty for taking your time, so just relax and "
+                         "enjoy!"));
             // The desktop's keys and a game controller's buttons, for playing without a mouse.
-            paragraph(12, KEY_HELP_TOP, w - 24,
-                      "Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo");
-            paragraph(12, PAD_HELP_TOP, w - 24, "Controller: A pick and place, B back, X undo, Y menu, Start pause");
+            paragraph(12, KEY_HELP_TOP, w - 24, PAD_HELP_TOP,
+                      tr("Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo"));
+            paragraph(12, PAD_HELP_TOP, w - 24, foot,
+                      tr("Controller: A pick and place, B back, X undo, Y menu, Start pause"));
             break;
         default: break;
     }
@@ -140,18 +150,18 @@ bool enterInstructions(uint8_t) {
               WIDGET_SHOWN);
     setFocus(INSTRUCTIONS_SLOT_NEXT);
     addButton(INSTRUCTIONS_SLOT_BACK, int16_t(w / 2 + BACK_RIGHT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
-              BACK_PIECES, "Back", WIDGET_SHOWN);
+              BACK_PIECES, tr("Back"), WIDGET_SHOWN);
     setBackWidget(INSTRUCTIONS_SLOT_BACK);
     addButton(INSTRUCTIONS_SLOT_EXAMPLE, int16_t(w / 2 - EXAMPLE_LEFT_OF_CENTRE * s), int16_t(h - FOOT_RISE * s),
-              EXAMPLE_PIECES, "Watch Example", WIDGET_SHOWN);
+              EXAMPLE_PIECES, tr("Watch Example"), WIDGET_SHOWN);
     instructionPage = 0;
     return true;
 }
 
 void runInstructions() {
     drawBackdrop();
-    char heading[32];
-    std::snprintf(heading, sizeof heading, "Instructions (%d/%d)", instructionPage + 1, INSTRUCTION_PAGES);
+    char heading[64];
+    formatText(heading, sizeof heading, tr("Instructions (%d/%d)"), instructionPage + 1, INSTRUCTION_PAGES);
     drawText(screenManager.layoutWidth / 2, HEADING_TOP * screenManager.layoutScale, heading, TEXT_CENTRE | TEXT_SHADOW,
              colourWhite(), -1);
     drawPage(instructionPage);

@@ -3,6 +3,7 @@
 // game record.
 #include "screens/pause_screens.h"
 
+#include "base/catalog.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -29,7 +30,7 @@ constexpr int32_t MENU_PANEL_ROWS = 11;
 constexpr int32_t PAUSE_TEXT_RISE = 8;  // above the middle of the screen
 constexpr int32_t MENU_HEADING_RISE = 68;
 constexpr int16_t BUTTON_PIECES = 6;
-constexpr char SAVE_FAILED_NOTICE[] = "The game could not be saved.\nPlay on, and try again later.";
+constexpr char SAVE_FAILED_NOTICE[] = N_("The game could not be saved.\nPlay on, and try again later.");
 
 // The menu's buttons from top to bottom, their tops measured from the middle
 // of the screen.
@@ -39,8 +40,9 @@ struct MenuButton {
     const char* label;
 };
 constexpr MenuButton MENU_BUTTONS[] = {
-    {MENU_SLOT_CONTINUE, -50, "Continue"}, {MENU_SLOT_SAVE, -26, "Save"}, {MENU_SLOT_OPTIONS, -2, "Options"},
-    {MENU_SLOT_RESTART, 22, "Restart"},    {MENU_SLOT_QUIT, 46, "Quit"},
+    {MENU_SLOT_CONTINUE, -50, N_("Continue")}, {MENU_SLOT_SAVE, -26, N_("Save")},
+    {MENU_SLOT_OPTIONS, -2, N_("Options")},    {MENU_SLOT_RESTART, 22, N_("Restart")},
+    {MENU_SLOT_QUIT, 46, N_("Quit")},
 };
 
 uint16_t panelTint() { return makeColour(40, 10, 20); }
@@ -56,7 +58,7 @@ void addMenuButtons() {
         // Saving is the player's: the example game cannot be saved.
         const uint8_t state = b.slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
                                                                              : uint8_t(WIDGET_SHOWN);
-        addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, b.label, state);
+        addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, tr(b.label), state);
     }
     setFocus(MENU_SLOT_CONTINUE);
 }
@@ -99,20 +101,20 @@ void runPaused() {
     const InputEvent tap = popStylusEvent();
     if (tap.type == EVENT_RELEASE && tap.code == POINTER_STYLUS) switchScreen(SCREEN_PAUSED, 0, SWITCH_IF_ACCEPTED);
     drawPanel(PANEL_COLS, PAUSE_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(screenManager.layoutHeight / 2 - PAUSE_TEXT_RISE * screenManager.layoutScale, "Game Paused...");
+    drawCentredText(screenManager.layoutHeight / 2 - PAUSE_TEXT_RISE * screenManager.layoutScale, tr("Game Paused..."));
 }
 
 void runInGameMenu() {
     handleGameKeys();
     drawBoard();
     drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, "Game Menu");
+    drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, tr("Game Menu"));
     switch (takeWidgetSelection()) {
         case MENU_SLOT_CONTINUE: resumeFromMenu(); break;
         case MENU_SLOT_QUIT:
             resumeFromMenu();
             deleteSavedGame();  // nothing is left to continue
-            endGame("Quit Game", GAME_END_OVER);
+            endGame(N_("Quit Game"), GAME_END_OVER);
             break;
         case MENU_SLOT_SAVE:
             resumeFromMenu();
@@ -120,9 +122,9 @@ void runInGameMenu() {
             // (the file layer names the file on standard error), and the game
             // plays on: ending it under "Game Saved" would lose it.
             if (saveGame())
-                endGame("Game Saved", GAME_END_SAVED);
+                endGame(N_("Game Saved"), GAME_END_SAVED);
             else
-                showNotice(SAVE_FAILED_NOTICE);
+                showNotice(tr(SAVE_FAILED_NOTICE));
             break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.

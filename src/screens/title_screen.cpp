@@ -1,6 +1,7 @@
 // The Title screen: see title_screen.h.
 #include "screens/title_screen.h"
 
+#include "base/catalog.h"
 #include "content/sprite_slots.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
@@ -20,9 +21,9 @@
 namespace br {
 
 const TitleMenuRow TITLE_MENU[TITLE_MENU_ROWS] = {
-    {"Play Game", TITLE_PLAY_GAME, 1}, {"High Scores", TITLE_HIGH_SCORES, 1},
-    {"Options", TITLE_OPTIONS, 1},     {"Instructions", TITLE_INSTRUCTIONS, 1},
-    {"Exit", TITLE_EXIT, 1},
+    {N_("Play Game"), TITLE_PLAY_GAME, 1}, {N_("High Scores"), TITLE_HIGH_SCORES, 1},
+    {N_("Options"), TITLE_OPTIONS, 1},     {N_("Instructions"), TITLE_INSTRUCTIONS, 1},
+    {N_("Exit"), TITLE_EXIT, 1},
 };
 
 namespace {
@@ -47,9 +48,9 @@ constexpr int32_t SKIP_DROP = 15;
 void closeWindow() { platform::windowSystem().postMessage({platform::MessageType::Close, 0, 0, 0}); }
 
 void addExampleOffer(int16_t w, int16_t h, int16_t s) {
-    addButton(TITLE_SLOT_WATCH_EXAMPLE, int16_t(w / 2), int16_t(h / 2 - WATCH_RISE * s), WATCH_PIECES, "Watch Example",
-              WIDGET_SHOWN);
-    addButton(TITLE_SLOT_SKIP_EXAMPLE, int16_t(w / 2), int16_t(h / 2 + SKIP_DROP * s), SKIP_PIECES, "Skip Example",
+    addButton(TITLE_SLOT_WATCH_EXAMPLE, int16_t(w / 2), int16_t(h / 2 - WATCH_RISE * s), WATCH_PIECES,
+              tr("Watch Example"), WIDGET_SHOWN);
+    addButton(TITLE_SLOT_SKIP_EXAMPLE, int16_t(w / 2), int16_t(h / 2 + SKIP_DROP * s), SKIP_PIECES, tr("Skip Example"),
               WIDGET_SHOWN);
 }
 
@@ -62,7 +63,7 @@ void addMenu(int16_t w, int16_t h) {
     for (int slot = 0; slot < TITLE_MENU_ROWS; ++slot) {
         const TitleMenuRow& row = TITLE_MENU[slot];
         if (!row.enabled) continue;
-        addButton(slot, int16_t(w / 2), int16_t(y), MENU_PIECES, row.label, WIDGET_SHOWN);
+        addButton(slot, int16_t(w / 2), int16_t(y), MENU_PIECES, tr(row.label), WIDGET_SHOWN);
         if (row.action == TITLE_PLAY_GAME) setFocus(slot);
         y += step;
     }

@@ -1,6 +1,7 @@
 // The hint registry: see hints.h.
 #include "stage/hints.h"
 
+#include "base/catalog.h"
 #include "base/run_reset.h"
 #include "base/settings_store.h"
 #include "base/strings.h"
@@ -80,14 +81,14 @@ int32_t applyHintMode(int32_t mode) {
 }
 
 void registerGameHints() {
-    registerHint(HINT_GREAT, "Great!", 100);
-    registerHint(HINT_ESCAPE_MENU, "Press Escape key for in-game menu.", 3);
-    registerHint(HINT_PAUSE, "Press 'P' to pause game at any time.", 3);
-    registerHint(HINT_UNDO, "Backspace can be used to Undo a move.", 3);
-    registerHint(HINT_NEW_HIGH_SCORE, "This is a new High Score!", 255);
-    registerHint(HINT_GOOD_SCORE, "This is a Good Score so far!", 255);
-    registerHint(HINT_DRAGGING, "Move balls by dragging them with the mouse.", 3);
-    registerHint(HINT_LINES_OF_FIVE, "Try to make lines of 5 of a single color.", 3);
+    registerHint(HINT_GREAT, N_("Great!"), 100);
+    registerHint(HINT_ESCAPE_MENU, N_("Press Escape key for in-game menu."), 3);
+    registerHint(HINT_PAUSE, N_("Press 'P' to pause game at any time."), 3);
+    registerHint(HINT_UNDO, N_("Backspace can be used to Undo a move."), 3);
+    registerHint(HINT_NEW_HIGH_SCORE, N_("This is a new High Score!"), 255);
+    registerHint(HINT_GOOD_SCORE, N_("This is a Good Score so far!"), 255);
+    registerHint(HINT_DRAGGING, N_("Move balls by dragging them with the mouse."), 3);
+    registerHint(HINT_LINES_OF_FIVE, N_("Try to make lines of 5 of a single color."), 3);
 }
 
 void releaseHints() {

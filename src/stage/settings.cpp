@@ -1,6 +1,7 @@
 // The game's settings and their keys: see settings.h.
 #include "stage/settings.h"
 
+#include "base/catalog.h"
 #include "base/file_layer.h"
 #include "base/run_reset.h"
 #include "base/settings_store.h"
@@ -10,11 +11,11 @@
 namespace br {
 
 const char OPTION_NAMES[OPTION_COUNT][OPTION_VALUE_SLOTS][OPTION_NAME_SIZE] = {
-    {"Window Mode", "Fullscreen", "", "", ""},
-    {"Loud", "Normal", "Lower", "Quiet", "Off"},
-    {"Full", "Reduced", "", "", ""},
-    {"Plain", "Shapes", "", "", ""},
-    {"Show All", "Auto Hints", "Reset Hints", "Off", ""},
+    {N_("Window Mode"), N_("Fullscreen"), "", "", ""},
+    {N_("Loud"), N_("Normal"), N_("Lower"), N_("Quiet"), N_("Off")},
+    {N_("Full"), N_("Reduced"), "", "", ""},
+    {N_("Plain"), N_("Shapes"), "", "", ""},
+    {N_("Show All"), N_("Auto Hints"), N_("Reset Hints"), N_("Off"), ""},
 };
 
 const char* const OPTION_KEYS[OPTION_COUNT] = {"ScreenMode", "SoundVolume", "EffectsLevel", "BallsType", "ShowHints"};
@@ -23,6 +24,8 @@ namespace {
 constexpr int32_t OPTION_START_VALUES[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
 constexpr char PLAYS_KEY[] = "Plays";
 constexpr char NAME_KEY[] = "LastNameEntry";
+// Written once a language has been chosen, so that files of players who never chose one stay as they were.
+constexpr char LANGUAGE_KEY[] = "Language";
 // Volume percent of each Sound option value; the values after Quiet play nothing.
 constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};
 }  // namespace
@@ -30,6 +33,7 @@ constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};
 int32_t optionValue[OPTION_COUNT] = {0, SOUND_NORMAL, 0, BALLS_SHAPES, HINTS_SHOW_ALL};
 char playerName[PLAYER_NAME_SIZE] = "";
 int32_t launchCount = 1;
+char languageChoice[LANGUAGE_CODE_SIZE] = "";
 
 const char* storedPlayerName() {
     const char* name = getSetting(NAME_KEY);
@@ -40,6 +44,7 @@ void resetSettingsValues() {
     for (int i = 0; i < OPTION_COUNT; ++i) optionValue[i] = OPTION_START_VALUES[i];
     playerName[0] = 0;
     launchCount = 1;
+    languageChoice[0] = 0;
 }
 
 void loadSettings() {
@@ -63,6 +68,14 @@ void loadSettings() {
     if (const char* name = getSetting(NAME_KEY)) strCopy(playerName, sizeof playerName, name);
     launchCount = getSettingInt(PLAYS_KEY);
     if (launchCount < 1) launchCount = 1;
+    // A code the game has no catalog for (edited by hand, or from a later version) means Automatic.
+    const char* language = getSetting(LANGUAGE_KEY);
+    strCopy(languageChoice, sizeof languageChoice, languageOfCode(language) >= 0 ? language : "");
+}
+
+void applyLanguageChoice() {
+    const int chosen = languageOfCode(languageChoice);
+    useLanguage(chosen >= 0 ? chosen : automaticLanguage());
 }
 
 bool saveSettings() {
@@ -72,6 +85,7 @@ bool saveSettings() {
     }
     setSettingInt(PLAYS_KEY, launchCount);
     if (playerName[0]) setSetting(NAME_KEY, playerName);
+    if (languageChoice[0] || getSetting(LANGUAGE_KEY)) setSetting(LANGUAGE_KEY, languageChoice);
     return saveSettingsFile(SETTINGS_FILE, OPEN_WRITE | OPEN_IN_WRITE_FOLDER);
 }
 

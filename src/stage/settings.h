@@ -1,5 +1,5 @@
-// The game's remembered choices: the five options, the name last typed for a
-// high score and the launch count, kept in the settings store and the file
+// The game's remembered choices: the five options, the language, the name last
+// typed for a high score and the launch count, kept in the settings store and the file
 // "config.xml" in the write folder. Options are stored by value name, never by
 // index.
 #pragma once
@@ -31,6 +31,12 @@ extern char playerName[PLAYER_NAME_SIZE];
 // The name kept in the settings file (as loaded or last saved); empty when none.
 const char* storedPlayerName();
 extern int32_t launchCount;
+// The language chosen on the Options screen: a code of LANGUAGES (base/catalog.h),
+// or empty for "Automatic", the desktop's or the browser's.
+constexpr int LANGUAGE_CODE_SIZE = 8;
+extern char languageChoice[LANGUAGE_CODE_SIZE];
+// Shows the texts in the chosen language (or the automatic one).
+void applyLanguageChoice();
 
 constexpr char SETTINGS_FILE[] = "config.xml";
 

@@ -1,6 +1,7 @@
 // The hint banner: see hint_banner.h.
 #include "ui/hint_banner.h"
 
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/run_reset.h"
 #include "gfx/font.h"
@@ -46,14 +47,17 @@ void drawHintBanner() {
         shownAt = now;
     }
     wakeAt(shownAt + HINT_BANNER_MS);  // then it goes, and the next one waiting shows
-    const char* text = hints[current].text;
+    const char* text = tr(hints[current].text);
     const uint16_t width = uint16_t(BANNER_COLS * PANEL_PIECE_SIZE - 2 * TEXT_MARGIN);
     const int32_t left = BANNER_LEFT + TEXT_MARGIN;  // the wrapped lines are centred in the box from here
     const int32_t textHeight = drawWrappedText(left, 0, width, text, TEXT_CENTRE | TEXT_MEASURE, 0, -1);
     const int32_t rows = (textHeight + 2 * TEXT_TOP_MARGIN + PANEL_PIECE_SIZE - 1) / PANEL_PIECE_SIZE;
     drawPanelPieces(BANNER_LEFT, BANNER_TOP, BANNER_COLS, rows, makeColour(20, 30, 60));
     const int32_t top = BANNER_TOP + (rows * PANEL_PIECE_SIZE - textHeight) / 2;
+    setTextFrame(BANNER_LEFT, BANNER_TOP, BANNER_LEFT + BANNER_COLS * PANEL_PIECE_SIZE,
+                 BANNER_TOP + rows * PANEL_PIECE_SIZE);
     drawWrappedText(left, top, width, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    clearTextFrame();
 }
 
 void dropHintBanner() { current = -1; }

@@ -81,7 +81,9 @@ void drawNotice() {
     const int32_t panelTop = NOTICE_BOTTOM - rows * PANEL_PIECE_SIZE;
     for (int layer = 0; layer < PANEL_LAYERS; ++layer)
         drawPanelPieces(NOTICE_LEFT, panelTop, NOTICE_COLS, rows, makeColour(20, 30, 60));
+    setTextFrame(NOTICE_LEFT, panelTop, NOTICE_LEFT + NOTICE_COLS * PANEL_PIECE_SIZE, NOTICE_BOTTOM);
     drawLines(panelTop + (rows * PANEL_PIECE_SIZE - textHeight) / 2, TEXT_CENTRE | TEXT_SHADOW);
+    clearTextFrame();
 }
 
 const char* noticeOnShow() { return text; }

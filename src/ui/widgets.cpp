@@ -115,6 +115,14 @@ int32_t labelY(const UiWidget& w, const PieceRow& row, int32_t o) {
     return w.y + (row.pieceHeight - lineHeight()) / 2 + screenManager.layoutScale * o;
 }
 
+// A label belongs on its widget's face, clear of the rounded ends.
+constexpr int32_t LABEL_INSET = 3;
+void frameLabel(const UiWidget& w, const PieceRow& row, int32_t o) {
+    const int32_t shift = screenManager.layoutScale * o;
+    setTextFrame(row.left + LABEL_INSET + shift, w.y + shift,
+                 row.left + w.pieces * row.pieceWidth - LABEL_INSET + shift, w.y + row.pieceHeight + shift);
+}
+
 bool drawButton(int slot) {
     const UiWidget& w = widgets[slot];
     PieceRow row;
@@ -131,8 +139,10 @@ bool drawButton(int slot) {
     } else {
         drawRaisedPieces(w, row, o, 3, focused && navigating());
     }
+    frameLabel(w, row, o);
     drawText(w.x + s * o, labelY(w, row, o), w.text, disabled ? TEXT_CENTRE | TEXT_BLEND : TEXT_CENTRE | TEXT_SHADOW,
              colourWhite(), -1);
+    clearTextFrame();
     return lit;
 }
 
@@ -146,8 +156,10 @@ bool drawTextField(int slot) {
     drawRaisedPieces(w, row, o, 5, false);
     const uint32_t previousFont = selectedFont();
     if (w.font != previousFont) selectFont(w.font);
+    frameLabel(w, row, o);
     drawText(w.x + screenManager.layoutScale * o, labelY(w, row, o), w.text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(),
              -1);
+    clearTextFrame();
     if (w.font != previousFont) selectFont(previousFont);
     return lit;
 }

@@ -21,6 +21,7 @@ expected=$(
   printf '%s\n' "$bindir/beadranks" "$datadir/applications/beadranks.desktop" "$datadir/metainfo/$id.metainfo.xml" \
     "$mandir/man6/beadranks.6"
   for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra; do echo "$datadir/beadranks/data/$f"; done
+  grep -v '^#' "$source_dir/po/LINGUAS" | sed "s|.*|$datadir/beadranks/data/locale/&.mo|"
   (cd "$build/icons" && find hicolor -name beadranks.png | sed "s|^|$datadir/icons/|")
 )
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)

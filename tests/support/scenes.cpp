@@ -2,6 +2,7 @@
 #include "support/scenes.h"
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/command_line.h"
 #include "app/launch.h"
@@ -84,6 +85,67 @@ int runHeadless(const fs::path& saveFolder, const char* dataDir, std::vector<std
         return 2;
     }
     return launchGame(options, {nullptr, platform::makeHeadlessBackend});
+}
+
+std::vector<TourRun> everyScreenTour() {
+    return {
+        {true, nullptr, "2000 close\n", {{1500, "title-first-launch"}}},
+        {true, nullptr, "500 tap 120 150\n9000 close\n", {{8000, "example-game"}}},
+        {false,
+         nullptr,
+         // Title, Choose Level, the intro, the game, pause (P), the menu
+         // (Escape), Options from the menu and back, Quit with its message
+         // and the results it leads to.
+         "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
+         "10700 tap 120 290\n11600 tap 120 216\n16000 close\n",
+         {{1500, "title"},
+          {3000, "choose-level"},
+          {3700, "game-intro"},
+          {6000, "in-game"},
+          {7200, "pause"},
+          {9000, "in-game-menu"},
+          {10500, "options"},
+          {12500, "quit-game"},
+          {15500, "results"}}},
+        {false,
+         nullptr,
+         // High Scores with the reset's confirmation (then No! and Back); the
+         // four instruction pages.
+         "1200 tap 120 142\n2600 tap 165 297\n4000 tap 165 170\n5000 tap 70 297\n6400 tap 120 210\n"
+         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12500 close\n",
+         {{2400, "high-scores"},
+          {3800, "reset-scores"},
+          {7600, "instructions-1"},
+          {9000, "instructions-2"},
+          {10400, "instructions-3"},
+          {11800, "instructions-4"}}},
+        {false, nullptr, "1200 tap 120 108\n2400 tap 120 62\n23000 close\n", {{21000, "hint-banner"}}},
+        // Options from the title: every Sound, Balls and Language value in turn, then Back.
+        {false,
+         nullptr,
+         "1200 tap 120 176\n2400 tap 120 127\n2800 tap 120 127\n3200 tap 120 151\n3600 tap 120 151\n"
+         "4000 tap 120 175\n4400 tap 120 175\n4800 tap 120 175\n5200 tap 120 175\n5600 tap 120 175\n"
+         "6000 tap 120 175\n6400 tap 120 175\n6800 tap 120 175\n7200 tap 120 292\n8500 close\n",
+         {}},
+        {false,
+         layOutLastMove,
+         continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
+             "\n8500 text Robin\n9800 char 13\n11500 close\n",
+         {{9500, "name-entry"}, {11000, "game-over"}}},
+    };
+}
+
+std::string prepareTourRun(const fs::path& work, int index, const TourRun& run) {
+    const fs::path folder = work / ("run" + std::to_string(index));
+    if (run.firstLaunch) {
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    } else if (!prepareFolder(folder, run.layOut)) {
+        return {};
+    }
+    const std::string scriptPath = (folder / "scene.txt").string();
+    std::ofstream(scriptPath) << run.script;
+    return scriptPath;
 }
 
 }  // namespace br::scenes

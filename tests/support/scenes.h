@@ -6,6 +6,7 @@
 // it (tools/pictures/main.cpp).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,6 +36,25 @@ void layOutRunOfFour(uint16_t levelProgress);
 // the last free cell (4, 4) spawns a ball into the cell it left and the game
 // ends, with a score well above the best of the default table.
 void layOutLastMove();
+
+// A walk through every screen of the game, in runs that each start from a
+// save folder of their own: the first launch, the example game, a game with
+// its pause, menu, options and quit, the high scores and the instructions, a
+// hint, a game ending in a new high score. Shots name the frames worth a
+// picture (docs/screenshots/); the texts' checks look at every frame.
+struct TourShot {
+    uint32_t atMs;
+    const char* name;
+};
+struct TourRun {
+    bool firstLaunch;  // a fresh save folder, else one past the first launches
+    void (*layOut)();  // the saved game of the folder, nullptr for none
+    std::string script;
+    std::vector<TourShot> shots;
+};
+std::vector<TourRun> everyScreenTour();
+// Makes the run's save folder in work/run<index> and its script; answers the script's path, empty on failure.
+std::string prepareTourRun(const std::filesystem::path& work, int index, const TourRun& run);
 
 // Runs the program headless in this process with the save folder, the data
 // folder and further arguments; answers its exit code.

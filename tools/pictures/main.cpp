@@ -32,75 +32,20 @@ void layOutGameInPlay() { layOutRunOfFour(0); }
 
 }  // namespace
 
-// Every screen of the game, for docs/screenshots/: a few runs, each walking
-// through several screens and capturing each on the way.
+// Every screen of the game, for docs/screenshots/: the tour of every screen
+// (scenes.h), each run capturing its shots on the way.
 bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::path& out) {
-    struct Shot {
-        uint32_t atMs;
-        const char* name;
-    };
-    // Each run: its save folder's game, its script and the frames it keeps.
-    struct Run {
-        bool firstLaunch;
-        void (*layOut)();
-        std::string script;
-        std::vector<Shot> shots;
-    };
-    const std::vector<Run> runs = {
-        {true, nullptr, "2000 close\n", {{1500, "title-first-launch"}}},
-        {true, nullptr, "500 tap 120 150\n9000 close\n", {{8000, "example-game"}}},
-        {false,
-         nullptr,
-         // Title, Choose Level, the intro, the game, pause (P), the menu
-         // (Escape), Options from the menu and back, Quit with its message
-         // and the results it leads to.
-         "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
-         "10700 tap 120 290\n11600 tap 120 216\n16000 close\n",
-         {{1500, "title"},
-          {3000, "choose-level"},
-          {3700, "game-intro"},
-          {6000, "in-game"},
-          {7200, "pause"},
-          {9000, "in-game-menu"},
-          {10500, "options"},
-          {12500, "quit-game"},
-          {15500, "results"}}},
-        {false,
-         nullptr,
-         // High Scores with the reset's confirmation (then No! and Back); the
-         // four instruction pages.
-         "1200 tap 120 142\n2600 tap 165 297\n4000 tap 165 170\n5000 tap 70 297\n6400 tap 120 210\n"
-         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12500 close\n",
-         {{2400, "high-scores"},
-          {3800, "reset-scores"},
-          {7600, "instructions-1"},
-          {9000, "instructions-2"},
-          {10400, "instructions-3"},
-          {11800, "instructions-4"}}},
-        {false, nullptr, "1200 tap 120 108\n2400 tap 120 62\n23000 close\n", {{21000, "hint-banner"}}},
-        {false,
-         layOutLastMove,
-         continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
-             "\n8500 text Robin\n9800 char 13\n11500 close\n",
-         {{9500, "name-entry"}, {11000, "game-over"}}},
-    };
     int index = 0;
-    for (const Run& run : runs) {
-        const fs::path folder = work / ("run" + std::to_string(index++));
-        if (run.firstLaunch) {
-            fs::remove_all(folder);
-            fs::create_directories(folder);
-        } else if (!prepareFolder(folder, run.layOut)) {
-            return false;
-        }
-        const std::string scriptPath = (folder / "scene.txt").string();
-        std::ofstream(scriptPath) << run.script;
+    for (const TourRun& run : everyScreenTour()) {
+        const fs::path folder = work / ("run" + std::to_string(index));
+        const std::string scriptPath = prepareTourRun(work, index++, run);
+        if (scriptPath.empty()) return false;
         std::vector<std::string> args = {"--script", scriptPath};
-        for (const Shot& shot : run.shots)
+        for (const TourShot& shot : run.shots)
             args.insert(args.end(), {"--screenshot-at", std::to_string(shot.atMs),
                                      (out / (std::string(shot.name) + ".png")).string()});
         if (runHeadless(folder, dataDir, args) != 0) return false;
-        for (const Shot& shot : run.shots)
+        for (const TourShot& shot : run.shots)
             if (!fs::exists(out / (std::string(shot.name) + ".png"))) return false;
     }
     return true;

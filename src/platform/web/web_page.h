@@ -13,5 +13,7 @@ void callOnPageTimer(uint32_t ms, void (*fn)(void*), void* arg);
 // The game has closed: the page offers to start it again.
 void tellPageGameClosed();
 void tellPageStartFailed(const char* reason);
+// The browser's languages, most wanted first ("pt-BR,pt,en"; navigator.languages).
+void browserLanguages(char* out, int cap);
 
 }  // namespace br::platform
