@@ -141,7 +141,12 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     }
     platform::Backend backend = made->parts;
     platform::InputRecorder recorder;
-    if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION, backend.window->mayRest())) {
+    // A replay shows the texts of the language it was recorded in; recordings from before
+    // the game spoke other languages were English.
+    std::string languages = platform::desktopLanguages();
+    if (script.recorded) languages = script.languages[0] ? script.languages : "C";
+    if (languages.empty()) languages = "C";
+    if (o.recordPath && !recorder.open(o.recordPath, GAME_VERSION, backend.window->mayRest(), languages.c_str())) {
         std::fprintf(stderr, "beadranks: cannot write %s\n", o.recordPath);
         return 1;
     }
@@ -165,7 +170,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     platform::installBackend(backend);
     setSaveFolder(saveDir.c_str());
     setDataFolder(o.dataDir ? dataDir.c_str() : nullptr);
-    setPreferredLanguages(platform::desktopLanguages().c_str());
+    setPreferredLanguages(languages.c_str());
     application.quitAtMs = o.quitAtMs;
     application.afterPresent = captureFrames;
     // A timed run's rests end for its captures; a replay rests where the recorded run did.

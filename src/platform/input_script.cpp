@@ -154,6 +154,11 @@ bool parseScriptLine(const char* line, InputScript& script, char* error, size_t 
         readWord(q, script.version, sizeof script.version);
         return true;
     }
+    if (std::strcmp(word, "languages") == 0) {
+        readWord(q, script.languages, sizeof script.languages);
+        if (!script.languages[0] || !restIsBlank(q)) return fail(error, cap, "languages takes one list, like de_DE:fr");
+        return true;
+    }
     if (std::strcmp(word, "rests") == 0) {
         if (!restIsBlank(q)) return fail(error, cap, "rests takes nothing after it");
         script.rests = true;
@@ -248,11 +253,12 @@ bool WindowSystem::pollMessage(Message& out) {
 
 void WindowSystem::postMessage(const Message& message) { posted_.push(message); }
 
-bool InputRecorder::open(const char* path, const char* version, bool rests) {
+bool InputRecorder::open(const char* path, const char* version, bool rests, const char* languages) {
     close();
     file_ = std::fopen(path, "wb");
     if (!file_) return false;
     std::fprintf(file_, "%s\nversion %s\n%s", HEADER, version, rests ? "rests\n" : "");
+    if (languages && languages[0]) std::fprintf(file_, "languages %s\n", languages);
     return true;
 }
 

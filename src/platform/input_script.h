@@ -24,6 +24,9 @@ struct ScriptEntry {
 struct InputScript {
     std::vector<ScriptEntry> entries;
     char version[32] = "";
+    // The languages the recorded run was asked for ("de_DE.UTF-8:fr"; "C" for
+    // English), so that a replay shows the same texts; empty when not given.
+    char languages[64] = "";
     bool recorded = false;  // holds clock readings: replays exactly
     bool rests = false;     // recorded by a run that rested while nothing moved
 };
@@ -40,7 +43,7 @@ void formatMessage(const Message& message, char* out, size_t cap);
 class InputRecorder {
 public:
     // rests: the run rests while nothing moves, and so must its replay.
-    bool open(const char* path, const char* version, bool rests = false);
+    bool open(const char* path, const char* version, bool rests = false, const char* languages = "");
     void close();
     bool active() const { return file_ != nullptr; }
     void tick(uint32_t value);

@@ -36,7 +36,8 @@ for demo in "$here"/*/; do
   run=("$program" --headless --save-dir "$save" --data-dir "$data" --state-at $((close_ms - 100)) "$work/$name.json")
 
   if [ "$mode" = --record ]; then
-    "${run[@]}" --script "$demo/input.txt" --record "$demo/demo.rec"
+    # The demos are English whatever the desktop of the one recording them speaks.
+    env -u LANGUAGE -u LC_MESSAGES -u LANG LC_ALL=C "${run[@]}" --script "$demo/input.txt" --record "$demo/demo.rec"
     rm -rf "$demo/expected"
     mkdir -p "$demo/expected"
     cp "$work/$name.json" "$demo/expected/state.json"

@@ -47,9 +47,9 @@ TEST(InputScriptFormat, TimedLinesExpand) {
 }
 
 TEST(InputScriptFormat, BadLinesAreRefused) {
-    for (const char* line :
-         {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now", "tick -1", "tick",
-          "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400", "10 tap 1 2 close", "10 key 27 now"}) {
+    for (const char* line : {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now",
+                             "tick -1", "tick", "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400",
+                             "10 tap 1 2 close", "10 key 27 now", "languages", "languages de fr"}) {
         InputScript s;
         char error[160] = "";
         EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
@@ -170,7 +170,7 @@ TEST(ScriptPlayback, ATimedKeyIsLetGoAFrameLaterButARecordingsKeysComeAsTaken) {
 TEST(ScriptPlayback, RecordingsReplayInOrderThenClose) {
     const auto path = std::filesystem::temp_directory_path() / "beadranks-recording-test.txt";
     InputRecorder recorder;
-    ASSERT_TRUE(recorder.open(path.c_str(), "9.9.9"));
+    ASSERT_TRUE(recorder.open(path.c_str(), "9.9.9", false, "de_DE.UTF-8:fr"));
     recorder.tick(1000);
     recorder.taken({MessageType::ButtonDown, 0, 40, 50});
     recorder.tick(1031);
@@ -183,6 +183,7 @@ TEST(ScriptPlayback, RecordingsReplayInOrderThenClose) {
     std::filesystem::remove(path);
     EXPECT_TRUE(s.recorded);
     EXPECT_STREQ(s.version, "9.9.9");
+    EXPECT_STREQ(s.languages, "de_DE.UTF-8:fr");  // replayed in the language it was recorded in
 
     ScriptPlayer player;
     player.load(&s);
