@@ -55,7 +55,7 @@ target_link_options(beadranks_web PRIVATE
   -lidbfs.js
   -sALLOW_MEMORY_GROWTH=1
   -sMINIFY_HTML=0
-  "-sEXPORTED_FUNCTIONS=_main,_beadranks_restart,_beadranks_page_closing,_beadranks_page_hidden,_beadranks_state")
+  "-sEXPORTED_FUNCTIONS=_main,_beadranks_restart,_beadranks_page_closing,_beadranks_page_hidden,_beadranks_state,_beadranks_page_texts")
 
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/favicon.png
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_ICON} ${CMAKE_BINARY_DIR}/site/favicon.png

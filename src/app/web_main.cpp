@@ -12,6 +12,7 @@
 #include "app/main_loop.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/run_reset.h"
 #include "base/version.h"
@@ -118,8 +119,64 @@ void startGame() {
 
 }  // namespace br
 
+namespace {
+
+// The page's own texts, in English in shell.html (shown while the game loads)
+// and here, for the page to show in the player's language once it runs: the
+// element each goes into, by CSS selector.
+struct PageText {
+    const char* selector;
+    const char* text;
+};
+constexpr PageText PAGE_TEXTS[] = {
+    {"#help .mouse",
+     N_("Click the buttons and the balls, or play with the keys (arrows, Enter, Esc, P) or a game controller.")},
+    {"#help .touch", N_("Tap a ball, then tap where it should go; tap the buttons to choose.")},
+    {"#loading p", N_("Loading BeadRanks...")},
+    {"#closed p", N_("BeadRanks has closed.")},
+    {"#again", N_("Play again")},
+};
+
+// A JSON string of a Latin-1 text: its bytes above 127 as the characters they stand for.
+void appendLatin1Json(std::string& out, const char* text) {
+    out += '"';
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        char escaped[8];
+        if (*p < 0x20 || *p >= 0x80 || *p == '"' || *p == '\\') {
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", *p);
+            out += escaped;
+        } else {
+            out += char(*p);
+        }
+    }
+    out += '"';
+}
+
+}  // namespace
+
 // What the page's script calls (exported by name in the web build's link options).
 extern "C" {
+
+// The page's texts in the language in use, as JSON: {"lang":"pt-BR","texts":{"#help .mouse":"...",...}}.
+const char* beadranks_page_texts() {
+    static std::string json;
+    std::string lang = br::LANGUAGES[br::languageInUse()].code;
+    for (char& c : lang)
+        if (c == '_') c = '-';
+    json = "{\"lang\":";
+    appendLatin1Json(json, lang.c_str());
+    json += ",\"texts\":{";
+    bool first = true;
+    for (const PageText& t : PAGE_TEXTS) {
+        if (!first) json += ',';
+        first = false;
+        appendLatin1Json(json, t.selector);
+        json += ':';
+        appendLatin1Json(json, br::tr(t.text));
+    }
+    json += "}}";
+    return json.c_str();
+}
 
 // Starts the game again after it closed.
 void beadranks_restart() {

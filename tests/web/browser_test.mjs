@@ -548,6 +548,15 @@ try {
   assert.equal((await state(padPage)).screenName, 'Paused Mode', 'the controller unplugged paused the game');
   console.log('ok: a game controller through the Gamepad API plays, pauses, and pauses the game as it goes');
 
+  // A browser set to German: the game and the page's own texts speak it from the start.
+  const german = await newPage({ viewport: { width: 720, height: 1000 }, locale: 'de-DE' });
+  await german.clock.runFor(TITLE_MOMENT_MS);
+  const germanTitle = await state(german);
+  assert.ok(germanTitle.widgets.some((w) => w.text === 'Beispiel ansehen'), `a German title (it shows ${JSON.stringify(germanTitle.widgets.map((w) => w.text))})`);
+  assert.equal(await german.evaluate(() => document.documentElement.lang), 'de');
+  assert.match(await german.evaluate(() => document.querySelector('#help .mouse').textContent), /^Klicke auf die Kn\u00f6pfe/);
+  console.log('ok: a German browser gets the game and the page in German');
+
   if (args.browser === 'chromium') {
     await onAPhone();
     await installableAndOffline();

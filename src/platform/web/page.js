@@ -64,8 +64,24 @@ Module.beadranks = (function () {
       image.address = address;
     }
     context.putImageData(image, 0, 0);
-    if (!page.firstPictureAt) page.firstPictureAt = performance.now();
+    if (!page.firstPictureAt) {
+      page.firstPictureAt = performance.now();
+      showTexts();
+    }
   };
+
+  // The page's own texts in the player's language, from the game's catalogs:
+  // once the game shows its first picture, and again whenever it writes its
+  // files (leaving the Options screen, where the language is chosen).
+  function showTexts() {
+    const shown = JSON.parse(UTF8ToString(Module._beadranks_page_texts()));
+    for (const selector in shown.texts) {
+      const element = document.querySelector(selector);
+      if (element) element.textContent = shown.texts[selector];
+    }
+    document.documentElement.lang = shown.lang;
+    fitCanvas();
+  }
 
   page.gameClosed = function () {
     running = false;
@@ -374,6 +390,7 @@ Module.beadranks = (function () {
   // the game's current step is over (the file is renamed into place within
   // it), once for all the changes of that step.
   page.saveFolderChanged = function () {
+    if (running && page.firstPictureAt) showTexts();
     if (flushDue) return;
     flushDue = true;
     Promise.resolve().then(flushNow);
