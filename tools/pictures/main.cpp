@@ -4,14 +4,18 @@
 // (scenes.h), is played by a short script of taps and writes the frame shown
 // at a given time.
 //   pictures --data DIR --out DIR            the README's three pictures
-//   pictures --data DIR --every-screen DIR   every screen, for docs/screenshots/
+//   pictures --data DIR --every-screen DIR   every screen, for docs/screenshots/, and four of them
+//                                            in each other language, into DIR/LL/
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "base/catalog.h"
 #include "support/scenes.h"
 
 namespace {
@@ -33,21 +37,44 @@ void layOutGameInPlay() { layOutRunOfFour(0); }
 }  // namespace
 
 // Every screen of the game, for docs/screenshots/: the tour of every screen
-// (scenes.h), each run capturing its shots on the way.
-bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::path& out) {
+// (scenes.h), each run capturing its shots on the way (those named in only,
+// when it is given).
+bool captureEveryScreen(const fs::path& work, const char* dataDir, const fs::path& out,
+                        const std::set<std::string>& only = {}) {
     int index = 0;
     for (const TourRun& run : everyScreenTour()) {
+        std::vector<TourShot> shots;
+        for (const TourShot& shot : run.shots)
+            if (only.empty() || only.count(shot.name)) shots.push_back(shot);
+        if (shots.empty()) {
+            ++index;
+            continue;
+        }
         const fs::path folder = work / ("run" + std::to_string(index));
         const std::string scriptPath = prepareTourRun(work, index++, run);
         if (scriptPath.empty()) return false;
         std::vector<std::string> args = {"--script", scriptPath};
-        for (const TourShot& shot : run.shots)
+        for (const TourShot& shot : shots)
             args.insert(args.end(), {"--screenshot-at", std::to_string(shot.atMs),
                                      (out / (std::string(shot.name) + ".png")).string()});
         if (runHeadless(folder, dataDir, args) != 0) return false;
-        for (const TourShot& shot : run.shots)
+        for (const TourShot& shot : shots)
             if (!fs::exists(out / (std::string(shot.name) + ".png"))) return false;
     }
+    return true;
+}
+
+// The title, a game, the options and the name entry in each language but
+// English, into out/LL/: the desktop asks for the language as a player's would.
+bool captureEveryLanguage(const fs::path& work, const char* dataDir, const fs::path& out) {
+    const std::set<std::string> shots = {"title", "in-game", "options", "name-entry"};
+    for (int language = br::LANGUAGE_ENGLISH + 1; language < br::LANGUAGE_COUNT; ++language) {
+        const std::string code = br::LANGUAGES[language].code;
+        setenv("LC_ALL", (code + ".UTF-8").c_str(), 1);
+        fs::create_directories(out / code);
+        if (!captureEveryScreen(work, dataDir, out / code, shots)) return false;
+    }
+    unsetenv("LC_ALL");
     return true;
 }
 
@@ -66,8 +93,11 @@ int main(int argc, char** argv) {
     }
     const fs::path work = fs::temp_directory_path() / "beadranks-pictures";
     if (everyScreenDir) {
+        // In English whatever the desktop speaks, then four screens in each other language.
+        setenv("LC_ALL", "C", 1);
         fs::create_directories(everyScreenDir);
-        const bool ok = captureEveryScreen(work, dataDir, everyScreenDir);
+        const bool ok =
+            captureEveryScreen(work, dataDir, everyScreenDir) && captureEveryLanguage(work, dataDir, everyScreenDir);
         fs::remove_all(work);
         if (!ok) std::fprintf(stderr, "pictures: a screen did not come out\n");
         return ok ? 0 : 1;
