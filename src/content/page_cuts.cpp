@@ -93,6 +93,10 @@ std::vector<PageCut> trayCuts() {
 
 void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
 
+// Every character of the page has a slot of its own among the font's.
+static_assert(FONT_LAST_CHAR - FONT_FIRST_CHAR + 1 <= int(FONT_SLOTS));
+static_assert(FONT_LAST_CHAR <= 255);
+
 void defineGameFont(SpriteId page) {
     defineFont(page, 0, 0, FONT_CELL_WIDTH, FONT_CELL_HEIGHT, FONT_CELLS_PER_ROW, FONT_FIRST_CHAR, FONT_LAST_CHAR, 0);
 }

@@ -55,8 +55,13 @@ constexpr int32_t GRAPHICS_PAGE_HEIGHT = TILES.y + TILES.h;
 
 // ---- The font page (font-pda.vtp): a cell per character from
 // FONT_FIRST_CHAR to FONT_LAST_CHAR, row by row from the top-left corner.
+// Text is Latin-1: "!" to "~", then the letters and signs from 0xA1 on; the
+// cells of 127-160 stay empty.
 constexpr int32_t FONT_CELL_WIDTH = 14, FONT_CELL_HEIGHT = 16, FONT_CELLS_PER_ROW = 18;
-constexpr int FONT_FIRST_CHAR = 33, FONT_LAST_CHAR = 126;
+constexpr int FONT_FIRST_CHAR = 33, FONT_LAST_CHAR = 255;
+constexpr int32_t FONT_CELL_ROWS = (FONT_LAST_CHAR - FONT_FIRST_CHAR + FONT_CELLS_PER_ROW) / FONT_CELLS_PER_ROW;
+constexpr int32_t FONT_PAGE_WIDTH = FONT_CELL_WIDTH * FONT_CELLS_PER_ROW;
+constexpr int32_t FONT_PAGE_HEIGHT = FONT_CELL_HEIGHT * FONT_CELL_ROWS;
 
 // ---- The desktop page (desktop-pda.vtp): the playing screen's background.
 // The board's area is covered by tiles while playing, so it also holds the

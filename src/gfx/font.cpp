@@ -32,10 +32,21 @@ bool inFont(const Font& f, int32_t code) { return code >= f.firstChar && code - 
 // A character's advance, or 0 when the font lacks it.
 uint16_t advanceOf(const Font& f, int32_t code) { return inFont(f, code) ? f.advance[code - f.firstChar] : 0; }
 
-// Characters the font lacks (the space among them) advance by half an "A".
+// Text is Latin-1: the no-break space measures and draws as a space, but
+// wrapping does not break a line there.
+uint8_t spaced(uint8_t c) { return c == NO_BREAK_SPACE ? uint8_t(' ') : c; }
+
+// Characters the font lacks (the space among them) advance by half an "A";
+// those whose cell is empty advance by nothing.
 uint16_t stepOf(const Font& f, uint8_t c, uint8_t flags) {
     if (flags & TEXT_FIXED) return f.fixedAdvance;
     return inFont(f, c) ? f.advance[c - f.firstChar] : uint16_t(advanceOf(f, 'A') / 2);
+}
+
+// Trimming leaves a cell without content one key pixel.
+bool isBlankCut(SpriteId slot) {
+    const Sprite* s = validSprite(slot);
+    return s && s->width == 1 && s->height == 1 && s->hasKeyPixels;
 }
 
 // The last mode flag in this order wins.
@@ -102,7 +113,13 @@ void defineFont(SpriteId src, uint16_t x0, uint16_t y0, uint16_t cellWidth, uint
         const SpriteId slot = SpriteId(f->firstSlot) + g;
         defineSprite(slot, src, uint16_t(x0 + col * cellWidth), uint16_t(y0 + row * cellHeight), cellWidth, cellHeight,
                      cutFlags);
-        f->advance[g] = uint16_t(spriteWidth(slot) + 1);
+        if (isBlankCut(slot)) {
+            // An empty cell (a control code) gets no picture and no width.
+            freeSprite(slot);
+            f->advance[g] = 0;
+        } else {
+            f->advance[g] = uint16_t(spriteWidth(slot) + 1);
+        }
         if (++col == cellsPerRow) col = 0, ++row;
     }
     f->defined = true;
@@ -119,7 +136,7 @@ uint16_t textWidth(const char* text, uint8_t flags) {
     const Font* f = currentFont();
     if (!f || !f->defined || !text) return 0;
     uint16_t width = 0;
-    for (; *text; ++text) width = uint16_t(width + stepOf(*f, uint8_t(*text), flags));
+    for (; *text; ++text) width = uint16_t(width + stepOf(*f, spaced(uint8_t(*text)), flags));
     return width;
 }
 
@@ -146,7 +163,7 @@ void drawText(int32_t x, int32_t y, const char* text, uint8_t flags, uint16_t co
     }
     const uint8_t mode = glyphMode(*f, flags);
     for (; *text; ++text) {
-        const uint8_t c = uint8_t(*text);
+        const uint8_t c = spaced(uint8_t(*text));
         if (!inFont(*f, c)) {
             at = uint16_t(at + stepOf(*f, c, flags));
             continue;

@@ -1,8 +1,9 @@
 // Bitmap fonts and text: a grid of equal cells on a page is cut into one
-// trimmed glyph sprite per character, whose width plus one is its advance;
-// one line is drawn with optional centring and drop shadow, measured, or a
-// paragraph is wrapped to a width. Each font owns 256 slots at the end of the
-// sprite table.
+// trimmed glyph sprite per character, whose width plus one is its advance (an
+// empty cell gives none and advances by nothing); one line is drawn with
+// optional centring and drop shadow, measured, or a paragraph is wrapped to a
+// width. Text is single-byte Latin-1, read as unsigned bytes. Each font owns
+// 256 slots at the end of the sprite table.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,8 @@ enum : uint8_t {
 };
 
 constexpr uint32_t DEFAULT_FONT_COUNT = 1;
+// Latin-1's no-break space: measured and drawn as a space, never broken.
+constexpr uint8_t NO_BREAK_SPACE = 0xA0;
 constexpr uint32_t FONT_SLOTS = 256;
 // drawWrappedText assembles each line in a buffer of this size.
 constexpr uint32_t TEXT_LINE_CAPACITY = 1024;
@@ -32,7 +35,7 @@ struct Font {
     int32_t firstSlot;             // sprite slot of glyph 0
     uint16_t glyphCount;           // at most 256
     uint8_t firstChar;             // character of glyph 0
-    uint16_t advance[FONT_SLOTS];  // trimmed glyph width + 1
+    uint16_t advance[FONT_SLOTS];  // trimmed glyph width + 1; 0 for an empty cell
     uint16_t fixedAdvance;         // cell width - 2, for TEXT_FIXED
     uint16_t lineHeight;           // the cell height
     bool defined;

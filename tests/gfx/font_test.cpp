@@ -10,10 +10,11 @@
 namespace br {
 namespace {
 
-// A font page laid out like the game's: 14 x 16 cells, 18 to a row, "!" to
-// "~". Character c is a bar of its own colour 0x1000 + c, 1 + (c + 2) % 8
-// pixels wide and 10 high, 2 pixels right of and 3 below its cell's corner:
-// so "e" advances by 9, "A" by 5 and a space by 2.
+// A font page laid out like the game's: 14 x 16 cells, 18 to a row, from "!"
+// to "~" (to 255 where a test makes it again). Character c is a bar of its
+// own colour 0x1000 + c, 1 + (c + 2) % 8 pixels wide and 10 high, 2 pixels
+// right of and 3 below its cell's corner: so "e" advances by 9, "A" by 5 and
+// a space by 2.
 class Fonts : public test::GraphicsFixture {
 protected:
     static constexpr SpriteId PAGE = 2;
@@ -28,10 +29,13 @@ protected:
         defineFont(PAGE, 0, 0, 14, 16, 18, 33, 126, 0);
         fillSprite(0, background, 0);
     }
-    void makePage(int cellRows) {
+    // The cells from "!" to lastChar, those of 127-160 left empty as on the
+    // game's Latin-1 page.
+    void makePage(int cellRows, int lastChar = 126) {
         ASSERT_TRUE(createSprite(PAGE, 252, uint16_t(16 * cellRows), 16));
         fillSprite(PAGE, colourKey(), 0);
-        for (int c = 33; c <= 126; ++c) {
+        for (int c = 33; c <= lastChar; ++c) {
+            if (c >= 127 && c <= 160) continue;
             const int cellX = (c - 33) % 18 * 14, cellY = (c - 33) / 18 * 16;
             if (cellY >= 16 * cellRows) continue;
             for (int y = 3; y < 13; ++y)
@@ -48,7 +52,7 @@ protected:
     static uint16_t halfTint(uint16_t p) { return uint16_t((p >> 1) & 0x7BEF); }
 };
 
-TEST_F(Fonts, TheGamesGridBecomesNinetyFourProportionalGlyphs) {
+TEST_F(Fonts, TheGridFromBangToTildeBecomesNinetyFourProportionalGlyphs) {
     const Font* f = fontRecord(0);
     ASSERT_TRUE(f->defined);
     EXPECT_EQ(f->glyphCount, 94);
@@ -185,6 +189,35 @@ TEST_F(Fonts, AGlyphWhoseCutFailsAdvancesByOne) {
     EXPECT_EQ(f->advance['~' - '!'], 1);
     EXPECT_FALSE(isSpriteValid(SpriteId(f->firstSlot) + 93));
     EXPECT_EQ(textWidth("~~", 0), 2);
+}
+
+// Text bytes are Latin-1 and read unsigned: a letter above 127 finds its own
+// glyph, an empty cell (a control code) adds nothing, and the no-break space
+// is a space that wrapping keeps.
+TEST_F(Fonts, LatinOneBytesFindTheirGlyphsAndEmptyCellsAddNothing) {
+    makePage(13, 255);
+    defineFont(PAGE, 0, 0, 14, 16, 18, 33, 255, 0);
+    const Font* f = fontRecord(0);
+    ASSERT_EQ(f->glyphCount, 223);
+    for (int c : {0x7F, 0x85, 0x9F, 0xA0}) {
+        EXPECT_EQ(f->advance[c - 33], 0) << c;
+        EXPECT_FALSE(isSpriteValid(SpriteId(f->firstSlot) + uint32_t(c - 33))) << c;
+    }
+    EXPECT_EQ(f->advance[0xA1 - 33], barWidth(0xA1) + 1);
+
+    EXPECT_EQ(textWidth("\xe9", 0), barWidth(0xE9) + 1);
+    EXPECT_EQ(textWidth("\xff", 0), barWidth(0xFF) + 1);
+    EXPECT_EQ(textWidth("g\x85\x9fk", 0), textWidth("gk", 0));
+    EXPECT_EQ(textWidth("g\xa0k", 0), textWidth("g k", 0));
+
+    drawText(10, 20, "\xe9\x90\xff\xa0\xa1", 0, 0, -1);
+    EXPECT_EQ(findColour(23, glyphColour(0xE9)), 12);
+    EXPECT_EQ(findColour(23, glyphColour(0xFF)), 10 + barWidth(0xE9) + 1 + 2) << "the control byte adds nothing";
+    EXPECT_EQ(findColour(23, glyphColour(0xA1)), 10 + barWidth(0xE9) + barWidth(0xFF) + 2 + 5 / 2 + 2);
+
+    // "ab" is 11 wide: a space breaks "ab gh" there, a no-break space does not.
+    EXPECT_EQ(drawWrappedText(0, 140, 11, "ab gh", TEXT_MEASURE, 0, -1), 32);
+    EXPECT_EQ(drawWrappedText(0, 140, 11, "ab\xa0gh", TEXT_MEASURE, 0, -1), 16);
 }
 
 }  // namespace

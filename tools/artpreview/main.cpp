@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
         ok = ok && saveBackBuffer(out + "/game-over.png");
         artpreview::drawInstructionsScreen();
         ok = ok && saveBackBuffer(out + "/instructions.png");
+        artpreview::drawLettersScreen();
+        ok = ok && saveBackBuffer(out + "/letters.png");
         ok = ok && br::cutAll(br::SPRITE_DESKTOP, br::ballCuts(1));
         artpreview::drawPlayingScreen(7, true);
         ok = ok && saveBackBuffer(out + "/board-shapes.png");

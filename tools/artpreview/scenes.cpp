@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "base/version.h"
 #include "content/page_layout.h"
@@ -76,6 +77,21 @@ void drawPanel(int cols, int rows, uint16_t tint, int lift) {
             if (r > 0) p += r == rowsShown - 1 ? 6 : 3;
             drawSprite(SPRITE_PANEL + p, x0 + NINE_PATCH_PIXELS * c, y0 + NINE_PATCH_PIXELS * r, SOLID_MASK, tint, 50);
         }
+}
+
+// The game holds its text in Latin-1; this source file is UTF-8.
+std::string latin1(const char* utf8) {
+    std::string out;
+    for (const char* c = utf8; *c; ++c) {
+        const auto b = static_cast<unsigned char>(*c);
+        if ((b == 0xC2 || b == 0xC3) && (static_cast<unsigned char>(c[1]) & 0xC0) == 0x80) {
+            out += char(((b & 0x1F) << 6) | (static_cast<unsigned char>(c[1]) & 0x3F));
+            ++c;
+        } else {
+            out += char(b);
+        }
+    }
+    return out;
 }
 
 void drawVersion(int x, int y) {
@@ -286,6 +302,24 @@ void drawInstructionsScreen() {
     drawButton(W - 25, 20, 2, ">");
     drawButton(W / 2 + 82, H - 40, 4, "Back");
     drawButton(W / 2 - 32, H - 40, 10, "Watch Example", true);
+}
+
+void drawLettersScreen() {
+    selectTarget(0);
+    drawBackdrop(40);
+    drawText(W / 2, 22, latin1("Réglages").c_str(), CENTRED_SHADOW, colourWhite(), -1);
+    // Every Latin-1 glyph, sixteen to a row from 0xA0.
+    for (int c = 0xA1; c <= 0xFF; ++c) {
+        const char text[2] = {char(c), 0};
+        drawText(W / 2 - 8 * 13 + 13 * (c % 16) + 6, 46 + 18 * ((c - 0xA0) / 16), text, CENTRED_SHADOW, colourWhite(),
+                 -1);
+    }
+    const char* lines[5] = {"Übung  Größe  Año  Ação", "ÉCHAP  Niveau\u00a0: 3  « Jouer »", "¿Seguir? ¡Sí!  Nº 1  40°",
+                            "Préférences  À bientôt  Ôter", "Opções  Recorde  Giù  Pièce"};
+    for (int i = 0; i < 5; ++i)
+        drawText(W / 2, 164 + 16 * i, latin1(lines[i]).c_str(), CENTRED_SHADOW, colourWhite(), -1);
+    drawButton(W / 2 - 56, 262, 6, latin1("Réglages").c_str(), true);
+    drawButton(W / 2 + 56, 262, 6, latin1("Übung").c_str());
 }
 
 }  // namespace artpreview

@@ -1,8 +1,9 @@
 // The composed pictures of the art preview, drawn into the back buffer with
 // the engine's sprite and text drawing, following the screens' own drawing
 // steps: the playing screen (board, links, edge strips, tray, display), the
-// title menu, the game-over screen with its panel and keyboard, and the first
-// page of the instructions.
+// title menu, the game-over screen with its panel and keyboard, the first
+// page of the instructions, and the font's Latin-1 letters in words of the
+// game's languages.
 #pragma once
 
 namespace artpreview {
@@ -13,5 +14,6 @@ void drawPlayingScreen(int level, bool showHand);
 void drawTitleScreen();
 void drawGameOverScreen();
 void drawInstructionsScreen();
+void drawLettersScreen();
 
 }  // namespace artpreview

@@ -2,6 +2,7 @@
 // page or as labels on other pictures.
 #include "pixel_font.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,8 +13,10 @@ namespace assetgen {
 
 namespace {
 
-// Bands of glyphs: a line naming the characters, then their twelve rows side
-// by side, separated by spaces.
+// Bands of glyphs: a line naming the characters, then their rows side by side,
+// separated by spaces: twelve from the top of the capitals down, or fifteen
+// that start with the three accent rows above them. Characters without a
+// glyph (the no-break space, the control codes) keep empty cells.
 const char GLYPH_SHEET[] = R"SHEET(
 ! "   #     $     %     &     ' (   )   *     +     ,
 # #.# ..... ..#.. ##..# .##.. # ..# #.. ..... ..... ..
@@ -126,45 +129,272 @@ u    v     w     x     y    z    {    | }    ~
 .... ..... ..... ..... ...# .... .#.. # ..#. ......
 .... ..... ..... ..... #..# .... ..## # ##.. ......
 .... ..... ..... ..... .##. .... .... . .... ......
+
+¡ ¢    £     ¤     ¥     ¦ §
+. .... ..... ..... ..... . ....
+. .... ..... ..... ..... . ....
+. .... ..... ..... ..... . ....
+. .... ..##. ..... #...# # .##.
+. .... .#..# ..... #...# # #..#
+# ..#. .#... #...# .#.#. # #...
+. .### .#... .###. .#.#. # .##.
+# #.#. ####. .#.#. ##### # #..#
+# #.#. .#... .###. ..#.. . #..#
+# #.#. .#... #...# ##### # .##.
+# #.#. .#... ..... ..#.. # ...#
+# .### ##### ..... ..#.. # #..#
+# ..#. ..... ..... ..... # .##.
+# .... ..... ..... ..... # ....
+. .... ..... ..... ..... . ....
+
+¨   ©       ª   «      ¬    U+00AD ®       ¯
+... ....... ... ...... .... ... ....... ....
+... ....... ... ...... .... ... ....... ....
+... ....... ... ...... .... ... ....... ....
+#.# .#####. .## ...... .... ... .#####. ####
+... #.....# ..# ...... .... ... #.....# ....
+... #..##.# ### ...... .... ... #.##..# ....
+... #.#...# #.# ..#..# .... ... #.#.#.# ....
+... #.#...# ### .#..#. #### ... #.##..# ....
+... #.#...# ... #..#.. ...# ### #.#.#.# ....
+... #..##.# ### .#..#. ...# ... #.#.#.# ....
+... #.....# ... ..#..# .... ... #.....# ....
+... .#####. ... ...... .... ... .#####. ....
+... ....... ... ...... .... ... ....... ....
+... ....... ... ...... .... ... ....... ....
+... ....... ... ...... .... ... ....... ....
+
+°    ±     ²   ³   ´  µ    ¶     ·
+.... ..... ... ... .. .... ..... .
+.... ..... ... ... .. .... ..... .
+.... ..... ... ... .. .... ..... .
+.##. ..... ##. ##. .# .... .#### .
+#..# ..... ..# ..# #. .... ###.# .
+#..# ..#.. .#. .#. .. .... ###.# .
+.##. ..#.. #.. ..# .. #..# .##.# .
+.... ##### ### ##. .. #..# ..#.# .
+.... ..#.. ... ... .. #..# ..#.# #
+.... ..#.. ... ... .. #..# ..#.# .
+.... ..... ... ... .. #..# ..#.# .
+.... ##### ... ... .. #### ..#.# .
+.... ..... ... ... .. #... ..#.# .
+.... ..... ... ... .. #... ..... .
+.... ..... ... ... .. .... ..... .
+
+¸   ¹   º   »      ¼        ½        ¾        ¿
+... ... ... ...... ........ ........ ........ .....
+... ... ... ...... ........ ........ ........ .....
+... ... ... ...... ........ ........ ........ .....
+... .#. .#. ...... .#....#. .#....#. ##....#. .....
+... ##. #.# ...... ##....#. ##....#. ..#...#. .....
+... .#. #.# ...... .#...#.. .#...#.. .#...#.. ..#..
+... .#. .#. #..#.. .#...#.. .#...#.. ..#..#.. .....
+... ### ... .#..#. ###.#... ###.#... ##..#... ..#..
+... ... ### ..#..# ...#.#.# ...#.##. ...#.#.# ..#..
+... ... ... .#..#. ...#.#.# ...#...# ...#.#.# ..#..
+... ... ... #..#.. ..#..### ..#...#. ..#..### .#...
+... ... ... ...... ..#....# ..#..### ..#....# #....
+.#. ... ... ...... ........ ........ ........ #...#
+..# ... ... ...... ........ ........ ........ .###.
+##. ... ... ...... ........ ........ ........ .....
+
+À     Á     Â     Ã     Ä     Å     Æ       Ç
+.#... ...#. ..#.. .##.# ..... ..#.. ....... .....
+..#.. ..#.. .#.#. #..#. .#.#. .#.#. ....... .....
+..... ..... ..... ..... ..... ..#.. ....... .....
+.###. .###. .###. .###. .###. .###. .###### .###.
+#...# #...# #...# #...# #...# #...# #..#... #...#
+#...# #...# #...# #...# #...# #...# #..#... #....
+#...# #...# #...# #...# #...# #...# #..#... #....
+##### ##### ##### ##### ##### ##### ######. #....
+#...# #...# #...# #...# #...# #...# #..#... #....
+#...# #...# #...# #...# #...# #...# #..#... #....
+#...# #...# #...# #...# #...# #...# #..#... #...#
+#...# #...# #...# #...# #...# #...# #..#### .###.
+..... ..... ..... ..... ..... ..... ....... ..#..
+..... ..... ..... ..... ..... ..... ....... ...#.
+..... ..... ..... ..... ..... ..... ....... .##..
+
+È    É    Ê    Ë    Ì   Í   Î   Ï
+.#.. ..#. .##. .... #.. ..# .#. ...
+..#. .#.. #..# #..# .#. .#. #.# #.#
+.... .... .... .... ... ... ... ...
+#### #### #### #### ### ### ### ###
+#... #... #... #... .#. .#. .#. .#.
+#... #... #... #... .#. .#. .#. .#.
+#... #... #... #... .#. .#. .#. .#.
+###. ###. ###. ###. .#. .#. .#. .#.
+#... #... #... #... .#. .#. .#. .#.
+#... #... #... #... .#. .#. .#. .#.
+#... #... #... #... .#. .#. .#. .#.
+#### #### #### #### ### ### ### ###
+.... .... .... .... ... ... ... ...
+.... .... .... .... ... ... ... ...
+.... .... .... .... ... ... ... ...
+
+Ð      Ñ     Ò     Ó     Ô     Õ     Ö     ×
+...... .##.# .#... ...#. ..#.. .##.# ..... .....
+...... #..#. ..#.. ..#.. .#.#. #..#. .#.#. .....
+...... ..... ..... ..... ..... ..... ..... .....
+.###.. #...# .###. .###. .###. .###. .###. .....
+.#..#. ##..# #...# #...# #...# #...# #...# .....
+.#...# ##..# #...# #...# #...# #...# #...# .....
+.#...# #.#.# #...# #...# #...# #...# #...# #...#
+####.# #.#.# #...# #...# #...# #...# #...# .#.#.
+.#...# #..## #...# #...# #...# #...# #...# ..#..
+.#...# #..## #...# #...# #...# #...# #...# .#.#.
+.#..#. #...# #...# #...# #...# #...# #...# #...#
+.###.. #...# .###. .###. .###. .###. .###. .....
+...... ..... ..... ..... ..... ..... ..... .....
+...... ..... ..... ..... ..... ..... ..... .....
+...... ..... ..... ..... ..... ..... ..... .....
+
+Ø     Ù     Ú     Û     Ü     Ý     Þ     ß
+..... .#... ...#. ..#.. ..... ...#. ..... .....
+..... ..#.. ..#.. .#.#. .#.#. ..#.. ..... .....
+....# ..... ..... ..... ..... ..... ..... .....
+.###. #...# #...# #...# #...# #...# #.... .###.
+#..## #...# #...# #...# #...# #...# #.... #...#
+#..## #...# #...# #...# #...# .#.#. ####. #...#
+#.#.# #...# #...# #...# #...# .#.#. #...# #..#.
+#.#.# #...# #...# #...# #...# ..#.. #...# #.#..
+#.#.# #...# #...# #...# #...# ..#.. #...# #..#.
+##..# #...# #...# #...# #...# ..#.. ####. #...#
+##..# #...# #...# #...# #...# ..#.. #.... #...#
+.###. .###. .###. .###. .###. ..#.. #.... #.##.
+#.... ..... ..... ..... ..... ..... ..... .....
+..... ..... ..... ..... ..... ..... ..... .....
+..... ..... ..... ..... ..... ..... ..... .....
+
+à    á    â    ã    ä    å    æ       ç
+.... .... .... .... .... .... ....... ....
+.... .... .... .... .... .... ....... ....
+.... .... .... .... .... .##. ....... ....
+.#.. ..#. .##. .#.# .... #..# ....... ....
+..#. .#.. #..# #.#. #..# .##. ....... ....
+.... .... .... .... .... .... ....... ....
+.##. .##. .##. .##. .##. .##. .##.##. .###
+...# ...# ...# ...# ...# ...# ...#..# #...
+.### .### .### .### .### .### .###### #...
+#..# #..# #..# #..# #..# #..# #..#... #...
+#..# #..# #..# #..# #..# #..# #..#... #...
+.### .### .### .### .### .### .##.### .###
+.... .... .... .... .... .... ....... ..#.
+.... .... .... .... .... .... ....... ...#
+.... .... .... .... .... .... ....... .##.
+
+è    é    ê    ë    ì  í  î   ï
+.... .... .... .... .. .. ... ...
+.... .... .... .... .. .. ... ...
+.... .... .... .... .. .. ... ...
+.#.. ..#. .##. .... #. .# .#. ...
+..#. .#.. #..# #..# .# #. #.# #.#
+.... .... .... .... .. .. ... ...
+.##. .##. .##. .##. .# #. .#. .#.
+#..# #..# #..# #..# .# #. .#. .#.
+#### #### #### #### .# #. .#. .#.
+#... #... #... #... .# #. .#. .#.
+#... #... #... #... .# #. .#. .#.
+.### .### .### .### .# #. .#. .#.
+.... .... .... .... .. .. ... ...
+.... .... .... .... .. .. ... ...
+.... .... .... .... .. .. ... ...
+
+ð    ñ    ò    ó    ô    õ    ö    ÷
+.... .... .... .... .... .... .... .....
+.... .... .... .... .... .... .... .....
+.... .... .... .... .... .... .... .....
+.#.# .#.# .#.. ..#. .##. .#.# .... .....
+..#. #.#. ..#. .#.. #..# #.#. #..# .....
+.#.# .... .... .... .... .... .... .....
+...# ###. .##. .##. .##. .##. .##. ..#..
+.### #..# #..# #..# #..# #..# #..# .....
+#..# #..# #..# #..# #..# #..# #..# #####
+#..# #..# #..# #..# #..# #..# #..# .....
+#..# #..# #..# #..# #..# #..# #..# ..#..
+.##. #..# .##. .##. .##. .##. .##. .....
+.... .... .... .... .... .... .... .....
+.... .... .... .... .... .... .... .....
+.... .... .... .... .... .... .... .....
+
+ø    ù    ú    û    ü    ý    þ    ÿ
+.... .... .... .... .... .... .... ....
+.... .... .... .... .... .... .... ....
+.... .... .... .... .... .... .... ....
+.... .#.. ..#. .##. .... ..#. #... ....
+.... ..#. .#.. #..# #..# .#.. #... #..#
+...# .... .... .... .... .... #... ....
+.##. #..# #..# #..# #..# #..# ###. #..#
+#..# #..# #..# #..# #..# #..# #..# #..#
+#.## #..# #..# #..# #..# #..# #..# #..#
+##.# #..# #..# #..# #..# #..# #..# #..#
+#..# #..# #..# #..# #..# #..# #..# #..#
+.##. .### .### .### .### .### ###. .###
+#... .... .... .... .... ...# #... ...#
+.... .... .... .... .... #..# #... #..#
+.... .... .... .... .... .##. #... .##.
 )SHEET";
 
 struct GlyphTable {
     std::array<Glyph, 256> glyphs{};
-    std::vector<std::string> rowText;  // owns the row strings the glyphs point at
+    std::array<std::array<std::string, GLYPH_ROWS>, 256> rowText;  // the rows the glyphs point at
 };
+
+[[noreturn]] void sheetError(const std::string& name, const char* what) {
+    std::fprintf(stderr, "assetgen: glyph %s: %s\n", name.c_str(), what);
+    std::abort();
+}
+
+// A band names its glyphs by the character itself, in UTF-8 (the sheet is
+// UTF-8 like the rest of the source), or as U+00XX where it would not show.
+int characterOf(const std::string& name) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(name[i]); };
+    if (name.size() == 1 && byte(0) < 0x80) return byte(0);
+    if (name.size() == 2 && (byte(0) == 0xC2 || byte(0) == 0xC3) && (byte(1) & 0xC0) == 0x80)
+        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    if (name.size() == 6 && name.compare(0, 4, "U+00") == 0) {
+        const int code = int(std::strtol(name.c_str() + 4, nullptr, 16));
+        if (code >= 0xA0) return code;
+    }
+    sheetError(name, "is not one Latin-1 character");
+}
 
 GlyphTable buildGlyphs() {
     GlyphTable table;
     std::istringstream in(GLYPH_SHEET);
     std::string line;
-    std::vector<std::vector<std::string>> bands;
-    table.rowText.reserve(94 * GLYPH_ROWS);
     while (std::getline(in, line)) {
         if (line.empty()) continue;
         std::vector<std::string> names;
         std::istringstream words(line);
         for (std::string w; words >> w;) names.push_back(w);
-        std::vector<std::vector<std::string>> rows(names.size());
-        for (int r = 0; r < GLYPH_ROWS; ++r) {
-            std::getline(in, line);
-            std::istringstream cells(line);
-            for (size_t i = 0; i < names.size(); ++i) {
+        // The rows up to the next empty line: fifteen start at the accent
+        // rows, twelve at the top of the capitals.
+        std::vector<std::string> bandRows;
+        while (std::getline(in, line) && !line.empty()) bandRows.push_back(line);
+        const int count = int(bandRows.size());
+        const int firstRow = count == GLYPH_ROWS ? GLYPH_FIRST_ROW : 0;
+        if (count != GLYPH_LAST_ROW - firstRow + 1) sheetError(names[0], "starts a band of neither 12 nor 15 rows");
+        std::vector<std::vector<std::string>> cells(names.size());
+        for (const std::string& text : bandRows) {
+            std::istringstream row(text);
+            for (auto& glyphCells : cells) {
                 std::string cell;
-                cells >> cell;
-                rows[i].push_back(cell);
+                row >> cell;
+                glyphCells.push_back(cell);
             }
         }
         for (size_t i = 0; i < names.size(); ++i) {
-            unsigned char c = static_cast<unsigned char>(names[i][0]);
-            Glyph& g = table.glyphs[c];
-            g.width = int(rows[i][0].size());
-            for (int r = 0; r < GLYPH_ROWS; ++r) {
-                if (int(rows[i][size_t(r)].size()) != g.width) {
-                    std::fprintf(stderr, "assetgen: glyph '%c' row %d has the wrong width\n", char(c), r);
-                    std::abort();
-                }
-                table.rowText.push_back(rows[i][size_t(r)]);
-                g.rows[r] = table.rowText.back().c_str();
+            const int c = characterOf(names[i]);
+            Glyph& g = table.glyphs[size_t(c)];
+            if (g.width != 0) sheetError(names[i], "is drawn twice");
+            g.width = int(cells[i][0].size());
+            if (g.width == 0) sheetError(names[i], "has no rows");
+            for (int r = GLYPH_FIRST_ROW; r <= GLYPH_LAST_ROW; ++r) {
+                std::string& text = table.rowText[size_t(c)][size_t(r - GLYPH_FIRST_ROW)];
+                text = r < firstRow ? std::string(size_t(g.width), '.') : cells[i][size_t(r - firstRow)];
+                if (int(text.size()) != g.width) sheetError(names[i], "has rows of different widths");
+                g.rows[r - GLYPH_FIRST_ROW] = text.c_str();
             }
         }
     }
@@ -176,16 +406,18 @@ const GlyphTable& glyphTable() {
     return table;
 }
 
+// Ink at column x of glyph row y (GLYPH_FIRST_ROW to GLYPH_LAST_ROW).
 bool ink(const Glyph& g, int x, int y) {
-    return x >= 0 && y >= 0 && x < g.width && y < GLYPH_ROWS && g.rows[y][x] == '#';
+    return x >= 0 && y >= GLYPH_FIRST_ROW && x < g.width && y <= GLYPH_LAST_ROW &&
+           g.rows[y - GLYPH_FIRST_ROW][x] == '#';
 }
 
 // Ink colour by glyph row, the same for every glyph so that a line of text
-// carries one even gradient.
-Colour inkColour(int row, Colour top, Colour bottom) { return mix(top, bottom, float(row) / 10.0f); }
+// carries one even gradient; accents above the capitals take the top colour.
+Colour inkColour(int row, Colour top, Colour bottom) { return mix(top, bottom, float(std::max(row, 0)) / 10.0f); }
 
 void drawGlyph(Image& img, int x, int y, const Glyph& g, Colour top, Colour bottom, Colour edge) {
-    for (int r = 0; r < GLYPH_ROWS + 1; ++r)
+    for (int r = GLYPH_FIRST_ROW; r <= GLYPH_LAST_ROW + 1; ++r)
         for (int c = 0; c < g.width + 1; ++c) {
             int px = x + c, py = y + FONT_TOP_ROW + r;
             if (!img.inside(px, py)) continue;
@@ -204,12 +436,14 @@ const Glyph* findGlyph(char c) {
 }
 
 Image renderFontPage() {
-    Image page(FONT_CELL_WIDTH * FONT_CELLS_PER_ROW, FONT_CELL_HEIGHT * 6, KEY);
+    Image page(br::FONT_PAGE_WIDTH, br::FONT_PAGE_HEIGHT, KEY);
     for (int c = FONT_FIRST_CHAR; c <= FONT_LAST_CHAR; ++c) {
+        const Glyph* g = findGlyph(char(c));
+        if (!g) continue;
         int index = c - FONT_FIRST_CHAR;
         int x = (index % FONT_CELLS_PER_ROW) * FONT_CELL_WIDTH;
         int y = (index / FONT_CELLS_PER_ROW) * FONT_CELL_HEIGHT;
-        drawGlyph(page, x, y, *findGlyph(char(c)), FONT_TOP, FONT_BOTTOM, FONT_EDGE);
+        drawGlyph(page, x, y, *g, FONT_TOP, FONT_BOTTOM, FONT_EDGE);
     }
     return page;
 }
@@ -235,7 +469,7 @@ void drawLabelMask(Grey& mask, int x, int y, const std::string& text, float valu
     for (char c : text) {
         const Glyph* g = findGlyph(c);
         if (g)
-            for (int r = 0; r < GLYPH_ROWS; ++r)
+            for (int r = GLYPH_FIRST_ROW; r <= GLYPH_LAST_ROW; ++r)
                 for (int col = 0; col < g->width; ++col)
                     if (ink(*g, col, r) && mask.inside(x + col, y + FONT_TOP_ROW + r))
                         mask.at(x + col, y + FONT_TOP_ROW + r) = value;

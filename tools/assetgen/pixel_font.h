@@ -1,7 +1,8 @@
-// The game's bitmap font: 94 hand-drawn glyphs from "!" to "~" on a nine-pixel
-// cap height, drawn light with a dark edge on their right and lower side so
-// that they read on the dark backdrop, on the tinted panels and on the board.
-// The same glyphs label the pictures of the other pages.
+// The game's bitmap font: hand-drawn glyphs for "!" to "~" and for the
+// Latin-1 letters and signs from 0xA1 to 0xFF, on a nine-pixel cap height,
+// drawn light with a dark edge on their right and lower side so that they
+// read on the dark backdrop, on the tinted panels and on the board. The same
+// glyphs label the pictures of the other pages.
 #pragma once
 
 #include <string>
@@ -16,10 +17,13 @@ using br::FONT_CELL_WIDTH;
 using br::FONT_CELLS_PER_ROW;
 using br::FONT_FIRST_CHAR;
 using br::FONT_LAST_CHAR;
-// Glyph rows start this far below the top of their cell; row 8 of a glyph
-// stands on the baseline, rows 9-11 hold descenders.
+// Glyph row 0 starts this far below the top of its cell; row 0 is the top of
+// the capitals, row 8 stands on the baseline, rows 9-11 hold descenders and
+// rows -3 to -1, above the capitals, hold their accents.
 constexpr int FONT_TOP_ROW = 3;
-constexpr int GLYPH_ROWS = 12;
+constexpr int GLYPH_FIRST_ROW = -FONT_TOP_ROW;
+constexpr int GLYPH_LAST_ROW = 11;
+constexpr int GLYPH_ROWS = GLYPH_LAST_ROW - GLYPH_FIRST_ROW + 1;
 
 // The font's own colours: ink from top to baseline, and its edge.
 constexpr Colour FONT_TOP = rgb(255, 255, 255);
@@ -28,13 +32,16 @@ constexpr Colour FONT_EDGE = rgb(14, 14, 40);
 
 struct Glyph {
     int width = 0;
-    const char* rows[GLYPH_ROWS] = {};  // '#' ink, '.' empty; each row width characters
+    // '#' ink, '.' empty; each row width characters; rows[0] is GLYPH_FIRST_ROW.
+    const char* rows[GLYPH_ROWS] = {};
 };
 
-// The glyph of a character, or nullptr for characters the font lacks.
+// The glyph of a Latin-1 character, or nullptr for characters the font lacks
+// (the space, the no-break space and the control codes).
 const Glyph* findGlyph(char c);
 
-// The font page: 18 cells of 14 × 16 per row, the colour key around the glyphs.
+// The font page: 18 cells of 14 × 16 per row from FONT_FIRST_CHAR to
+// FONT_LAST_CHAR, the colour key around the glyphs and in the empty cells.
 Image renderFontPage();
 
 // Width of a text as the game measures it: each glyph advances by its drawn
