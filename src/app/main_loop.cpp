@@ -201,6 +201,7 @@ void windowProc(const platform::Message& m) {
             break;
         case MessageType::KeyUp: onKeyUp(int32_t(m.param)); break;
         case MessageType::Char: onChar(uint8_t(m.param & 0xFF)); break;
+        case MessageType::CharRefused: onCharRefused(); break;
         case MessageType::ControllerLost: onControllerLost(); break;
         case MessageType::ControllerUsed: onControllerUsed(); break;
         case MessageType::MouseMove:

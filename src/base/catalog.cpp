@@ -10,6 +10,7 @@
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
+#include "platform/utf8.h"
 
 namespace br {
 
@@ -65,23 +66,11 @@ constexpr StandIn STAND_INS[] = {
 bool appendLatin1(const uint8_t* s, size_t n, bool utf8, std::vector<char>& out) {
     for (size_t i = 0; i < n;) {
         uint32_t c = s[i];
-        if (c == 0) return false;
-        if (!utf8 || c < 0x80) {
-            out.push_back(char(c));
-            ++i;
-            continue;
-        }
-        const int more = c >= 0xF0 && c < 0xF5 ? 3 : c >= 0xE0 && c < 0xF0 ? 2 : c >= 0xC2 && c < 0xE0 ? 1 : -1;
-        if (more < 0 || i + size_t(more) >= n) return false;
-        c &= more == 1 ? 0x1F : more == 2 ? 0x0F : 0x07;
-        for (int k = 1; k <= more; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80) return false;
-            c = c << 6 | (s[i + k] & 0x3F);
-        }
-        i += size_t(more) + 1;
-        if ((more == 2 && c < 0x800) || (more == 3 && c < 0x10000)) return false;  // an overlong form
+        size_t taken = 1;
+        if (utf8 && c >= 0x80) taken = platform::decodeUtf8(s + i, n - i, c);
+        i += taken;
+        if (c == 0 || c == platform::NOT_UTF8 || (c >= 0x80 && c < 0xA0)) return false;  // control characters too
         if (c < 0x100) {
-            if (c < 0xA0) return false;  // control characters
             out.push_back(char(c));
             continue;
         }

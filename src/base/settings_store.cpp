@@ -1,13 +1,20 @@
 // The settings store and its XML file: see settings_store.h.
 #include "base/settings_store.h"
 
+#include <cstring>
+
 #include "base/file_layer.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "platform/utf8.h"
 
 namespace br {
 
 namespace {
+
+// What a character of the file stands as when Latin-1 has none for it (or
+// its bytes are not UTF-8).
+constexpr char NOT_LATIN1 = '?';
 
 SettingsStore store;
 
@@ -18,24 +25,31 @@ SettingsEntry* findEntry(const char* name) {
     return nullptr;
 }
 
+// The file's text: the three markup characters escaped, and each Latin-1
+// byte above 127 as its UTF-8, as the file's declaration says.
 std::string escaped(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        if (c == '<')
+        if (c == '<') {
             out += "&lt;";
-        else if (c == '>')
+        } else if (c == '>') {
             out += "&gt;";
-        else if (c == '&')
+        } else if (c == '&') {
             out += "&amp;";
-        else
+        } else if (uint8_t(c) >= 0x80) {
+            uint8_t utf8[platform::UTF8_MOST_BYTES];
+            out.append(reinterpret_cast<const char*>(utf8), platform::encodeUtf8(uint8_t(c), utf8));
+        } else {
             out += c;
+        }
     }
     return out;
 }
 
 // Gathers the bytes of a tag or a value. Up to five raw bytes stand for one
-// stored character (an escape), so the raw room is five times the limit.
+// stored character (an escape; a UTF-8 sequence, or the piece of one that
+// is not UTF-8, takes at most four), so the raw room is five times the limit.
 struct TextBuffer {
     char raw[5 * SETTINGS_TEXT_LIMIT + 1];
     int length = 0;
@@ -44,10 +58,11 @@ struct TextBuffer {
     void add(char c) {
         if (length < int(sizeof raw) - 1) raw[length++] = c;
     }
-    // Terminates, trims, decodes the escapes and cuts at the limit.
+    // Terminates, trims, decodes the escapes and the UTF-8 and cuts at the limit.
     const char* finish() {
         raw[length] = 0;
         strTrim(raw);
+        const char* end = raw + std::strlen(raw);
         int out = 0;
         for (const char* p = raw; *p && out < SETTINGS_TEXT_LIMIT; ++out) {
             if (p[0] == '&' && p[1] == 'l' && p[2] == 't' && p[3] == ';') {
@@ -59,6 +74,10 @@ struct TextBuffer {
             } else if (p[0] == '&' && p[1] == 'a' && p[2] == 'm' && p[3] == 'p' && p[4] == ';') {
                 raw[out] = '&';
                 p += 5;
+            } else if (uint8_t(*p) >= 0x80) {
+                uint32_t codePoint = 0;
+                p += platform::decodeUtf8(reinterpret_cast<const uint8_t*>(p), size_t(end - p), codePoint);
+                raw[out] = codePoint <= 0xFF ? char(codePoint) : NOT_LATIN1;
             } else {
                 raw[out] = *p++;
             }
@@ -148,7 +167,7 @@ bool loadSettingsFile(const char* fileName, uint32_t openFlags) {
     for (int32_t n; (n = readFile(file, chunk, sizeof chunk)) > 0;) {
         for (int32_t i = 0; i < n; ++i) {
             char b = chunk[i];
-            if (uint8_t(b) < 32 || uint8_t(b) >= 128) b = ' ';
+            if (uint8_t(b) < 32) b = ' ';
             if (inTag) {
                 if (b == '>') {
                     tagText.finish();

@@ -4,7 +4,11 @@
 // ignoring the case of A-Z.
 //
 // The writer escapes "<", ">" and "&" as &lt; &gt; &amp; and the reader decodes
-// them, so any text value reads back as it was written.
+// them, so any text value reads back as it was written. Values in the program
+// are Latin-1 and the file is UTF-8, as its declaration says: the writer
+// writes each byte above 127 as its two bytes of UTF-8 and the reader turns
+// them back. A character of the file beyond Latin-1 reads as '?', and so
+// does each run of bytes that is not UTF-8 (decodeUtf8, platform/utf8.h).
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/typed_text.h"
+
 namespace br::platform {
 
 namespace {
@@ -14,24 +16,26 @@ constexpr char HEADER[] = "beadranks-script 1";
 struct Name {
     const char* word;
     MessageType type;
-    int numbers;  // how many numbers follow the word
+    int numbers;       // how many numbers follow the word
+    uint32_t largest;  // the largest value of a single number
 };
 
 // Messages by their script word. press/release carry x, y and an optional button.
 constexpr Name NAMES[] = {
-    {"close", MessageType::Close, 0},
-    {"hibernate", MessageType::Hibernate, 0},
-    {"focus-gained", MessageType::SetFocus, 0},
-    {"focus-lost", MessageType::KillFocus, 0},
-    {"paint", MessageType::Paint, 0},
-    {"keydown", MessageType::KeyDown, 1},
-    {"keyup", MessageType::KeyUp, 1},
-    {"char", MessageType::Char, 1},
-    {"move", MessageType::MouseMove, 2},
-    {"press", MessageType::ButtonDown, 2},
-    {"release", MessageType::ButtonUp, 2},
-    {"controller-used", MessageType::ControllerUsed, 0},
-    {"controller-lost", MessageType::ControllerLost, 0},
+    {"close", MessageType::Close, 0, 0},
+    {"hibernate", MessageType::Hibernate, 0, 0},
+    {"focus-gained", MessageType::SetFocus, 0, 0},
+    {"focus-lost", MessageType::KillFocus, 0, 0},
+    {"paint", MessageType::Paint, 0, 0},
+    {"keydown", MessageType::KeyDown, 1, 0xFFFF},
+    {"keyup", MessageType::KeyUp, 1, 0xFFFF},
+    {"char", MessageType::Char, 1, 0xFF},  // a byte: the program's text is Latin-1
+    {"char-refused", MessageType::CharRefused, 0, 0},
+    {"move", MessageType::MouseMove, 2, 0},
+    {"press", MessageType::ButtonDown, 2, 0},
+    {"release", MessageType::ButtonUp, 2, 0},
+    {"controller-used", MessageType::ControllerUsed, 0, 0},
+    {"controller-lost", MessageType::ControllerLost, 0, 0},
 };
 
 bool fail(char* error, size_t cap, const char* what) {
@@ -97,14 +101,16 @@ bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_
     }
     if (std::strcmp(word, "text") == 0) {
         if (*p == ' ' || *p == '\t') ++p;  // one separator; the rest is the text, blanks included
-        for (; *p; ++p) out.push_back({MessageType::Char, uint8_t(*p), 0, 0});
+        // UTF-8, typed as the window types it: what Latin-1 cannot hold is refused.
+        typedTextMessages(p, [&out](const Message& m) { out.push_back(m); });
         return true;
     }
     for (const Name& n : NAMES) {
         if (std::strcmp(word, n.word) != 0) continue;
         Message m{n.type, 0, 0, 0};
         if (n.numbers == 1) {
-            if (!readNumber(p, a) || a < 0 || a > 0xFFFF) return fail(error, cap, "expected a code 0-65535");
+            if (!readNumber(p, a) || a < 0 || a > long(n.largest))
+                return fail(error, cap, n.largest == 0xFF ? "expected a byte 0-255" : "expected a code 0-65535");
             m.param = uint32_t(a);
         } else if (n.numbers == 2) {
             if (!readPosition(p, a, b)) return fail(error, cap, "expected x and y");

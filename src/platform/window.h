@@ -20,7 +20,8 @@ enum class MessageType : uint8_t {
     Paint,
     KeyDown,         // param: key code
     KeyUp,           // param: key code
-    Char,            // param: character byte
+    Char,            // param: character byte: printable Latin-1 (typed_text.h), 8 Backspace, 13 Enter
+    CharRefused,     // a character was typed that the program's text cannot hold (typed_text.h)
     MouseMove,       // x, y in the picture's coordinates
     ButtonDown,      // param: pointer button; x, y
     ButtonUp,        // param: pointer button; x, y

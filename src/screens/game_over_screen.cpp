@@ -17,6 +17,7 @@
 #include "stage/screen_manager.h"
 #include "stage/settings.h"
 #include "ui/menu_furniture.h"
+#include "ui/notice.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
 
@@ -35,6 +36,8 @@ constexpr int32_t NAME_FIELD_Y = 190, NAME_FIELD_PIECES = 12;
 constexpr int32_t BUTTON_SPREAD = 50, BUTTON_RISE = 40, BUTTON_PIECES = 5;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint32_t CARET_BLINK_MS = 1000;
+// A refused character sounds as the keyboard's delete key does: nothing went in.
+constexpr int REFUSED_SOUND = GAME_SOUND_WOBBLE_2;
 
 // The result goes into the table and its file under the name.
 void insertResult(const char* name) {
@@ -81,7 +84,12 @@ void runNameEntry() {
     keysOnTheKeyboard();
     const InputEvent event = popStylusEvent();
     drawKeyboard(event.type == EVENT_PRESS && event.code == 0);
-    if (!readTypedText(playerName, PLAYER_NAME_LENGTH)) enterResult();
+    bool refused = false;
+    if (!readTypedText(playerName, PLAYER_NAME_LENGTH, &refused)) enterResult();
+    if (refused) {
+        showNotice(tr(NAME_CHARACTER_REFUSED_NOTICE));
+        playEffect(REFUSED_SOUND, 0);
+    }
 
     drawText(w / 2, CONGRATULATION_Y * s, tr("Well done! A new High Score!"), SHADOWED_CENTRE, colourWhite(), -1);
     drawText(w / 2, PROMPT_Y * s, tr("Type in your name..."), SHADOWED_CENTRE, colourWhite(), -1);

@@ -1,18 +1,24 @@
 // The GameOver screen, after every finished game: the end message and the
 // result; a score above the fifteenth of the high-score table asks for the
-// player's name (on-screen keyboard or typed characters) and enters it into
-// "scores.vhs"; then "Restart" (a new game at the same difficulty) or "End"
-// (the Title). A game left by Save passes straight through to the Title.
+// player's name (on-screen keyboard or typed characters; a character beyond
+// Latin-1's is refused with a notice) and enters it into "scores.vhs"; then
+// "Restart" (a new game at the same difficulty) or "End" (the Title). A game
+// left by Save passes straight through to the Title.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "base/catalog.h"
 
 namespace br {
 
 constexpr int GAME_OVER_NAME_FIELD = 1;  // widget slots
 constexpr int GAME_OVER_END = 0;
 constexpr int GAME_OVER_RESTART = 2;
+
+// The notice that answers a refused character.
+constexpr char NAME_CHARACTER_REFUSED_NOTICE[] = N_("Only letters of Western European\nlanguages can be typed.");
 
 // The result of this visit beats the fifteenth rank and the name is not yet
 // confirmed.

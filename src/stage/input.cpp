@@ -5,6 +5,7 @@
 #include "base/run_reset.h"
 #include "base/screen_size.h"
 #include "platform/key_codes.h"
+#include "platform/typed_text.h"
 
 namespace br {
 
@@ -212,6 +213,8 @@ void onKeyUp(int32_t code) {
 
 void onChar(uint8_t byte) { push(charQueue, InputEvent{byte, 0, EVENT_PRESS, 0, 0, 0}); }
 
+void onCharRefused() { push(charQueue, InputEvent{CHAR_REFUSED, 0, EVENT_PRESS, 0, 0, 0}); }
+
 void updateStylus(int32_t x, int32_t y) {
     stylusPosX = int16_t(x < 0 ? 0 : x > areaWidth - 1 ? areaWidth - 1 : x);
     stylusPosY = int16_t(y < 0 ? 0 : y > areaHeight - 1 ? areaHeight - 1 : y);
@@ -269,7 +272,7 @@ bool dropTypedCharacter(uint8_t byte) {
     EventQueue kept{};
     bool dropped = false;
     for (InputEvent e = pop(charQueue); e.type != EVENT_NONE; e = pop(charQueue)) {
-        if (!dropped && (e.code & 0xFF) == byte) {
+        if (!dropped && e.code == byte) {
             dropped = true;
             continue;
         }
@@ -279,18 +282,22 @@ bool dropTypedCharacter(uint8_t byte) {
     return dropped;
 }
 
-bool readTypedText(char* text, int maxLength) {
+bool readTypedText(char* text, int maxLength, bool* refused) {
     int length = 0;
     while (text[length]) ++length;
     for (;;) {
         const InputEvent e = popCharEvent();
         if (e.type == EVENT_NONE || e.code == 0) break;
+        if (e.code == CHAR_REFUSED) {
+            if (refused) *refused = true;
+            continue;
+        }
         const int c = e.code & 0xFF;
         if (c == 8 || c == '=' || c == '\\') {
             if (length > 0) text[--length] = 0;
         } else if (c == 13) {
             return false;
-        } else if (c >= 32 && length < maxLength) {
+        } else if (platform::isPrintableLatin1(uint32_t(c)) && length < maxLength) {
             text[length++] = char(c);
             text[length] = 0;
         }

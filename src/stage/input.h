@@ -40,8 +40,12 @@ enum KeyIndex : int {
     KEY_RIGHT_CTRL = 111,
 };
 
+// In the character queue: a character was typed that the program's text
+// (Latin-1) cannot hold; the back end refused it (platform/typed_text.h).
+constexpr int32_t CHAR_REFUSED = 0x100;
+
 struct InputEvent {
-    int32_t code;      // key index, button number or character byte
+    int32_t code;      // key index, button number, character byte or CHAR_REFUSED
     int32_t duration;  // milliseconds held, for releases
     int16_t type;      // EventType
     int16_t modifiers;
@@ -64,6 +68,7 @@ int keyIndexOfCode(int32_t code);
 void onKeyDown(int32_t code);
 void onKeyUp(int32_t code);
 void onChar(uint8_t byte);
+void onCharRefused();
 void updateStylus(int32_t x, int32_t y);
 void onPointerDown(int button);
 void onPointerUp(int button);
@@ -84,8 +89,10 @@ void clearStylusQueue();
 void clearCharQueue();
 void injectClick(int button, int16_t x, int16_t y);
 // Edits text (room for maxLength characters and the terminator) from the
-// character queue; false when Enter ended the entry.
-bool readTypedText(char* text, int maxLength);
+// character queue: printable Latin-1 goes in, Backspace, '=' and '\\' take
+// the last character out; false when Enter ended the entry. refused, when
+// given, is set when a refused character was among those taken.
+bool readTypedText(char* text, int maxLength, bool* refused = nullptr);
 int16_t stylusX();
 int16_t stylusY();
 bool isKeyDown(int keyIndex);

@@ -14,19 +14,14 @@ namespace br {
 
 namespace {
 
-// The panel spans 14 pieces, a file's name wide, and ends just above the
-// screen's bottom edge: over the tray and the board's lowest rows in a game,
-// clear of the hint banner at the board's top.
-constexpr int32_t NOTICE_COLS = 14;
+// The panel ends just above the screen's bottom edge: over the tray and the
+// board's lowest rows in a game, clear of the hint banner at the board's top.
 constexpr int32_t NOTICE_LEFT = 8;
 constexpr int32_t NOTICE_BOTTOM = 316;
 // The panel's pieces are half transparent; laid three times they hide what
 // lies under the text (buttons on a menu) while the screen still shows around.
 constexpr int PANEL_LAYERS = 3;
-constexpr int32_t TEXT_MARGIN = 10;
 constexpr int32_t TEXT_TOP_MARGIN = 7;
-
-constexpr uint16_t TEXT_WIDTH = NOTICE_COLS * PANEL_PIECE_SIZE - 2 * TEXT_MARGIN;
 
 char text[NOTICE_TEXT_SIZE] = "";
 uint32_t shownAt = 0;
@@ -35,11 +30,11 @@ uint32_t shownAt = 0;
 // loses characters at its start instead, behind "...": the file's own name
 // at its end is what the player looks for.
 void fitLine(char* line) {
-    if (textWidth(line, 0) <= TEXT_WIDTH) return;
+    if (textWidth(line, 0) <= NOTICE_TEXT_WIDTH) return;
     char shortened[NOTICE_TEXT_SIZE];
     for (const char* from = line; *from; ++from) {
         formatText(shortened, sizeof shortened, "...%s", from);
-        if (textWidth(shortened, 0) <= TEXT_WIDTH) break;
+        if (textWidth(shortened, 0) <= NOTICE_TEXT_WIDTH) break;
     }
     strCopy(line, NOTICE_TEXT_SIZE, shortened);
 }
@@ -57,7 +52,7 @@ int32_t drawLines(int32_t top, uint8_t flags) {
         line[kept] = 0;
         at += length + (at[length] ? 1 : 0);
         if (!strFind(line, " ", 1)) fitLine(line);
-        y += drawWrappedText(NOTICE_LEFT + TEXT_MARGIN, y, TEXT_WIDTH, line, flags, colourWhite(), -1);
+        y += drawWrappedText(NOTICE_LEFT + NOTICE_TEXT_MARGIN, y, NOTICE_TEXT_WIDTH, line, flags, colourWhite(), -1);
     }
     return y - top;
 }

@@ -6,10 +6,16 @@
 
 #include <cstdint>
 
+#include "ui/menu_furniture.h"
+
 namespace br {
 
 constexpr uint32_t NOTICE_MS = 3000;
 constexpr int NOTICE_TEXT_SIZE = 160;
+// The panel spans 14 pieces, a file's name wide; the lines wrap inside its margins.
+constexpr int32_t NOTICE_COLS = 14;
+constexpr int32_t NOTICE_TEXT_MARGIN = 10;
+constexpr uint16_t NOTICE_TEXT_WIDTH = NOTICE_COLS * PANEL_PIECE_SIZE - 2 * NOTICE_TEXT_MARGIN;
 
 // Shows text (wrapped to the panel; longer texts are cut) from now on.
 void showNotice(const char* text);

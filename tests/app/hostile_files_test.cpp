@@ -51,6 +51,13 @@ constexpr char QUIT_AT[] = "1500";
 constexpr char CONTROL_NAME[] = "Control Player";
 constexpr char CONTROL_ROW[] = R"({"name":"Control Player","score":99990,"level":7,"lines":321})";
 constexpr char CONTINUE_BUTTON[] = "\"text\":\"Continue Last Game\"";
+// A stored name of letters beyond Latin-1 and bytes that are not UTF-8, as the
+// state dump shows it read: "Zoë", then "Ł", an emoji, a sequence cut short,
+// "!", two stray continuation bytes and a Latin-1 byte, then a thousand of the
+// last code point there is, each a '?', cut at the name's 20 characters.
+const std::string BROKEN_NAME = "Zo\xC3\xAB\xC5\x81\xF0\x9F\x98\x80\xE2\x82!\x80\xBF\xE9";
+const std::string BROKEN_NAME_READ =
+    "\"playerName\":\"Zo\\u00eb" + std::string(3, '?') + "!" + std::string(13, '?') + "\"";
 
 enum Outcome {
     STARTS_AS_WITHOUT_IT,  // exit 0, nothing on standard error, the first start's state
@@ -59,6 +66,7 @@ enum Outcome {
     STOPS_NAMING_IT,       // exit 1 and one line on standard error naming the file
     CONTINUES_SAVED_GAME,  // an intact saved game: "Continue" is offered
     SHOWS_STORED_SCORES,   // an intact table: its rows are shown
+    SHOWS_NAME_REPLACED,   // the first start's state but the name, cut to 20 and '?' for what Latin-1 cannot hold
 };
 
 class HostileFiles;
@@ -306,6 +314,14 @@ const Case SAVE_FOLDER_CASES[] = {
          writeWhole(f, text + "</VantorXML>\n");
      },
      STARTS_AS_WITHOUT_IT},
+    {"ConfigNameBeyondLatin1AndNotUtf8", SETTINGS_FILE,
+     [](HostileFiles&, const fs::path& f) {
+         std::string lastCodePoints;
+         for (int i = 0; i < 1000; ++i) lastCodePoints += "\xF4\x8F\xBF\xBF";
+         writeWhole(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML><LastNameEntry>" + BROKEN_NAME +
+                           lastCodePoints + "</LastNameEntry><Cut>\xF0\x9F");
+     },
+     SHOWS_NAME_REPLACED},
     {"ConfigAFolder", SETTINGS_FILE, [](HostileFiles&, const fs::path& f) { fs::create_directory(f); }, STARTS_UNSAVED},
     {"ConfigALinkToDevZero", SETTINGS_FILE,
      [](HostileFiles&, const fs::path& f) { fs::create_symlink("/dev/zero", f); }, STARTS_AS_WITHOUT_IT},
@@ -466,6 +482,14 @@ TEST_P(HostileFiles, StartsAsWithoutTheFileOrStopsNamingIt) {
             EXPECT_EQ(first.find(CONTINUE_BUTTON), std::string::npos);
             EXPECT_NE(dump.find(CONTINUE_BUTTON), std::string::npos) << dump;
             break;
+        case SHOWS_NAME_REPLACED: {
+            std::string expected = withoutMemory(first);
+            const std::string noName = "\"playerName\":\"\"";
+            ASSERT_NE(expected.find(noName), std::string::npos) << first;
+            expected.replace(expected.find(noName), noName.size(), BROKEN_NAME_READ);
+            EXPECT_EQ(withoutMemory(dump), expected);
+            break;
+        }
         case SHOWS_STORED_SCORES:
             EXPECT_EQ(first.find(CONTROL_ROW), std::string::npos);
             EXPECT_NE(dump.find(CONTROL_ROW), std::string::npos) << dump;

@@ -101,8 +101,8 @@ TEST_F(SettingsStoreTest, ReaderPicksTagAndTextPairs) {
     clearSettings();
     ASSERT_TRUE(load("<x>\n<Name>two\nlines</Name><End>caf\xC3\xA9</End><Mid>a\xC3\xA9z</Mid>"));
     EXPECT_STREQ(getSetting("Name"), "two lines");
-    EXPECT_STREQ(getSetting("End"), "caf");
-    EXPECT_STREQ(getSetting("Mid"), "a  z");
+    EXPECT_STREQ(getSetting("End"), "caf\xE9");
+    EXPECT_STREQ(getSetting("Mid"), "a\xE9z");
 
     clearSettings();
     setSetting("Keep", "me");
@@ -124,6 +124,68 @@ TEST_F(SettingsStoreTest, SpecialCharactersRoundTrip) {
     ASSERT_TRUE(load(readText("data/config.xml")));
     EXPECT_STREQ(getSetting("LastNameEntry"), tricky);
     EXPECT_STREQ(getSetting("a&b"), "x");
+}
+
+// The file is UTF-8 and the values Latin-1: each byte above 127 is written
+// as its two bytes and read back as it was, next to the escapes.
+TEST_F(SettingsStoreTest, LatinOneValuesAreWrittenAsUtf8AndReadBack) {
+    std::string everyByte;  // from '!': the reader takes controls for spaces and trims a value's spaces
+    for (int b = '!'; b < 256; ++b) everyByte += char(b);
+    setSetting("LastNameEntry", "Jos\xE9 & Zo\xEB");
+    setSetting("Every", everyByte.c_str());
+    setSetting("Caf\xE9", "tag");
+    ASSERT_TRUE(save());
+    const std::string text = readText("data/config.xml");
+    EXPECT_NE(text.find("<LastNameEntry>Jos\xC3\xA9 &amp; Zo\xC3\xAB</LastNameEntry>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<Caf\xC3\xA9>tag</Caf\xC3\xA9>"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xC2\xA0\xC2\xA1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\xC3\xBE\xC3\xBF<"), std::string::npos) << text;
+    clearSettings();
+    ASSERT_TRUE(load(text));
+    EXPECT_STREQ(getSetting("LastNameEntry"), "Jos\xE9 & Zo\xEB");
+    EXPECT_EQ(std::string(getSetting("Every")), everyByte);
+    EXPECT_STREQ(getSetting("Caf\xE9"), "tag");
+}
+
+// What Latin-1 cannot hold reads as '?': a character beyond it, and each run of
+// bytes that is not UTF-8, the reader going on at the first byte that may
+// start a character. Nothing else of the value or the file is lost.
+TEST_F(SettingsStoreTest, CharactersBeyondLatinOneAndBytesThatAreNotUtf8ReadAsQuestionMarks) {
+    struct Case {
+        const char* what;
+        std::string value;  // as the file holds it
+        std::string read;   // as the store keeps it
+    };
+    const Case cases[] = {
+        {"Latin-1 letters", "Zo\xC3\xAB", "Zo\xEB"},
+        {"a letter beyond Latin-1", "\xC5\x81ukasz", "?ukasz"},
+        {"the euro sign", "5 \xE2\x82\xAC", "5 ?"},
+        {"an emoji",
+         "a\xF0\x9F\x98\x80"
+         "b",
+         "a?b"},
+        {"a name written in Latin-1, not UTF-8", "Jos\xE9", "Jos?"},
+        {"a sequence cut by the next character", "x\xE2\x82y", "x?y"},
+        {"a sequence cut by the end of the value", "x\xC3", "x?"},
+        {"stray continuation bytes", "\x80\xBF.", "??."},
+        {"an overlong '<'", "\xC0\xBC", "??"},
+        {"a surrogate", "\xED\xA0\x80", "???"},
+        {"a UTF-8 byte-order mark in a value", "\xEF\xBB\xBFv", "?v"},
+    };
+    for (const Case& c : cases) {
+        clearSettings();
+        ASSERT_TRUE(load("<VantorXML><Key>" + c.value + "</Key><After>1</After></VantorXML>")) << c.what;
+        const char* value = getSetting("Key");
+        ASSERT_NE(value, nullptr) << c.what;
+        EXPECT_EQ(std::string(value), c.read) << c.what;
+        EXPECT_STREQ(getSetting("After"), "1") << c.what;
+    }
+    // The byte-order mark a text editor may put before the declaration changes nothing.
+    clearSettings();
+    ASSERT_TRUE(
+        load("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VantorXML><Plays>3</Plays></VantorXML>"));
+    EXPECT_STREQ(getSetting("Plays"), "3");
+    EXPECT_EQ(usedCount(), 1);
 }
 
 TEST_F(SettingsStoreTest, LongTagsAndValuesAreCutAt255) {

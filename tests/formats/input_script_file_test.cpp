@@ -35,6 +35,8 @@ const Row RECORDING[] = {
     {"take keydown 37", {Kind::Taken, 0, {MessageType::KeyDown, 37, 0, 0}}},
     {"take keyup 65535", {Kind::Taken, 0, {MessageType::KeyUp, 65535, 0, 0}}},
     {"take char 233", {Kind::Taken, 0, {MessageType::Char, 233, 0, 0}}},
+    {"take char-refused", {Kind::Taken, 0, {MessageType::CharRefused, 0, 0, 0}}},
+    {"take char 255", {Kind::Taken, 0, {MessageType::Char, 255, 0, 0}}},
     {"tick 33", {Kind::Tick, 33, {}}},
     {"take focus-lost", {Kind::Taken, 0, {MessageType::KillFocus, 0, 0, 0}}},
     {"take focus-gained", {Kind::Taken, 0, {MessageType::SetFocus, 0, 0, 0}}},
@@ -107,7 +109,9 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         "500 tap 120 183\n"
         "0x320 key 0x1B\r\n"
         "800\ttext A b\n"
-        "0810 paint\n"  // decimal: a leading zero is no octal
+        "0810 paint\n"                                 // decimal: a leading zero is no octal
+        "900 text Zo\xC3\xAB \xC5\x82\xE2\x82\xAC!\n"  // UTF-8, typed as the window types it
+        "901 text \xE9\n"                              // not UTF-8
         "4294967295 close\n";
     const ScriptEntry want[] = {
         {Kind::Timed, 500, {MessageType::ButtonDown, 0, 120, 183}},
@@ -118,6 +122,13 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         {Kind::Timed, 800, {MessageType::Char, ' ', 0, 0}},
         {Kind::Timed, 800, {MessageType::Char, 'b', 0, 0}},
         {Kind::Timed, 810, {MessageType::Paint, 0, 0, 0}},
+        {Kind::Timed, 900, {MessageType::Char, 'Z', 0, 0}},
+        {Kind::Timed, 900, {MessageType::Char, 'o', 0, 0}},
+        {Kind::Timed, 900, {MessageType::Char, 0xEB, 0, 0}},
+        {Kind::Timed, 900, {MessageType::Char, ' ', 0, 0}},
+        {Kind::Timed, 900, {MessageType::CharRefused, 0, 0, 0}},  // one for "ł€"
+        {Kind::Timed, 900, {MessageType::Char, '!', 0, 0}},
+        {Kind::Timed, 901, {MessageType::CharRefused, 0, 0, 0}},
         {Kind::Timed, 4294967295u, {MessageType::Close, 0, 0, 0}},
     };
     InputScript script;
@@ -145,7 +156,9 @@ TEST_F(InputScriptFile, EachCheckIsReachedByItsOwnDamageWithItsReason) {
         {"10 key 256", "10 key 255", ":1: key needs a key code 0-255"},
         {"10 key -1", "10 key 0", ":1: key needs a key code 0-255"},
         {"10 keydown 65536", "10 keydown 65535", ":1: expected a code 0-65535"},
-        {"10 char -1", "10 char 0", ":1: expected a code 0-65535"},
+        {"10 char -1", "10 char 0", ":1: expected a byte 0-255"},
+        {"10 char 256", "10 char 255", ":1: expected a byte 0-255"},
+        {"10 char-refused 0", "10 char-refused", ":1: unexpected text after the message"},
         {"10 keyup 27x", "10 keyup 27", ":1: expected a code 0-65535"},
         {"tick 4294967296", "tick 4294967295", ":1: tick needs a value 0-4294967295"},
         {"tick -1", "tick 0", ":1: tick needs a value 0-4294967295"},

@@ -176,5 +176,45 @@ TEST_F(Input, TypedTextEditing) {
     EXPECT_STREQ(name, "ab\xE9qrst");  // two deletions, tab ignored, cut at seven
 }
 
+// Latin-1's printable characters go into a name, its controls do not, and a
+// refused character leaves the name as it was and is reported, wherever it
+// stands among the others.
+TEST_F(Input, TypedTextTakesPrintableLatinOneAndReportsARefusal) {
+    char name[24] = "";
+    for (uint8_t c : {uint8_t('Z'), uint8_t('o'), uint8_t(0xEB), uint8_t(0x7F), uint8_t(0x80), uint8_t(0x9F),
+                      uint8_t(0xA0), uint8_t(0xC0), uint8_t(0xFF)})
+        onChar(c);
+    bool refused = false;
+    EXPECT_TRUE(readTypedText(name, 20, &refused));
+    EXPECT_STREQ(name, "Zo\xEB\xA0\xC0\xFF");
+    EXPECT_FALSE(refused);
+
+    name[0] = 0;
+    onChar('J');
+    onCharRefused();
+    onChar('o');
+    onCharRefused();
+    EXPECT_FALSE(dropTypedCharacter(0)) << "a refusal is no character";
+    EXPECT_TRUE(readTypedText(name, 20, &refused));
+    EXPECT_STREQ(name, "Jo");
+    EXPECT_TRUE(refused);
+    refused = false;
+    EXPECT_TRUE(readTypedText(name, 20, &refused));
+    EXPECT_FALSE(refused) << "each refusal is reported once";
+
+    // Behind an Enter, a refusal waits for the next reading; a screen switch drops it.
+    onChar(13);
+    onCharRefused();
+    EXPECT_FALSE(readTypedText(name, 20, &refused));
+    EXPECT_FALSE(refused);
+    clearCharQueue();
+    EXPECT_TRUE(readTypedText(name, 20, &refused));
+    EXPECT_FALSE(refused);
+    // Taken without a report asked for, it still leaves the queue.
+    onCharRefused();
+    EXPECT_TRUE(readTypedText(name, 20));
+    EXPECT_EQ(popCharEvent().type, EVENT_NONE);
+}
+
 }  // namespace
 }  // namespace br

@@ -1,8 +1,9 @@
 // Fuzz target: any bytes as the file of --script, read by the loader the
 // headless back end uses. A script that is accepted must keep the format's
-// rules (timed entries in order, never mixed with a recording's), every message
-// must read back the same from the text the recorder writes for it, and the
-// script player must hand out every entry and then stop.
+// rules (timed entries in order, never mixed with a recording's, typed
+// characters single bytes), every message must read back the same from the
+// text the recorder writes for it, and the script player must hand out every
+// entry and then stop.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,6 +28,8 @@ void checkFormatRules(const InputScript& script) {
         if (e.kind == ScriptEntry::Kind::Timed && e.at < lastTime) std::abort();
         if (e.kind == ScriptEntry::Kind::Timed) lastTime = e.at;
         if (e.kind == ScriptEntry::Kind::Tick) continue;
+        // A typed character is one byte of the program's Latin-1 text.
+        if (e.message.type == MessageType::Char && e.message.param > 0xFF) std::abort();
         char text[64];
         formatMessage(e.message, text, sizeof text);
         InputScript again;

@@ -47,9 +47,10 @@ TEST(InputScriptFormat, TimedLinesExpand) {
 }
 
 TEST(InputScriptFormat, BadLinesAreRefused) {
-    for (const char* line : {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now",
-                             "tick -1", "tick", "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400",
-                             "10 tap 1 2 close", "10 key 27 now", "languages", "languages de fr"}) {
+    for (const char* line :
+         {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now", "tick -1", "tick",
+          "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400", "10 tap 1 2 close", "10 key 27 now",
+          "10 char 256", "10 char 0x142", "10 char-refused 322", "languages", "languages de fr"}) {
         InputScript s;
         char error[160] = "";
         EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
@@ -100,7 +101,8 @@ TEST(InputScriptFormat, MessagesRoundTripThroughTheirText) {
         {MessageType::Close, 0, 0, 0},     {MessageType::KeyDown, 0xC2, 0, 0},  {MessageType::KeyUp, 13, 0, 0},
         {MessageType::Char, 233, 0, 0},    {MessageType::MouseMove, 0, 5, 319}, {MessageType::ButtonDown, 0, 239, 0},
         {MessageType::ButtonUp, 3, 1, 2},  {MessageType::KillFocus, 0, 0, 0},   {MessageType::SetFocus, 0, 0, 0},
-        {MessageType::Hibernate, 0, 0, 0}, {MessageType::Paint, 0, 0, 0},
+        {MessageType::Hibernate, 0, 0, 0}, {MessageType::Paint, 0, 0, 0},       {MessageType::CharRefused, 0, 0, 0},
+        {MessageType::Char, 255, 0, 0},
     };
     for (const Message& m : messages) {
         char text[64];

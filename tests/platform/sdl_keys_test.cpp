@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "platform/sdl/sdl_window.h"
 #include "stage/input.h"
 
@@ -48,6 +52,38 @@ TEST(SdlKeys, EachDigitOfTheRowAndOfTheKeypadIsAKeyOfItsOwn) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(keyIndexOfCode(int32_t(keyCodeOfSdlKey(c.key))), c.keyIndex) << SDL_GetKeyName(c.key);
+}
+
+// Text the system typed (SDL_TEXTINPUT, UTF-8) through the real window on
+// SDL's dummy display: printable Latin-1 as its bytes, the rest refused.
+TEST(SdlKeys, TypedTextBecomesLatinOneCharactersOrARefusal) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    SdlWindowSystem window{1, nullptr};
+    ASSERT_TRUE(window.createWindow("typing test", 240, 320));
+    // What the window hands out for one piece of typed text: the characters, "{refused}" for a refusal.
+    const auto typed = [&window](const char* utf8) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
+        EXPECT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+        std::string out;
+        for (Message m; window.pollMessage(m);) {
+            if (m.type == MessageType::Char) out += char(m.param);
+            if (m.type == MessageType::CharRefused) out += "{refused}";
+        }
+        return out;
+    };
+    EXPECT_EQ(typed("Zo\xC3\xAB"), "Zo\xEB");
+    EXPECT_EQ(typed("Jos\xC3\xA9 \xC3\x9F"), "Jos\xE9 \xDF");
+    EXPECT_EQ(typed("\xC5\x82"), "{refused}");  // ł
+    EXPECT_EQ(typed("\xE2\x82\xAC"
+                    "5"),
+              "{refused}5");
+    EXPECT_EQ(typed("\xF0\x9F\x98\x80"), "{refused}");
+    EXPECT_EQ(typed("\xE9"), "{refused}");  // not UTF-8
+    EXPECT_EQ(typed("~"), "~");
+    window.destroyWindow();
+    unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

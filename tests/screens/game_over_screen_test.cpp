@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -16,12 +17,16 @@
 
 #include "app/startup.h"
 #include "base/clock.h"
+#include "content/sound_list.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "gfx/font.h"
 #include "screens/screens.h"
+#include "sound/sound_playback.h"
 #include "stage/screen_manager.h"
 #include "stage/settings.h"
 #include "support/scenes.h"
+#include "ui/notice.h"
 #include "ui/on_screen_keyboard.h"
 #include "ui/widgets.h"
 
@@ -47,8 +52,9 @@ struct GameOverFrame {
     uint32_t ms;
     bool asking;  // newHighScore
     std::string name;
-    std::string field;  // the name field's text; empty when the field is gone
-    bool buttons;       // Restart and End are in the table
+    std::string field;   // the name field's text; empty when the field is gone
+    bool buttons;        // Restart and End are in the table
+    std::string notice;  // the program's notice on show
 };
 
 // What the test screens are told and what they saw.
@@ -65,6 +71,7 @@ struct Observed {
     std::vector<GameOverFrame> frames;
     std::vector<TableRow> table;                         // as the program loaded it
     KeyPlace places[2][KEY_ROWS * KEY_ROW_LENGTH] = {};  // by shift off / on, then layout index
+    std::vector<int> refusalLineWidths;                  // of the refused character's notice, in the game's font
 } run;
 
 // Where drawKeyboard puts each key with the game's own font: the row's keys,
@@ -98,6 +105,12 @@ bool titleEnter(uint8_t) {
 void titleFrame() {
     if (run.titleEnters != 1 || !run.table.empty()) return;
     measureKeys();
+    const std::string notice = NAME_CHARACTER_REFUSED_NOTICE;
+    for (size_t from = 0; from <= notice.size();) {
+        const size_t end = std::min(notice.find('\n', from), notice.size());
+        run.refusalLineWidths.push_back(textWidth(notice.substr(from, end - from).c_str(), 0));
+        from = end + 1;
+    }
     for (int r = 0; r < HIGH_SCORE_CAPACITY; ++r)
         run.table.push_back({entryString(r, 0), entryValue(r, 0), entryValue(r, 1), entryValue(r, 2)});
     run.fifteenth = entryValue(HIGH_SCORE_CAPACITY - 1, 0);
@@ -115,7 +128,7 @@ void gameOverFrame() {
     const UiWidget& field = *widgetAt(GAME_OVER_NAME_FIELD);
     run.frames.push_back({millisecondsSinceStart(), newHighScore, playerName,
                           field.active && field.kind == WIDGET_TEXT_FIELD ? field.text : "",
-                          widgetAt(GAME_OVER_RESTART)->active && widgetAt(GAME_OVER_END)->active});
+                          widgetAt(GAME_OVER_RESTART)->active && widgetAt(GAME_OVER_END)->active, noticeOnShow()});
 }
 
 bool introEnter(uint8_t argument) {
@@ -253,6 +266,47 @@ TEST_F(GameOverScreen, ANewHighScoreEntersTheTableAndItsFileWithTheTypedName) {
     }
     // The name is remembered for the next entry.
     EXPECT_NE(settingsFile().find("<LastNameEntry>Ada Lovel</LastNameEntry>"), std::string::npos) << settingsFile();
+}
+
+// Typed as the desktop's window types it (the script's text is UTF-8): the
+// letters of Latin-1 go into the name as their bytes, into the table's file
+// as they are and into "config.xml" as UTF-8. A character beyond them leaves
+// the name as it was, and the player is told, with a notice that fits the
+// screen and the delete key's sound.
+TEST_F(GameOverScreen, LatinOneLettersAreTypedAndOthersRefusedWithANotice) {
+    type(500, "Zo\xC3\xAB");
+    type(800, "\xC5\x82\xE2\x82\xAC");  // "ł€": one refusal
+    type(1100, " Jos\xC3\xA9");
+    typeCode(1300, 13);
+    play(2000);
+    int refusedSounds = 0, count = 0;
+    const SoundStart* starts = soundStarts(count);
+    for (int i = 0; i < count; ++i) refusedSounds += starts[i].slot == GAME_SOUND_WOBBLE_2;
+    EXPECT_EQ(refusedSounds, 1);
+
+    const int confirmed = confirmedAt();
+    ASSERT_GT(confirmed, 0) << "the name was never confirmed";
+    EXPECT_EQ(run.frames[size_t(confirmed)].name, "Zo\xEB Jos\xE9");
+    for (const GameOverFrame& f : run.frames) {
+        if (f.ms < 800) {
+            EXPECT_EQ(f.notice, "") << f.ms;
+        }
+        if (f.ms >= 800 && f.ms < 1100) {
+            EXPECT_EQ(f.name, "Zo\xEB") << f.ms;
+            EXPECT_EQ(f.notice, NAME_CHARACTER_REFUSED_NOTICE) << f.ms;
+        }
+    }
+    ASSERT_EQ(measured.refusalLineWidths.size(), 2u);
+    for (int width : measured.refusalLineWidths) {
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, NOTICE_TEXT_WIDTH);
+    }
+
+    int found = 0;
+    for (const TableRow& row : tableOnNextStart()) found += row.name == "Zo\xEB Jos\xE9";
+    EXPECT_EQ(found, 1);
+    EXPECT_NE(settingsFile().find("<LastNameEntry>Zo\xC3\xAB Jos\xC3\xA9</LastNameEntry>"), std::string::npos)
+        << settingsFile();
 }
 
 TEST_F(GameOverScreen, OnlyAScoreAboveTheFifteenthAsksForTheName) {

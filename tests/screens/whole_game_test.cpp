@@ -70,6 +70,41 @@ TEST_F(WholeGame, TheLastMoveEndsTheGameAndTheNameLandsInTheTable) {
     EXPECT_TRUE(fs::exists(dir / "save" / "scores.vhs"));
 }
 
+// A name with accents typed as the desktop's window types it (the script's
+// text is UTF-8, decoded as SDL's text input is) from the last move to the
+// table, then a second start of the program: "scores.vhs" holds the name's
+// Latin-1 bytes, "config.xml" its UTF-8, and the second run shows it in the
+// high-score table and keeps it for the next name entry.
+TEST_F(WholeGame, ANameWithAccentsTypedIntoTheTableSurvivesARestart) {
+    const std::string name = "Zo\xEB J\xF8rgensen";  // Latin-1, as the game holds it
+    // A line of text comes in one frame, and the character queue holds ten: the name comes in two.
+    const std::string script = continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
+                               "\n8500 text Zo\xC3\xAB J\n8600 text \xC3\xB8rgensen\n8700 char 13\n9500 close\n";
+    ASSERT_EQ(play(layOutLastMove, script, {{9000, "done.json"}}), 0);
+    EXPECT_TRUE(has(dump("done.json"), "\"playerName\":\"Zo\\u00eb J\\u00f8rgensen\"")) << dump("done.json");
+
+    uint8_t coded[64];
+    const size_t codedLength = encodeFileString(name.c_str(), coded, sizeof coded);
+    ASSERT_GT(codedLength, 0u);
+    EXPECT_TRUE(has(read(dir / "save" / "scores.vhs"), std::string(coded, coded + codedLength)))
+        << "the table's file does not hold the name's Latin-1 bytes";
+    const std::string config = read(dir / "save" / "config.xml");
+    EXPECT_TRUE(has(config, "<LastNameEntry>Zo\xC3\xAB J\xC3\xB8rgensen</LastNameEntry>")) << config;
+
+    // The second start: the title's High Scores.
+    std::ofstream(dir / "again.txt") << "1600 tap 120 142\n3200 close\n";
+    ASSERT_EQ(
+        runHeadless(dir / "save", BEADRANKS_TEST_DATA_DIR,
+                    {"--script", (dir / "again.txt").string(), "--state-at", "3000", (dir / "again.json").string()}),
+        0);
+    const std::string again = dump("again.json");
+    EXPECT_TRUE(has(again, "\"screenName\":\"Hi-Scores\"")) << again;
+    EXPECT_TRUE(has(again, "\"highScores\":[{\"name\":\"Zo\\u00eb J\\u00f8rgensen\",\"score\":4860")) << again;
+    EXPECT_TRUE(has(again, "\"playerName\":\"Zo\\u00eb J\\u00f8rgensen\"")) << again;
+    EXPECT_TRUE(has(read(dir / "save" / "config.xml"), "<LastNameEntry>Zo\xC3\xAB J\xC3\xB8rgensen</LastNameEntry>"))
+        << "the second run wrote the name back otherwise";
+}
+
 void nearTheLevelsEnd() { layOutRunOfFour(50); }
 
 TEST_F(WholeGame, ARunOfFiveScoresFliesAndCompletesTheLevel) {

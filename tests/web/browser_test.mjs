@@ -375,6 +375,32 @@ try {
   assert.deepEqual(await page.evaluate(() => window.keptFromBrowser), [true, true, true]);
   console.log('ok: the arrows and Enter choose a button');
 
+  // Typed characters, for the name entry: the page hands the game the one character a key's value
+  // is (composed), whatever the layout, and none for a named key, a chord or a release; the game
+  // keeps Latin-1 and refuses the rest (web_window.cpp, tested beside the desktop's conversion).
+  const typedByKeys = await page.evaluate(() => {
+    const handed = [];
+    const game = Module._beadranks_page_char;
+    // Emscripten's export binds itself on its first call, over whatever stands in its place.
+    const spy = (codePoint) => {
+      handed.push(codePoint);
+      game(codePoint);
+      Module._beadranks_page_char = spy;
+    };
+    Module._beadranks_page_char = spy;
+    const keys = [
+      ['keydown', { key: 'Z' }], ['keydown', { key: 'o' }], ['keydown', { key: '\u00eb' }],
+      ['keydown', { key: 'e\u0301' }], ['keydown', { key: '\u0142' }], ['keydown', { key: '\u{1F600}' }],
+      ['keydown', { key: 'Enter' }], ['keydown', { key: 'Dead' }], ['keydown', { key: 'a', ctrlKey: true }],
+      ['keyup', { key: 'x' }],
+    ];
+    for (const [type, init] of keys) window.dispatchEvent(new KeyboardEvent(type, init));
+    Module._beadranks_page_char = game;
+    return handed;
+  });
+  assert.deepEqual(typedByKeys, [0x5A, 0x6F, 0xEB, 0xE9, 0x142, 0x1F600], 'the characters the keys typed');
+  console.log('ok: keys hand their one character to the game, composed; named keys, chords and releases none');
+
   // A setting changed.
   await clickButton(page, 'Options');
   const balls = (await state(page)).widgets.find((w) => w.text.startsWith('Balls: '));

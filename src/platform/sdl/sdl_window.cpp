@@ -9,6 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/posix/quiet_stderr.h"
+#include "platform/typed_text.h"
 
 namespace br::platform {
 
@@ -408,8 +409,8 @@ void SdlWindowSystem::translate(const void* raw) {
             break;
         }
         case SDL_TEXTINPUT:
-            for (const char* p = e.text.text; *p; ++p)
-                if (uint8_t(*p) >= 32 && uint8_t(*p) < 127) queue({MessageType::Char, uint8_t(*p), 0, 0});
+            // UTF-8: printable Latin-1 is typed, anything else refused where the player can see it.
+            typedTextMessages(e.text.text, [this](const Message& m) { queue(m); });
             break;
         case SDL_CONTROLLERDEVICEADDED: openPad(e.cdevice.which); break;
         case SDL_CONTROLLERDEVICEREMOVED:

@@ -178,14 +178,23 @@ Module.beadranks = (function () {
     canvas.addEventListener('touchend', touchEnd, { passive: false });
     canvas.addEventListener('touchcancel', touchEnd, { passive: false });
 
+    // The one character a key's value is, composed ("e" and a combining accent are "é"), or -1
+    // for a key that types none: a named key ("Enter", "Shift", "Dead") or more than one character.
+    const typedCodePoint = function (key) {
+      if (typeof key !== 'string' || key.length === 0 || key.length > 4) return -1;
+      const characters = Array.from(key.normalize('NFC'));
+      return characters.length === 1 ? characters[0].codePointAt(0) : -1;
+    };
     const key = function (down, e) {
       if (down) startSound();
       if (!running) return;
       const held = (e.ctrlKey ? 1 : 0) | (e.metaKey ? 2 : 0) | (e.altKey ? 4 : 0);
       const taken = Module._beadranks_page_key(down ? 1 : 0, e.keyCode, held);
-      // What the key types, for the name entry (AltGr types characters on many layouts).
+      // What the key types, for the name entry (AltGr types characters on many layouts); the game
+      // keeps what Latin-1 holds and refuses the rest where the player sees it (web_window.cpp).
       const typing = e.getModifierState('AltGraph') || !(e.ctrlKey || e.metaKey || e.altKey);
-      if (down && e.key.length === 1 && typing) Module._beadranks_page_char(e.key.charCodeAt(0));
+      const typed = down && typing ? typedCodePoint(e.key) : -1;
+      if (typed >= 0) Module._beadranks_page_char(typed);
       if (taken) e.preventDefault();
     };
     window.addEventListener('keydown', function (e) { key(true, e); });

@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "platform/typed_text.h"
 #include "platform/web/dom_keys.h"
 
 namespace br::platform {
@@ -163,9 +164,12 @@ EMSCRIPTEN_KEEPALIVE int beadranks_page_key(int down, int domKeyCode, int modifi
     return domKeyBelongsToGame(dom, uint32_t(modifiers));
 }
 
-EMSCRIPTEN_KEEPALIVE void beadranks_page_char(int c) {
-    if (br::platform::pageWindow && c >= 32 && c < 127)
-        br::platform::pageWindow->queue({br::platform::MessageType::Char, uint32_t(c), 0, 0});
+// codePoint: the one character a key typed (KeyboardEvent.key); what Latin-1
+// cannot hold is refused, as on the desktop.
+EMSCRIPTEN_KEEPALIVE void beadranks_page_char(int codePoint) {
+    using namespace br::platform;
+    const Message m = typedCharacter(uint32_t(codePoint));
+    if (pageWindow && m.type != MessageType::None) pageWindow->queue(m);
 }
 
 // kind: 0 a controller came, 1 it went, 2 a button (code: its index in the
