@@ -23,7 +23,7 @@ cp dist/io.github.beadranks.BeadRanks.metainfo.xml.in "$work/io.github.beadranks
 xgettext --from-code=UTF-8 --keyword=tr --keyword=N_ --add-comments=TRANSLATORS: --sort-by-file --add-location=file \
   --package-name=BeadRanks --package-version="$version" \
   --msgid-bugs-address=https://github.com/beadranks/BeadRanks/issues \
-  --copyright-holder="The BeadRanks developers" -o "$work/game.pot" $(git ls-files 'src/*.cpp' 'src/*.h' | sort)
+  --copyright-holder="The BeadRanks developers" -o "$work/game.pot" $(find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort)
 xgettext --from-code=UTF-8 --add-location=file -o "$work/dist.pot" dist/beadranks.desktop "$work/io.github.beadranks.BeadRanks.metainfo.xml"
 sed -i "s|$work/|dist/|; s|charset=CHARSET|charset=UTF-8|" "$work/game.pot" "$work/dist.pot"
 template=po/beadranks.pot
