@@ -7,6 +7,9 @@
 
 #include <cstdint>
 
+#include "base/catalog.h"
+#include "base/screen_size.h"
+
 namespace br {
 
 struct PageRect {
@@ -86,5 +89,20 @@ constexpr PageRect TRAY_CAP = {105, 283, 33, 33};
 constexpr PageRect TRAY_GLASS = {138, 287, 90, 26};
 constexpr PageRect TRAY_END = {225, 287, 3, 26};
 constexpr PageRect TRAY_SHADE = {12, 257, 15, 26};
+// The board's captions, gold in the page: the English ones where they show;
+// each other language's (LANGUAGES' order) in a band of its own below the
+// screen's rows, which holds copies of the two caption rows, the picture
+// under the words included, with that language's words. Over the wells of
+// the score, the level and the best score, then left of the tray.
+// TRANSLATORS: the board's captions, gold capitals over the score (at most 68 pixels, about 9 letters), the level
+// (40 pixels, about 5 letters) and the best score (68 pixels), and left of the tray with the next balls.
+constexpr const char* CAPTIONS[4] = {N_("SCORE"), N_("LEVEL"), N_("BEST"), N_("NEXT")};
+constexpr PageRect CAPTION_ROWS[2] = {{0, 25, SCREEN_WIDTH, 16}, {0, 291, TRAY_CAP.x, 16}};
+constexpr int32_t CAPTION_BAND_HEIGHT = CAPTION_ROWS[0].h + CAPTION_ROWS[1].h;
+constexpr int32_t DESKTOP_PAGE_HEIGHT = SCREEN_HEIGHT + CAPTION_BAND_HEIGHT * (LANGUAGE_COUNT - 1);
+// Where a language's copy of caption row 0 or 1 starts on the page (languages other than English).
+constexpr int32_t captionBandY(int language, int row) {
+    return SCREEN_HEIGHT + CAPTION_BAND_HEIGHT * (language - 1) + (row == 0 ? 0 : CAPTION_ROWS[0].h);
+}
 
 }  // namespace br

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "base/catalog.h"
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/run_reset.h"
@@ -286,8 +287,25 @@ LinkTint linkTint(int8_t colour) {
     return LINK_TINTS[colour];
 }
 
+namespace {
+
+// The page's captions are English; a language whose catalog is in use has its
+// own in a band of the page below the screen's rows.
+void drawCaptions() {
+    const int language = languageInUse();
+    if (language == LANGUAGE_ENGLISH || tr(CAPTIONS[0]) == CAPTIONS[0]) return;
+    for (int row = 0; row < 2; ++row) {
+        const PageRect& r = CAPTION_ROWS[row];
+        drawSpritePart(SPRITE_DESKTOP, r.x, captionBandY(language, row), r.w, r.h, r.x, r.y, DRAW_OPAQUE, colourWhite(),
+                       -1);
+    }
+}
+
+}  // namespace
+
 void drawBoard() {
     drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
+    drawCaptions();
     const bool boardTick = clockFired(lastBoardTick, BOARD_TICK_MS);
     drawTiles();
     drawBalls(boardTick);

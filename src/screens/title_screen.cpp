@@ -6,6 +6,7 @@
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "gfx/draw_flags.h"
+#include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
@@ -31,6 +32,11 @@ namespace {
 constexpr SpriteId TITLE_STRIP = 52;  // the 216 x 12 strip along the foot of the title
 constexpr int32_t TITLE_STRIP_RISE = 18;
 constexpr int16_t TITLE_STRIP_ALPHA = 75;
+// The strip's words: in English the artwork, in another language the font
+// blended as strongly as the strip, its capitals on the strip's top row (a
+// glyph's cell holds this many rows of accents above them).
+constexpr const char* TAGLINE = N_("Line up five, clear the board!");
+constexpr int32_t FONT_ACCENT_ROWS = 3;
 constexpr int32_t VERSION_RIGHT_MARGIN = 32;
 constexpr int32_t VERSION_TOP = 8;
 
@@ -69,6 +75,20 @@ void addMenu(int16_t w, int16_t h) {
     }
 }
 
+void drawTagline(int32_t w, int32_t h) {
+    const int32_t left = w / 2 - spriteWidth(TITLE_STRIP) / 2, top = h - TITLE_STRIP_RISE;
+    const char* words = tr(TAGLINE);
+    if (words == TAGLINE) {
+        drawSprite(TITLE_STRIP, left, top, DRAW_MASK | DRAW_SOLID, colourWhite(), TITLE_STRIP_ALPHA);
+        return;
+    }
+    const int32_t y = top - FONT_ACCENT_ROWS;
+    setTextFrame(left, y, left + spriteWidth(TITLE_STRIP), y + lineHeight());
+    // A blend's alpha is what stays of the picture under it.
+    drawText(w / 2, y, words, TEXT_CENTRE | TEXT_BLEND, colourWhite(), 100 - TITLE_STRIP_ALPHA);
+    clearTextFrame();
+}
+
 void openScreen(int screen, int sound) {
     fadeToScreen(screen);
     playEffect(sound, 0);
@@ -89,8 +109,7 @@ void runTitle() {
     const int32_t w = screenManager.layoutWidth, h = screenManager.layoutHeight;
     drawBackdrop();
     drawLogo();
-    drawSprite(TITLE_STRIP, w / 2 - spriteWidth(TITLE_STRIP) / 2, h - TITLE_STRIP_RISE, DRAW_MASK | DRAW_SOLID,
-               colourWhite(), TITLE_STRIP_ALPHA);
+    drawTagline(w, h);
     drawVersion(w - VERSION_RIGHT_MARGIN - spriteHeight(SPRITE_VERSION_V), VERSION_TOP);
 
     switch (takeWidgetSelection()) {

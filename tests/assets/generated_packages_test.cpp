@@ -94,7 +94,7 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
 
     ASSERT_TRUE(loadPackage(50, "data/desktop-pda.vtp", LOAD_FLAGS));
     EXPECT_EQ(spriteWidth(50), 240);
-    EXPECT_EQ(spriteHeight(50), 320);
+    EXPECT_EQ(spriteHeight(50), DESKTOP_PAGE_HEIGHT) << "the screen, then a band of captions per language";
     // The page is drawn whole and opaque as the background (a loaded page's
     // key flag is not scanned, so look at its pixels).
     scanColourKey(50);

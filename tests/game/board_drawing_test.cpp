@@ -12,8 +12,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/catalog.h"
 #include "base/random.h"
 #include "content/page_cuts.h"
+#include "content/page_layout.h"
 #include "content/sprite_slots.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
@@ -831,6 +833,33 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     // Around the board, the playing screen's background.
     EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
     EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));
+}
+
+TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {
+    // A page whose caption bands each have a colour of their own.
+    makeFilled(SPRITE_DESKTOP, 240, DESKTOP_PAGE_HEIGHT, BACKGROUND);
+    auto bandColour = [](int language) { return test::fromFields565(language, 31, 0); };
+    selectTarget(SPRITE_DESKTOP);
+    for (int language = 1; language < LANGUAGE_COUNT; ++language)
+        fillRect(0, captionBandY(language, 0), 240, CAPTION_BAND_HEIGHT, bandColour(language));
+    selectTarget(0);
+    const int german = languageOfCode("de");
+    ASSERT_TRUE(loadCatalogFile(german, BEADRANKS_TEST_DATA_DIR "/locale/de.mo"));
+    for (int language : {LANGUAGE_ENGLISH, german}) {
+        SCOPED_TRACE(LANGUAGES[language].code);
+        useLanguage(language);
+        drawBoard();
+        const uint16_t caption = language == LANGUAGE_ENGLISH ? BACKGROUND : bandColour(language);
+        for (const PageRect& row : CAPTION_ROWS) {
+            EXPECT_EQ(px(row.x, row.y), caption);
+            EXPECT_EQ(px(row.x + row.w - 1, row.y + row.h - 1), caption);
+            EXPECT_EQ(px(row.x, row.y - 1), BACKGROUND) << "the band covers the caption's rows only";
+            EXPECT_EQ(px(row.x, row.y + row.h), BACKGROUND);
+        }
+        EXPECT_EQ(px(CAPTION_ROWS[1].x + CAPTION_ROWS[1].w, CAPTION_ROWS[1].y), CAP)
+            << "the tray's caption row ends at its cap";
+    }
+    useLanguage(LANGUAGE_ENGLISH);
 }
 
 }  // namespace

@@ -12,10 +12,12 @@
 
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "base/catalog.h"
 #include "base/file_layer.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/saved_game.h"
+#include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
 #include "platform/backend.h"
@@ -267,6 +269,41 @@ TEST_F(TitleScreens, BackReturnsToTheTitleMenu) {
     EXPECT_TRUE(entered.empty());
     EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(buttons(), TITLE_MENU_BUTTONS);
+}
+
+// The lines drawn with the font, each with the tagline's words in the language in use as it was drawn.
+struct Line {
+    std::string text, tagline;
+};
+std::vector<Line> lines;
+void noteLine(const DrawnText& t) { lines.push_back({t.text, tr("Line up five, clear the board!")}); }
+
+TEST_F(TitleScreens, TheTaglineIsTheArtInEnglishAndWrittenInTheFontInEveryOtherLanguage) {
+    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : variables)
+        if (const char* value = std::getenv(name)) saved.push_back({name, value});
+    for (int language = 0; language < LANGUAGE_COUNT; ++language) {
+        SCOPED_TRACE(LANGUAGES[language].code);
+        for (const char* name : variables) unsetenv(name);
+        setenv("LC_ALL", language == LANGUAGE_ENGLISH ? "C" : LANGUAGES[language].code, 1);
+        lines.clear();
+        setTextObserver(noteLine);
+        const int status = run("", 300);
+        setTextObserver(nullptr);
+        ASSERT_EQ(status, 0);
+        ASSERT_FALSE(lines.empty());
+        int taglines = 0;
+        for (const Line& l : lines) taglines += l.text == l.tagline ? 1 : 0;
+        if (language == LANGUAGE_ENGLISH) {
+            EXPECT_EQ(taglines, 0) << "English shows the artwork's words";
+        } else {
+            EXPECT_NE(lines.front().tagline, "Line up five, clear the board!") << "the catalog translates it";
+            EXPECT_GT(taglines, 0) << "the translation is written where the artwork's words would be";
+        }
+    }
+    for (const char* name : variables) unsetenv(name);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

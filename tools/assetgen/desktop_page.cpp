@@ -25,19 +25,18 @@ constexpr int TUBE_TOP = br::TRAY_GLASS.y, TUBE_BOTTOM = br::TRAY_GLASS.y + br::
 // The display: values are centred at x 48, 119 and 184, drawn from y 44.
 struct Well {
     int centre, halfWidth;
-    const char* label;
 };
-constexpr Well WELLS[3] = {{48, 34, "SCORE"}, {119, 20, "LEVEL"}, {184, 34, "BEST"}};
+constexpr Well WELLS[3] = {{48, 34}, {119, 20}, {184, 34}};  // under the captions 0, 1 and 2
 constexpr int WELL_TOP = 40, WELL_BOTTOM = 62, LABEL_Y = 25;
 
 const Colour GOLD_TOP = rgb(255, 236, 160);
 const Colour GOLD_BOTTOM = rgb(236, 150, 40);
 
 void paintBackground(Image& page) {
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < br::SCREEN_HEIGHT; ++y)
         for (int x = 0; x < page.width; ++x) {
             float fx = float(x) + 0.5f, fy = float(y) + 0.5f;
-            float t = fy / float(page.height);
+            float t = fy / float(br::SCREEN_HEIGHT);
             Colour c = mix(rgb(36, 36, 92), rgb(16, 16, 46), t);
             // A faint lattice of threads, as on the menu backdrop.
             float u = std::fmod(fx - fy + 400.0f, 40.0f), v = std::fmod(fx + fy, 40.0f);
@@ -70,16 +69,25 @@ void paintWell(Image& page, float x0, float y0, float x1, float y1, float radius
         }
 }
 
-void paintHeader(Image& page) {
+void paintWells(Image& page) {
     Wordmark mark = renderWordmark(br::SCREEN_WIDTH, 26, 15.0f, 19.0f);
     for (int y = 0; y < 26; ++y)
         for (int x = 0; x < br::SCREEN_WIDTH; ++x) page.blend(x, y, mark.colour.at(x, y), mark.mask.at(x, y) / 255.0f);
-    for (const Well& w : WELLS) {
+    for (const Well& w : WELLS)
         paintWell(page, float(w.centre - w.halfWidth), float(WELL_TOP), float(w.centre + w.halfWidth),
                   float(WELL_BOTTOM), 5.0f);
-        int lw = labelWidth(w.label);
-        drawLabel(page, w.centre - lw / 2, LABEL_Y, w.label, GOLD_TOP, GOLD_BOTTOM, INK_DARK);
-    }
+}
+
+// The left edge of the caption left of the tray, NEXT_RIGHT its right.
+constexpr int NEXT_RIGHT = br::TRAY_CAP.x - 6, NEXT_LEFT_LIMIT = br::BOARD_LEFT - 6;
+int nextLeft(const std::string& word) { return NEXT_RIGHT - labelWidth(word); }
+
+// The captions with their rows moved down by rise0 and rise1.
+void drawCaptions(Image& page, const Captions& words, int rise0, int rise1) {
+    for (int i = 0; i < 3; ++i)
+        drawLabel(page, WELLS[i].centre - labelWidth(words[i]) / 2, LABEL_Y + rise0, words[i], GOLD_TOP, GOLD_BOTTOM,
+                  INK_DARK);
+    drawLabel(page, nextLeft(words[3]), TUBE_TOP + 4 + rise1, words[3], GOLD_TOP, GOLD_BOTTOM, INK_DARK);
 }
 
 void paintBoardFrame(Image& page) {
@@ -156,9 +164,6 @@ void paintTray(Image& page) {
               offset(arrow, 1.3f), INK_DARK);
     fillShape(page, br::TRAY_CAP.x, br::TRAY_CAP.y, br::TRAY_CAP.x + br::TRAY_CAP.w, br::TRAY_CAP.y + br::TRAY_CAP.w,
               arrow, [&](float, float y) { return mix(GOLD_TOP, GOLD_BOTTOM, clamp01((y - cy + 6.0f) / 12.0f)); });
-    // The caption to its left.
-    const char* next = "NEXT";
-    drawLabel(page, br::TRAY_CAP.x - 6 - labelWidth(next), TUBE_TOP + 4, next, GOLD_TOP, GOLD_BOTTOM, INK_DARK);
 }
 
 // The shadow the cap throws into the tube: dark at the cap, gone after 14
@@ -246,13 +251,35 @@ Image renderInstructionPicture() {
     return pic;
 }
 
-Image renderDesktopPage() {
-    Image page(br::SCREEN_WIDTH, br::SCREEN_HEIGHT, NIGHT);
+std::string captionMisfit(const Captions& words) {
+    for (int i = 0; i < 3; ++i)
+        if (labelWidth(words[i]) > 2 * WELLS[i].halfWidth)
+            return "\"" + words[i] + "\" is " + std::to_string(labelWidth(words[i])) + " pixels wide, its well " +
+                   std::to_string(2 * WELLS[i].halfWidth);
+    if (nextLeft(words[3]) < NEXT_LEFT_LIMIT)
+        return "\"" + words[3] + "\" is " + std::to_string(labelWidth(words[3])) + " pixels wide, its place " +
+               std::to_string(NEXT_RIGHT - NEXT_LEFT_LIMIT);
+    return "";
+}
+
+Image renderDesktopPage(const std::vector<Captions>& languages) {
+    Image page(br::SCREEN_WIDTH, br::DESKTOP_PAGE_HEIGHT, NIGHT);
     paintBackground(page);
-    paintHeader(page);
+    paintWells(page);
     paintBoardFrame(page);
     paintTray(page);
     paintHiddenCells(page);
+    const int rows[2] = {br::CAPTION_ROWS[0].y, br::CAPTION_ROWS[1].y};
+    for (int language = 1; language < int(languages.size()) && language < br::LANGUAGE_COUNT; ++language) {
+        int rise[2];
+        for (int r = 0; r < 2; ++r) {
+            const br::PageRect& row = br::CAPTION_ROWS[r];
+            rise[r] = br::captionBandY(language, r) - rows[r];
+            page.paste(page.crop(row.x, row.y, row.w, row.h), row.x, row.y + rise[r]);
+        }
+        drawCaptions(page, languages[size_t(language)], rise[0], rise[1]);
+    }
+    if (!languages.empty()) drawCaptions(page, languages[0], 0, 0);
     return page;
 }
 

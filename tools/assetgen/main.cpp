@@ -2,6 +2,8 @@
 // and draws the application icon. Run by the build:
 //   assetgen --data DIR [--icons DIR] [--preview DIR]
 // --preview also writes each page as a PNG, as the game sees it in 16 bits.
+// The board's captions in each language are taken from the catalogs the
+// build has compiled into DIR/locale (LL.mo) before.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@
 #include "assetgen/pixel_font.h"
 #include "assetgen/sound_archive.h"
 #include "assetgen/sound_synth.h"
+#include "base/catalog.h"
 #include "content/sound_list.h"
 #include "platform/png_writer.h"
 
@@ -63,6 +66,30 @@ bool writeIcons(const std::string& iconDir) {
     return true;
 }
 
+// The board's captions of every language from the data folder's catalogs; false when one cannot be read or a
+// caption does not fit its place.
+bool readCaptions(const std::string& dataDir, std::vector<Captions>& languages) {
+    languages.clear();
+    for (int language = 0; language < br::LANGUAGE_COUNT; ++language) {
+        const std::string catalog = dataDir + "/locale/" + br::LANGUAGES[language].code + ".mo";
+        if (language != br::LANGUAGE_ENGLISH && !br::loadCatalogFile(language, catalog.c_str())) {
+            std::fprintf(stderr, "assetgen: cannot read the catalog %s\n", catalog.c_str());
+            return false;
+        }
+        br::useLanguage(language);
+        Captions words;
+        for (size_t i = 0; i < words.size(); ++i) words[i] = br::tr(br::CAPTIONS[i]);
+        const std::string misfit = captionMisfit(words);
+        if (!misfit.empty()) {
+            std::fprintf(stderr, "assetgen: %s: the caption %s\n", br::LANGUAGES[language].code, misfit.c_str());
+            return false;
+        }
+        languages.push_back(words);
+    }
+    br::useLanguage(br::LANGUAGE_ENGLISH);
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,10 +111,12 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     if (!previewDir.empty()) std::filesystem::create_directories(previewDir, ec);
 
+    std::vector<Captions> captions;
+    if (!readCaptions(dataDir, captions)) return 1;
     bool ok = writePage(dataDir, previewDir, "graphics-pda", renderGraphicsPage()) &&
               writePage(dataDir, previewDir, "logo-pda", renderLogoPage()) &&
               writePage(dataDir, previewDir, "font-pda", renderFontPage()) &&
-              writePage(dataDir, previewDir, "desktop-pda", renderDesktopPage()) && writeSounds(dataDir) &&
+              writePage(dataDir, previewDir, "desktop-pda", renderDesktopPage(captions)) && writeSounds(dataDir) &&
               (iconDir.empty() || writeIcons(iconDir));
     if (!ok) {
         std::fprintf(stderr, "assetgen: could not write the game's data files\n");
