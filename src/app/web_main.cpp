@@ -14,6 +14,7 @@
 #include "app/state_dump.h"
 #include "base/catalog.h"
 #include "base/clock.h"
+#include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/version.h"
 #include "platform/backend.h"
@@ -137,42 +138,26 @@ constexpr PageText PAGE_TEXTS[] = {
     {"#again", N_("Play again")},
 };
 
-// A JSON string of a Latin-1 text: its bytes above 127 as the characters they stand for.
-void appendLatin1Json(std::string& out, const char* text) {
-    out += '"';
-    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
-        char escaped[8];
-        if (*p < 0x20 || *p >= 0x80 || *p == '"' || *p == '\\') {
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", *p);
-            out += escaped;
-        } else {
-            out += char(*p);
-        }
-    }
-    out += '"';
-}
-
 }  // namespace
 
 // What the page's script calls (exported by name in the web build's link options).
 extern "C" {
 
-// The page's texts in the language in use, as JSON: {"lang":"pt-BR","texts":{"#help .mouse":"...",...}}.
+// The page's texts in the language in use, as JSON: {"lang":"pt-BR","texts":{"#help .mouse":"...",...}}
+// (the Latin-1 letters escaped as the characters they stand for).
 const char* beadranks_page_texts() {
     static std::string json;
     std::string lang = br::LANGUAGES[br::languageInUse()].code;
     for (char& c : lang)
         if (c == '_') c = '-';
-    json = "{\"lang\":";
-    appendLatin1Json(json, lang.c_str());
-    json += ",\"texts\":{";
-    bool first = true;
+    json = "{";
+    br::appendJsonKey(json, "lang");
+    br::appendJsonString(json, lang.c_str());
+    br::appendJsonKey(json, "texts");
+    json += '{';
     for (const PageText& t : PAGE_TEXTS) {
-        if (!first) json += ',';
-        first = false;
-        appendLatin1Json(json, t.selector);
-        json += ':';
-        appendLatin1Json(json, br::tr(t.text));
+        br::appendJsonKey(json, t.selector);
+        br::appendJsonString(json, br::tr(t.text));
     }
     json += "}}";
     return json.c_str();

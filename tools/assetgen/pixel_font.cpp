@@ -9,6 +9,8 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/utf8.h"
+
 namespace assetgen {
 
 namespace {
@@ -348,10 +350,11 @@ struct GlyphTable {
 // A band names its glyphs by the character itself, in UTF-8 (the sheet is
 // UTF-8 like the rest of the source), or as U+00XX where it would not show.
 int characterOf(const std::string& name) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(name[i]); };
-    if (name.size() == 1 && byte(0) < 0x80) return byte(0);
-    if (name.size() == 2 && (byte(0) == 0xC2 || byte(0) == 0xC3) && (byte(1) & 0xC0) == 0x80)
-        return ((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
+    uint32_t code = br::platform::NOT_UTF8;
+    if (!name.empty() && br::platform::decodeUtf8(bytes, name.size(), code) == name.size() &&
+        (code < 0x80 || (code >= 0xA0 && code <= 0xFF)))
+        return int(code);
     if (name.size() == 6 && name.compare(0, 4, "U+00") == 0) {
         const int code = int(std::strtol(name.c_str() + 4, nullptr, 16));
         if (code >= 0xA0) return code;
