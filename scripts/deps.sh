@@ -29,6 +29,9 @@ BEADRANKS_TEST_PACKAGES=(
 # adds debian/control's Build-Depends. Its test (tests/deb/) reads the manual page with man.
 BEADRANKS_DEB_PACKAGES=(dpkg-dev debhelper lintian man-db desktop-file-utils)
 
+# The suite on a busy machine (scripts/stress-tests.sh): the load and the core limit.
+BEADRANKS_STRESS_PACKAGES=(stress-ng util-linux)
+
 # The web build (scripts/web.sh) and its browser test (scripts/test.sh) add these.
 BEADRANKS_WEB_PACKAGES=(emscripten)
 BEADRANKS_BROWSER_TEST_PACKAGES=(chromium firefox-esr nodejs)

@@ -96,7 +96,12 @@ LEVEL_BOXES=(100x10+70+44 100x10+70+77)    # inside Continue Last Game and New E
 BOARD_BOXES=(216x216+12+67)                # the board
 
 # 2. The compositor: weston on its X11 back end, with the pixman renderer (no GL
-# needed), no screen lock, none of the user's settings.
+# needed), no screen lock, none of the user's settings. The X pointer waits
+# outside the compositor's window (the X server is larger): a window mapped
+# under the pointer gets no enter, and the compositor would then keep its own
+# pointer at the output's corner, where the panel's terminal launcher is, and
+# take every click there.
+xdotool mousemove 890 790 || fail "cannot move the X pointer"
 XDG_RUNTIME_DIR=$run weston --backend=x11-backend.so --socket="$socket" --width=800 --height=760 \
     --use-pixman --idle-time=0 --no-config --log="$work/weston.log" >/dev/null 2>&1 &
 weston=$!
@@ -133,6 +138,19 @@ wait_still() {
     done
     fail "the compositor's picture did not stand still"
 }
+# Waits up to SECONDS for the game to end; fails naming what it should have
+# answered; sets code to its exit status.
+wait_exit() {
+    local seconds=$1 what=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game did not end within $seconds s of $what"
+    wait "$pid"
+    code=$?
+    pid=""
+}
 # Clicks a button of the window's frame, which libdecor draws (weston leaves it
 # to the program): minimize, maximize and close at the title bar's right end,
 # 32 pixels apart, above the picture of a window that fits it.
@@ -162,8 +180,8 @@ wait_picture title "${TITLE_BOXES[@]}"
 [ -z "$(xdotool search --name '^BeadRanks$' 2>/dev/null)" ] || fail "a window titled BeadRanks is on the X server"
 # The close button of the window's frame closes the game the way the title's Exit does.
 decoration_button close
-wait "$pid" || fail "the close button ended the game with $?: $(cat "$work/both.err")"
-pid=""
+wait_exit 20 "a click on the frame's close button"
+[ $code -eq 0 ] || fail "the close button ended the game with $code: $(cat "$work/both.err")"
 plays=$(sed -n 's|.*<Plays>\([0-9]*\)</Plays>.*|\1|p' "$start/config.xml")
 grep -q "<Plays>$((plays + 1))</Plays>" "$work/both/config.xml" || fail "closing by the frame's button did not save the settings"
 
@@ -222,9 +240,7 @@ xdotool mousemove $((x0 + 240)) $((y0 + 320))
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the game ended before SIGTERM: $(cat "$work/game.err")"
 kill -TERM "$pid"
-wait "$pid"
-code=$?
-pid=""
+wait_exit 20 "SIGTERM"
 [ $code -eq 0 ] || fail "SIGTERM ended the game with $code: $(cat "$work/game.err")"
 [ ! -s "$work/game.err" ] || fail "the game wrote to standard error: $(cat "$work/game.err")"
 
