@@ -364,6 +364,10 @@ void handleBoardStylus() {
     }
 }
 
+bool isGameMenuKey(uint8_t keyIndex) {
+    return keyIndex == KEY_ESCAPE || keyIndex == KEY_APP_BUTTON_4 || keyIndex == KEY_APP_BUTTON_5;
+}
+
 void handleGameKeys() {
     // A controller unplugged in the middle of play pauses the game (and nothing else).
     if (takeControllerLost() && screenManager.currentScreen == SCREEN_IN_GAME && game.humanPlaying && !game.gameEnded) {

@@ -37,6 +37,8 @@ void gameIntroFrame();
 void handleBoardStylus();
 // Undo, pause and menu keys; the pause and menu screens call it too.
 void handleGameKeys();
+// Escape and the two hardware buttons that, released, open the in-game menu and close it again.
+bool isGameMenuKey(uint8_t keyIndex);
 // The 80 ms game tick: play time and hints on the In Game screen, and the
 // trickle of earned points into the score.
 void tickGame();

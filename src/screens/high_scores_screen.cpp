@@ -26,11 +26,8 @@ constexpr int32_t LIST_TOP = 35, LINE_STEP = 15;  // screen pixels, not scaled
 constexpr int32_t RANK_X = 30;
 constexpr int32_t SCORE_RIGHT_GAP = 60;
 constexpr int32_t BUTTON_RISE = 33;
-constexpr int32_t BACK_SHIFT = 50, RESET_SHIFT = 45, ANSWER_SHIFT = 45;
-constexpr int32_t ANSWER_Y = 160;
+constexpr int32_t BACK_SHIFT = 50, RESET_SHIFT = 45;
 constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
-constexpr int32_t OUTER_COLUMNS = 13, OUTER_ROWS = 7, INNER_COLUMNS = 11, INNER_ROWS = 5, PANEL_LIFT = 7;
-constexpr int32_t QUESTION_Y = 120, SURE_Y = 135;  // screen pixels, not scaled
 constexpr int32_t DEFAULT_LOW = 300, DEFAULT_HIGH = 800;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
@@ -53,15 +50,6 @@ void drawList() {
     }
 }
 
-void drawConfirmation() {
-    const int32_t w = screenManager.layoutWidth;
-    const uint16_t tint = makeColour(80, 20, 20);
-    drawPanel(OUTER_COLUMNS, OUTER_ROWS, tint, PANEL_LIFT);
-    drawPanel(INNER_COLUMNS, INNER_ROWS, tint, PANEL_LIFT);
-    drawText(w / 2, QUESTION_Y, tr("Reset All High Scores"), SHADOWED_CENTRE, colourWhite(), -1);
-    drawText(w / 2, SURE_Y, tr("Are you sure?"), SHADOWED_CENTRE, colourWhite(), -1);
-}
-
 }  // namespace
 
 bool enterHighScores(uint8_t) {
@@ -70,9 +58,10 @@ bool enterHighScores(uint8_t) {
     const int16_t foot = int16_t(h - BUTTON_RISE * s);
     addButton(HIGH_SCORES_SLOT_RESET, int16_t(w / 2 + RESET_SHIFT), foot, RESET_PIECES, tr("Reset Scores"), NORMAL);
     addButton(HIGH_SCORES_SLOT_BACK, int16_t(w / 2 - BACK_SHIFT), foot, BUTTON_PIECES, tr("Back"), NORMAL);
-    addButton(HIGH_SCORES_SLOT_YES, int16_t(w / 2 - ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, tr("Yes"),
+    const int16_t answers = int16_t(QUESTION_ANSWER_Y * s);
+    addButton(HIGH_SCORES_SLOT_YES, int16_t(w / 2 - QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("Yes"),
               NORMAL);
-    addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + ANSWER_SHIFT), int16_t(ANSWER_Y * s), BUTTON_PIECES, tr("No!"),
+    addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("No!"),
               NORMAL);
     setFocus(HIGH_SCORES_SLOT_BACK);
     return true;
@@ -89,7 +78,7 @@ void runHighScores() {
     drawBackdrop();
     drawText(w / 2, HEADING_Y * s, tr("BeadRanks High Scores"), SHADOWED_CENTRE, colourWhite(), -1);
     drawList();
-    if (confirmReset) drawConfirmation();
+    if (confirmReset) drawQuestion(tr("Reset All High Scores"), tr("Are you sure?"));
 
     switch (takeWidgetSelection()) {
         case HIGH_SCORES_SLOT_BACK:

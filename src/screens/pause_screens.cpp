@@ -4,6 +4,7 @@
 #include "screens/pause_screens.h"
 
 #include "base/catalog.h"
+#include "base/run_reset.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
@@ -45,7 +46,19 @@ constexpr MenuButton MENU_BUTTONS[] = {
     {MENU_SLOT_QUIT, 46, N_("Quit")},
 };
 
+// What the menu is asking, if anything: Restart and Quit drop the game, so
+// one slip must not be enough.
+enum MenuQuestion : uint8_t { ASKING_NOTHING, ASKING_RESTART, ASKING_QUIT };
+MenuQuestion asking = ASKING_NOTHING;
+const ResetHook moduleReset([] { asking = ASKING_NOTHING; });
+
 uint16_t panelTint() { return makeColour(40, 10, 20); }
+
+// Saving is the player's: the example game cannot be saved.
+uint8_t menuButtonState(int slot) {
+    return slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
+                                                        : uint8_t(WIDGET_SHOWN);
+}
 
 void drawCentredText(int32_t y, const char* text) {
     drawText(screenManager.layoutWidth / 2, y, text, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
@@ -54,13 +67,44 @@ void drawCentredText(int32_t y, const char* text) {
 void addMenuButtons() {
     const int16_t x = int16_t(screenManager.layoutWidth / 2);
     const int32_t middle = screenManager.layoutHeight / 2, s = screenManager.layoutScale;
-    for (const MenuButton& b : MENU_BUTTONS) {
-        // Saving is the player's: the example game cannot be saved.
-        const uint8_t state = b.slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
-                                                                             : uint8_t(WIDGET_SHOWN);
-        addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, tr(b.label), state);
-    }
+    for (const MenuButton& b : MENU_BUTTONS)
+        addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, tr(b.label), menuButtonState(b.slot));
+    const int16_t answers = int16_t(QUESTION_ANSWER_Y * s);
+    addButton(MENU_SLOT_YES, int16_t(x - QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("Yes"),
+              WIDGET_HIDDEN);
+    addButton(MENU_SLOT_NO, int16_t(x + QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("No!"),
+              WIDGET_HIDDEN);
+    asking = ASKING_NOTHING;
     setFocus(MENU_SLOT_CONTINUE);
+}
+
+// The menu's buttons give way to the question's answers, and back.
+void ask(MenuQuestion question) {
+    asking = question;
+    for (const MenuButton& b : MENU_BUTTONS)
+        setWidgetState(b.slot, question == ASKING_NOTHING ? menuButtonState(b.slot) : uint8_t(WIDGET_HIDDEN));
+    const uint8_t answers = question == ASKING_NOTHING ? uint8_t(WIDGET_HIDDEN) : uint8_t(WIDGET_SHOWN);
+    setWidgetState(MENU_SLOT_YES, answers);
+    setWidgetState(MENU_SLOT_NO, answers);
+    // Keyboard play: the safe answer first; after No, the button that asked.
+    if (question != ASKING_NOTHING) setFocus(MENU_SLOT_NO);
+}
+
+// No: the menu as it was, its focus on the button that asked.
+void withdrawQuestion() {
+    const int asked = asking == ASKING_RESTART ? MENU_SLOT_RESTART : MENU_SLOT_QUIT;
+    ask(ASKING_NOTHING);
+    setFocus(asked);
+}
+
+// While a question is open the game's keys wait: Escape (or a controller's B)
+// is No, and P does nothing. The question takes Escape on its release, as the
+// game does, so that the same key does not go on to close the menu.
+void answerEscape() {
+    const InputEvent next = peekKeyEvent();
+    if (next.type == EVENT_NONE || !(isGameMenuKey(next.code) || next.code == KEY_CANCEL)) return;
+    popKeyEvent();
+    if (next.type == EVENT_RELEASE) withdrawQuestion();
 }
 
 // What both enter handlers do: entered from the game (or from Options, back
@@ -105,13 +149,30 @@ void runPaused() {
 }
 
 void runInGameMenu() {
-    handleGameKeys();
+    if (asking == ASKING_NOTHING)
+        handleGameKeys();
+    else
+        answerEscape();
     drawBoard();
     drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
-    drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale, tr("Game Menu"));
+    // The question's panel covers the heading.
+    if (asking == ASKING_NOTHING)
+        drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale,
+                        tr("Game Menu"));
+    else
+        drawQuestion(asking == ASKING_RESTART ? tr("Restart this game?") : tr("Quit this game?"), tr("Are you sure?"));
     switch (takeWidgetSelection()) {
         case MENU_SLOT_CONTINUE: resumeFromMenu(); break;
-        case MENU_SLOT_QUIT:
+        case MENU_SLOT_QUIT: ask(ASKING_QUIT); break;
+        case MENU_SLOT_RESTART: ask(ASKING_RESTART); break;
+        case MENU_SLOT_NO: withdrawQuestion(); break;
+        case MENU_SLOT_YES:
+            if (asking == ASKING_RESTART) {
+                ask(ASKING_NOTHING);
+                fadeToScreen(SCREEN_GAME_INTRO, GAME_START_NEW);
+                break;
+            }
+            ask(ASKING_NOTHING);
             resumeFromMenu();
             deleteSavedGame();  // nothing is left to continue
             endGame(N_("Quit Game"), GAME_END_OVER);
@@ -130,7 +191,6 @@ void runInGameMenu() {
             // Options comes back here; until it is in the table the menu stays.
             if (screenManager.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS);
             break;
-        case MENU_SLOT_RESTART: fadeToScreen(SCREEN_GAME_INTRO, GAME_START_NEW); break;
         default: break;
     }
 }

@@ -3,7 +3,8 @@
 // Quit). Both keep drawing the board underneath and both are toggles: asking
 // for either of them while one of them is shown resumes the game. Leaving the
 // game for them takes a snapshot of it and resuming restores it, on the buffer
-// that also serves undo.
+// that also serves undo. Restart and Quit drop the game, so the menu asks
+// first (Yes, or No and Escape, which leave the menu as it was).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,9 @@ enum InGameMenuSlot : int {
     MENU_SLOT_SAVE = 2,
     MENU_SLOT_OPTIONS = 3,
     MENU_SLOT_RESTART = 4,
+    // The answers to "Restart this game?" and "Quit this game?", shown while asked.
+    MENU_SLOT_YES = 5,
+    MENU_SLOT_NO = 6,
 };
 
 // Enter handlers (the argument is ignored): true when the screen is entered

@@ -54,6 +54,17 @@ void drawPanel(int32_t cols, int32_t rows, uint16_t tint, int32_t lift) {
     drawPanelPieces(x0, y0, cols, tall, tint);
 }
 
+void drawQuestion(const char* question, const char* detail) {
+    constexpr int32_t OUTER_COLUMNS = 13, OUTER_ROWS = 7, INNER_COLUMNS = 11, INNER_ROWS = 5, PANEL_LIFT = 7;
+    constexpr int32_t QUESTION_Y = 120, DETAIL_Y = 135;  // screen pixels, not scaled
+    const int32_t w = screenManager.layoutWidth;
+    const uint16_t tint = makeColour(80, 20, 20);
+    drawPanel(OUTER_COLUMNS, OUTER_ROWS, tint, PANEL_LIFT);
+    drawPanel(INNER_COLUMNS, INNER_ROWS, tint, PANEL_LIFT);
+    drawText(w / 2, QUESTION_Y, question, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+    drawText(w / 2, DETAIL_Y, detail, TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
+}
+
 void drawPanelPieces(int32_t x, int32_t y, int32_t cols, int32_t rows, uint16_t tint) {
     const int32_t step = FRAME_PIECE_SIZE * screenManager.layoutScale;
     for (int32_t r = 0; r < rows; ++r)

@@ -24,6 +24,14 @@ int32_t backdropScroll();
 void drawLogo();
 // "v" and the version in the version glyphs, from (x, y) to the right.
 void drawVersion(int32_t x, int32_t y);
+// A question that must be answered before anything else happens (Reset
+// Scores, the in-game menu's Restart and Quit): a reddish panel in the middle
+// of the screen with the question and a second line, and the place of its
+// Yes and No buttons below them, side by side.
+void drawQuestion(const char* question, const char* detail);
+constexpr int32_t QUESTION_ANSWER_Y = 160;     // the buttons' top, scaled by the layout
+constexpr int32_t QUESTION_ANSWER_SHIFT = 45;  // Yes this far left of the middle, No as far right
+constexpr int16_t QUESTION_ANSWER_PIECES = 4;
 // One line of text centred on the screen at y; y moves to the next line.
 void drawCentredLine(int32_t& y, const char* text);
 

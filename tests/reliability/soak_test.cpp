@@ -32,7 +32,7 @@ constexpr int AT_EXAMPLE = 10000, AT_HUMAN_GAME = 35000, AT_SAVED = 46000, AT_CO
 
 // One round: the example game from Choose Level, ended by a tap; a new Easy
 // game with taps on random cells, an undo, a pause and its end; the menu's
-// Save; the results back to the title; Continue; more taps; the menu's Quit.
+// Save; the results back to the title; Continue; more taps; the menu's Quit, and Yes.
 void addRound(std::ostringstream& script, int t, std::mt19937& random) {
     const auto at = [&](int ms, const std::string& what) { script << t + ms << ' ' << what << '\n'; };
     const auto randomTaps = [&](int from, int to) {
@@ -59,6 +59,7 @@ void addRound(std::ostringstream& script, int t, std::mt19937& random) {
     randomTaps(53000, 58000);
     at(59000, "key 27");       // the menu
     at(60500, "tap 120 216");  // Quit
+    at(61000, "tap 75 172");   // Yes
     at(65000, "tap 170 290");  // the results' End
 }
 

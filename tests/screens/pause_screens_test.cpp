@@ -37,6 +37,9 @@ constexpr char TAP_MENU_SAVE[] = "tap 120 144";
 constexpr char TAP_MENU_OPTIONS[] = "tap 120 168";
 constexpr char TAP_MENU_RESTART[] = "tap 120 192";
 constexpr char TAP_MENU_QUIT[] = "tap 120 216";
+// The answers Restart and Quit ask for, side by side under the question.
+constexpr char TAP_MENU_YES[] = "tap 75 172";
+constexpr char TAP_MENU_NO[] = "tap 165 172";
 // Choose Level's example entry when there is no saved game.
 constexpr char TAP_WATCH_EXAMPLE[] = "tap 120 145";
 
@@ -319,12 +322,14 @@ TEST_F(PauseScreens, SaveEndsTheGameAndContinueLastGameBringsItBack) {
 TEST_F(PauseScreens, QuitEndsTheGameAndLeavesNothingToContinue) {
     struct Case {
         const char* tap;
-        bool savedAtClose;  // closing on a running game saves it
+        const char* answer;  // Quit asks first
+        bool savedAtClose;   // closing on a running game saves it
     };
-    for (const Case c : {Case{TAP_MENU_CONTINUE, true}, Case{TAP_MENU_QUIT, false}}) {
+    for (const Case c : {Case{TAP_MENU_CONTINUE, "", true}, Case{TAP_MENU_QUIT, TAP_MENU_YES, false}}) {
         SCOPED_TRACE(c.tap);
-        const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + c.tap + "\n4000 close\n";
-        ASSERT_EQ(play([] { layOutRunOfFour(10); }, script, {{3700, "after.json"}}), 0);
+        const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + c.tap + "\n" +
+                                   (*c.answer ? std::string("3600 ") + c.answer + "\n" : "") + "4000 close\n";
+        ASSERT_EQ(play([] { layOutRunOfFour(10); }, script, {{3800, "after.json"}}), 0);
         const std::string after = dump("after.json");
         EXPECT_EQ(screenOf(after), "In Game");
         EXPECT_EQ(has(after, "\"endMessage\":\"Quit Game\""), !c.savedAtClose) << after;
@@ -334,9 +339,9 @@ TEST_F(PauseScreens, QuitEndsTheGameAndLeavesNothingToContinue) {
 
 TEST_F(PauseScreens, RestartStartsANewGameAtTheSameDifficulty) {
     // The scene's game is a Medium one at level 4.
-    const std::string script =
-        continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + TAP_MENU_RESTART + "\n6000 close\n";
-    ASSERT_EQ(play(layOutLastMove, script, {{2900, "before.json"}, {3600, "intro.json"}, {5500, "playing.json"}}), 0);
+    const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + TAP_MENU_RESTART + "\n3600 " +
+                               TAP_MENU_YES + "\n6500 close\n";
+    ASSERT_EQ(play(layOutLastMove, script, {{2900, "before.json"}, {3800, "intro.json"}, {6000, "playing.json"}}), 0);
     const std::string before = dump("before.json"), intro = dump("intro.json"), playing = dump("playing.json");
     ASSERT_TRUE(has(before, "\"level\":4")) << before;
     EXPECT_EQ(screenOf(intro), "Game Intro");
@@ -350,7 +355,7 @@ TEST_F(PauseScreens, RestartStartsANewGameAtTheSameDifficulty) {
 TEST_F(PauseScreens, DuringTheExampleSaveIsGreyedAndRestartStartsARealEasyGame) {
     const std::string script = std::string("1200 ") + TAP_PLAY_GAME + "\n2400 " + TAP_WATCH_EXAMPLE + "\n" +
                                key(6200, CODE_ESCAPE) + "6600 " + TAP_MENU_SAVE + "\n7000 " + TAP_MENU_RESTART +
-                               "\n9500 close\n";
+                               "\n7200 " + TAP_MENU_YES + "\n9500 close\n";
     ASSERT_EQ(play(nullptr, script, {{6400, "menu.json"}, {6800, "tapped.json"}, {9200, "playing.json"}}), 0);
     const std::string menu = dump("menu.json"), tapped = dump("tapped.json"), playing = dump("playing.json");
     EXPECT_EQ(screenOf(menu), "In-Game Menu");
@@ -363,6 +368,73 @@ TEST_F(PauseScreens, DuringTheExampleSaveIsGreyedAndRestartStartsARealEasyGame) 
     EXPECT_TRUE(has(playing, "\"humanPlaying\":1")) << playing;
     EXPECT_TRUE(has(playing, "\"difficulty\":1")) << playing;
     EXPECT_EQ(ballsIn(playing), 4);
+}
+
+// Restart and Quit drop the game: the menu asks first, and only Yes drops it.
+// No, Escape (on its release, as the game takes it) and a controller's B take
+// the question back: the menu stays and the game is whole (closing saves it).
+// While the question is open P does nothing.
+TEST_F(PauseScreens, RestartAndQuitAskFirstAndOnlyYesDropsTheGame) {
+    struct Case {
+        const char* name;
+        const char* button;
+        std::string answer;  // script lines from 3700 on
+        const char* screenAfter;
+        bool ended;         // "Quit Game" shown
+        bool savedAtClose;  // a whole game was left to save
+        bool stillAsking;
+    };
+    const std::string yes = std::string("3700 ") + TAP_MENU_YES + "\n", no = std::string("3700 ") + TAP_MENU_NO + "\n";
+    const Case cases[] = {
+        {"quit, yes", TAP_MENU_QUIT, yes, "In Game", true, false, false},
+        {"quit, no", TAP_MENU_QUIT, no, "In-Game Menu", false, true, false},
+        {"quit, escape", TAP_MENU_QUIT, key(3700, CODE_ESCAPE), "In-Game Menu", false, true, false},
+        {"quit, button 4", TAP_MENU_QUIT, key(3700, CODE_BUTTON_4), "In-Game Menu", false, true, false},
+        {"quit, P", TAP_MENU_QUIT, key(3700, CODE_P), "In-Game Menu", false, true, true},
+        {"restart, yes", TAP_MENU_RESTART, yes, "Game Intro", false, true, false},
+        {"restart, no", TAP_MENU_RESTART, no, "In-Game Menu", false, true, false},
+        {"restart, escape", TAP_MENU_RESTART, key(3700, CODE_ESCAPE), "In-Game Menu", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string script =
+            continueSavedGame() + key(3000, CODE_ESCAPE) + "3400 " + c.button + "\n" + c.answer + "4400 close\n";
+        ASSERT_EQ(play(layOutLastMove, script, {{3600, "asked.json"}, {4200, "after.json"}}), 0);
+        const std::string asked = dump("asked.json"), after = dump("after.json");
+        // Asked: the five buttons give way to Yes and No, the game untouched.
+        EXPECT_EQ(screenOf(asked), "In-Game Menu");
+        EXPECT_TRUE(has(asked, R"({"slot":5,"kind":"button","text":"Yes","state":1,"x":75,"y":160})")) << asked;
+        EXPECT_TRUE(has(asked, R"({"slot":6,"kind":"button","text":"No!","state":1,"x":165,"y":160})")) << asked;
+        EXPECT_TRUE(has(asked, R"("text":"Quit","state":4)")) << asked;
+        EXPECT_TRUE(has(asked, R"("text":"Continue","state":4)")) << asked;
+        EXPECT_TRUE(has(asked, "\"level\":4")) << asked;
+        EXPECT_EQ(screenOf(after), c.screenAfter) << after;
+        EXPECT_EQ(has(after, "\"endMessage\":\"Quit Game\""), c.ended) << after;
+        if (std::string(c.screenAfter) == "In-Game Menu") {
+            EXPECT_TRUE(has(after, "\"level\":4")) << after;
+            EXPECT_EQ(has(after, R"("text":"Yes","state":4)"), !c.stillAsking) << after;
+            EXPECT_EQ(has(after, R"("text":"Quit","state":1)"), !c.stillAsking) << after;
+        }
+        EXPECT_EQ(hasSavedGame(), c.savedAtClose);
+    }
+}
+
+// In keyboard play the question's focus starts on the safe answer, and
+// taking the question back puts it on the button that asked.
+TEST_F(PauseScreens, AQuestionInKeyboardPlayFocusesNoAndGoesBackToTheButtonThatAsked) {
+    constexpr int CODE_UP = 38, CODE_ENTER = 13;
+    // Escape opens the menu; Up starts keyboard play and moves from Continue
+    // round to the last button, Quit; Enter asks; Escape takes it back.
+    const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + key(3400, CODE_UP) +
+                               key(3800, CODE_ENTER) + key(4200, CODE_ESCAPE) + "4800 close\n";
+    ASSERT_EQ(play(layOutLastMove, script, {{3750, "quit.json"}, {4100, "asked.json"}, {4500, "back.json"}}), 0);
+    const std::string quit = dump("quit.json"), asked = dump("asked.json"), back = dump("back.json");
+    ASSERT_TRUE(has(quit, "\"keyboardPlay\":true")) << quit;
+    ASSERT_TRUE(has(quit, "\"focus\":0,")) << "Quit focused: " << quit;
+    EXPECT_TRUE(has(asked, "\"focus\":6,")) << "No focused: " << asked;
+    EXPECT_TRUE(has(asked, R"("text":"No!","state":1)")) << asked;
+    EXPECT_EQ(screenOf(back), "In-Game Menu");
+    EXPECT_TRUE(has(back, "\"focus\":0,")) << "Quit focused again: " << back;
 }
 
 TEST_F(PauseScreens, APauseOverTheEndMessageDoesNotBringTheLastMoveBack) {

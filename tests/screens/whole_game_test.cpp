@@ -132,12 +132,12 @@ TEST_F(WholeGame, EveryScreenIsReachedFromTheTitleAndLeftAgain) {
         const char* screen;
     };
     // Play Game, Easy, the intro, the game; P pauses, P resumes; Escape opens
-    // the menu, Options, Back to the menu, Continue to the game; Escape, Quit,
+    // the menu, Options, Back to the menu, Continue to the game; Escape, Quit and Yes,
     // its message, the results; End to the title; High Scores and Back;
     // Instructions and Back; Options and Back.
     const std::string script =
         "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
-        "10700 tap 120 290\n11600 tap 120 120\n12800 key 27\n14000 tap 120 216\n18000 tap 170 290\n"
+        "10700 tap 120 290\n11600 tap 120 120\n12800 key 27\n14000 tap 120 216\n14300 tap 75 172\n18000 tap 170 290\n"
         "19400 tap 120 142\n20800 tap 70 297\n22200 tap 120 210\n23600 tap 202 290\n25000 tap 120 176\n"
         "26400 tap 120 290\n28000 close\n";
     const Step steps[] = {{1500, "Title"},

@@ -94,10 +94,11 @@ std::vector<TourRun> everyScreenTour() {
         {false,
          nullptr,
          // Title, Choose Level, the intro, the game, pause (P), the menu
-         // (Escape), Options from the menu and back, Quit with its message
-         // and the results it leads to.
+         // (Escape), Options from the menu and back, Restart's question and
+         // No, Quit's question and Yes, its message and the results it leads to.
          "1600 tap 120 108\n3100 tap 120 62\n6200 key 80\n7400 key 80\n8000 key 27\n9200 tap 120 168\n"
-         "10700 tap 120 290\n11600 tap 120 216\n16000 close\n",
+         "10700 tap 120 290\n11600 tap 120 192\n12000 tap 165 172\n12300 tap 120 216\n12700 tap 75 172\n"
+         "17200 close\n",
          {{1500, "title"},
           {3000, "choose-level"},
           {3700, "game-intro"},
@@ -105,8 +106,10 @@ std::vector<TourRun> everyScreenTour() {
           {7200, "pause"},
           {9000, "in-game-menu"},
           {10500, "options"},
-          {12500, "quit-game"},
-          {15500, "results"}}},
+          {11800, "restart-question"},
+          {12500, "quit-question"},
+          {13600, "quit-game"},
+          {16600, "results"}}},
         {false,
          nullptr,
          // High Scores with the reset's confirmation (then No! and Back); the
