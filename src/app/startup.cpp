@@ -121,8 +121,20 @@ void configureGame() {
     platform::windowSystem().setFullscreen(optionValue[OPTION_DISPLAY] == DISPLAY_FULLSCREEN);
 }
 
+// Every launch deals another game: the generator starts from the back end's
+// launch noise, spread over all the generator's starting pairs. A run that
+// must repeat (headless, a replay of an older recording) has none and seeds
+// from the time start-up took, as the game always did.
+void seedForLaunch() {
+    uint32_t noise = 0;
+    if (platform::systemClock().launchNoise(noise))
+        seedRandomPair(int32_t(noise % RANDOM_IJ_COUNT), int32_t(noise / RANDOM_IJ_COUNT % RANDOM_KL_COUNT));
+    else
+        seedRandom(int32_t(millisecondsSinceStart()));
+}
+
 bool loadStartupData() {
-    seedRandom(int32_t(millisecondsSinceStart()));
+    seedForLaunch();
     loadLanguages();
     resetHintCounts();
     registerGameHints();

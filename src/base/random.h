@@ -11,6 +11,9 @@ void seedRandom(int32_t seed);
 // Initialises the generator from its two seed values (0 <= ij <= 31328,
 // 0 <= kl <= 30081), as seedRandom does after folding its seed.
 void seedRandomPair(int32_t ij, int32_t kl);
+// How many values each of the two takes: every pair gives its own sequence.
+constexpr int32_t RANDOM_IJ_COUNT = 177 * 177;  // 31329
+constexpr int32_t RANDOM_KL_COUNT = 169 * 178;  // 30082
 float randomUnit();
 // a ... b inclusive.
 int32_t randomRange(int32_t a, int32_t b);

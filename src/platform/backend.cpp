@@ -87,6 +87,17 @@ Backend& installed() {
 
 }  // namespace
 
+uint32_t mixLaunchNoise(uint64_t wide, uint32_t small) {
+    // The 64-bit finaliser of MurmurHash3: every input bit reaches every output bit.
+    uint64_t x = wide ^ (uint64_t(small) * 0x9E3779B97F4A7C15ull);
+    x ^= x >> 33;
+    x *= 0xFF51AFD7ED558CCDull;
+    x ^= x >> 33;
+    x *= 0xC4CEB9FE1A85EC53ull;
+    x ^= x >> 33;
+    return uint32_t(x) ^ uint32_t(x >> 32);
+}
+
 Backend standInBackend() { return {&noWindow, &noDisplay, &noWave, &standardClock, &standardFiles}; }
 
 WaveOutput& silentWaveOutput() { return silentWave; }

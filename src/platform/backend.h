@@ -25,7 +25,19 @@ public:
     // Milliseconds from a monotonic clock, wrapping at 2^32.
     virtual uint32_t tickCount() = 0;
     virtual void sleep(uint32_t ms) = 0;
+    // A value that differs from one launch to the next (the time of day mixed
+    // with the process), which start-up seeds the random generator with; false
+    // where a run must come out the same every time (the headless back end).
+    virtual bool launchNoise(uint32_t& out) {
+        (void)out;
+        return false;
+    }
 };
+
+// Folds a wide value (microseconds of the time of day, say) and a small one
+// (a process id) into 32 well-mixed bits: launches a microsecond or one
+// process apart get unrelated values.
+uint32_t mixLaunchNoise(uint64_t wide, uint32_t small);
 
 // What the program needs from the file system beyond the C library's streams.
 class SystemFiles {

@@ -178,6 +178,13 @@ bool parseScriptLine(const char* line, InputScript& script, char* error, size_t 
         script.recorded = true;
         return true;
     }
+    if (std::strcmp(word, "seed") == 0) {
+        if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX) || !restIsBlank(q))
+            return fail(error, cap, "seed needs a value 0-4294967295");
+        script.entries.push_back({ScriptEntry::Kind::Seed, uint32_t(value), {}});
+        script.recorded = true;
+        return true;
+    }
     std::vector<Message> messages;
     ScriptEntry::Kind kind = ScriptEntry::Kind::Taken;
     uint32_t at = 0;
@@ -277,6 +284,10 @@ void InputRecorder::tick(uint32_t value) {
     if (file_) std::fprintf(file_, "tick %u\n", unsigned(value));
 }
 
+void InputRecorder::seed(uint32_t value) {
+    if (file_) std::fprintf(file_, "seed %u\n", unsigned(value));
+}
+
 void InputRecorder::taken(const Message& message) {
     if (!file_) return;
     char text[64];
@@ -296,6 +307,15 @@ uint32_t ScriptPlayer::tickCount() {
     return now_;
 }
 
+bool ScriptPlayer::launchNoise(uint32_t& out) {
+    if (!script_ || !script_->recorded || diverged_ || cursor_ >= script_->entries.size()) return false;
+    const ScriptEntry& e = script_->entries[cursor_];
+    if (e.kind != ScriptEntry::Kind::Seed) return false;
+    ++cursor_;
+    out = e.at;
+    return true;
+}
+
 void ScriptPlayer::sleep(uint32_t ms) {
     // A recording's readings already hold the time slept; once it has run
     // out (or diverged) the clock goes on as a simulated one.
@@ -305,7 +325,7 @@ void ScriptPlayer::sleep(uint32_t ms) {
 bool ScriptPlayer::nextMessage(Message& out) {
     if (!script_ || cursor_ >= script_->entries.size() || diverged_) return false;
     const ScriptEntry& e = script_->entries[cursor_];
-    if (e.kind == ScriptEntry::Kind::Tick) return false;
+    if (e.kind == ScriptEntry::Kind::Tick || e.kind == ScriptEntry::Kind::Seed) return false;
     if (e.kind == ScriptEntry::Kind::Timed && e.at > now_) return false;
     out = e.message;
     ++cursor_;

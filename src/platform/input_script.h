@@ -15,9 +15,9 @@
 namespace br::platform {
 
 struct ScriptEntry {
-    enum class Kind : uint8_t { Timed, Tick, Taken };
+    enum class Kind : uint8_t { Timed, Tick, Taken, Seed };
     Kind kind;
-    uint32_t at;  // Timed: milliseconds of the simulated clock; Tick: the value read
+    uint32_t at;  // Timed: milliseconds of the simulated clock; Tick, Seed: the value read
     Message message;
 };
 
@@ -47,6 +47,7 @@ public:
     void close();
     bool active() const { return file_ != nullptr; }
     void tick(uint32_t value);
+    void seed(uint32_t value);
     void taken(const Message& message);
 
 private:
@@ -63,6 +64,11 @@ public:
         return now;
     }
     void sleep(uint32_t ms) override { source_.sleep(ms); }
+    bool launchNoise(uint32_t& out) override {
+        if (!source_.launchNoise(out)) return false;
+        if (recorder_) recorder_->seed(out);
+        return true;
+    }
 
 private:
     Clock& source_;
@@ -81,6 +87,10 @@ public:
         diverged_ = false;
     }
     uint32_t tickCount() override;
+    // A recording's launch noise where it took one; a timed script, and a
+    // recording made before recordings kept it, take none (start-up then
+    // seeds from the clock, as those runs did).
+    bool launchNoise(uint32_t& out) override;
     // The clock as last read or slept, without taking a reading.
     uint32_t now() const { return now_; }
     void sleep(uint32_t ms) override;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/headless/headless_window.h"
@@ -47,10 +48,29 @@ TEST(InputScriptFormat, TimedLinesExpand) {
 }
 
 TEST(InputScriptFormat, BadLinesAreRefused) {
-    for (const char* line :
-         {"abc tap 1 2", "10 tap 1", "10 jump", "10 keydown 70000", "10 press 1 2 9", "10 close now", "tick -1", "tick",
-          "-5 close", "10 move 1 2 3", "10 tap 121 182000", "10 tap 122503 400", "10 tap 1 2 close", "10 key 27 now",
-          "10 char 256", "10 char 0x142", "10 char-refused 322", "languages", "languages de fr"}) {
+    for (const char* line : {"abc tap 1 2",
+                             "10 tap 1",
+                             "10 jump",
+                             "10 keydown 70000",
+                             "10 press 1 2 9",
+                             "10 close now",
+                             "tick -1",
+                             "tick",
+                             "-5 close",
+                             "10 move 1 2 3",
+                             "10 tap 121 182000",
+                             "10 tap 122503 400",
+                             "10 tap 1 2 close",
+                             "10 key 27 now",
+                             "10 char 256",
+                             "10 char 0x142",
+                             "10 char-refused 322",
+                             "languages",
+                             "languages de fr",
+                             "seed",
+                             "seed -1",
+                             "seed 4294967296",
+                             "seed 12 13"}) {
         InputScript s;
         char error[160] = "";
         EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
@@ -205,6 +225,63 @@ TEST(ScriptPlayback, RecordingsReplayInOrderThenClose) {
     EXPECT_FALSE(player.diverged());
     player.sleep(5);
     EXPECT_EQ(player.tickCount(), 1037u);  // simulated from there on
+}
+
+// A window's launch noise goes into its recording where start-up took it, and
+// the replay hands the same value back at that place; a timed script and a
+// recording from before recordings kept it give none (start-up then seeds
+// from the clock, as those runs always did).
+TEST(ScriptPlayback, ALaunchsNoiseIsRecordedAndHandedBackWhereItWasTaken) {
+    class NoisyClock : public Clock {
+    public:
+        uint32_t tickCount() override { return 700; }
+        void sleep(uint32_t) override {}
+        bool launchNoise(uint32_t& out) override {
+            out = 4000000000u;
+            return true;
+        }
+    } noisy;
+    const auto path = std::filesystem::temp_directory_path() / "beadranks-noise-test.txt";
+    InputRecorder recorder;
+    ASSERT_TRUE(recorder.open(path.c_str(), "9.9.9"));
+    RecordingClock clock(noisy, &recorder);
+    EXPECT_EQ(clock.tickCount(), 700u);
+    uint32_t noise = 0;
+    ASSERT_TRUE(clock.launchNoise(noise));
+    EXPECT_EQ(noise, 4000000000u);
+    clock.tickCount();
+    recorder.close();
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("tick 700\nseed 4000000000\ntick 700\n"), std::string::npos) << text;
+
+    InputScript s;
+    char error[160];
+    ASSERT_TRUE(loadInputScript(path.c_str(), s, error, sizeof error)) << error;
+    std::filesystem::remove(path);
+    ScriptPlayer player;
+    player.load(&s);
+    noise = 0;
+    EXPECT_FALSE(player.launchNoise(noise)) << "a clock reading comes first";
+    EXPECT_EQ(player.tickCount(), 700u);
+    ASSERT_TRUE(player.launchNoise(noise));
+    EXPECT_EQ(noise, 4000000000u);
+    EXPECT_EQ(player.tickCount(), 700u);
+    EXPECT_FALSE(player.diverged());
+
+    for (const char* none : {"tick 5\ntake close\n", "100 tap 1 2\n200 close\n"}) {
+        InputScript old = parse(none);
+        ScriptPlayer replay;
+        replay.load(&old);
+        EXPECT_FALSE(replay.launchNoise(noise)) << none;
+        EXPECT_FALSE(replay.diverged()) << none;
+    }
+    // A seed where the replay reads the clock: the run went another way.
+    InputScript seeded = parse("seed 9\ntick 5\n");
+    ScriptPlayer replay;
+    replay.load(&seeded);
+    replay.tickCount();
+    EXPECT_TRUE(replay.diverged());
 }
 
 TEST(ScriptPlayback, AClockReadWhereAMessageWasTakenIsADivergence) {

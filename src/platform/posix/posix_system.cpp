@@ -21,6 +21,12 @@ public:
         timespec ts{time_t(ms / 1000), long(ms % 1000) * 1000000L};
         while (nanosleep(&ts, &ts) != 0) {}
     }
+    bool launchNoise(uint32_t& out) override {
+        timespec ts{};
+        clock_gettime(CLOCK_REALTIME, &ts);
+        out = mixLaunchNoise(uint64_t(ts.tv_sec) * 1000000u + uint64_t(ts.tv_nsec) / 1000u, uint32_t(getpid()));
+        return true;
+    }
 };
 
 class PosixFiles final : public SystemFiles {

@@ -24,6 +24,15 @@ EM_JS(void, pageCloseSound, (), {
 EM_JS(void, pageSaveFolderChanged, (), {
     Module.beadranks.saveFolderChanged();
 });
+// The page's time of day and 32 bits from the browser's random source.
+EM_JS(double, pageTimeOfDay, (), {
+    return Date.now();
+});
+EM_JS(unsigned, pageRandomWord, (), {
+    const word = new Uint32Array(1);
+    self.crypto.getRandomValues(word);
+    return word[0];
+});
 // clang-format on
 
 namespace {
@@ -66,6 +75,10 @@ public:
     // instead, so nothing sleeps here.
     void sleep(uint32_t) override {}
 #endif
+    bool launchNoise(uint32_t& out) override {
+        out = mixLaunchNoise(uint64_t(pageTimeOfDay()) * 1000u, pageRandomWord());
+        return true;
+    }
 };
 
 class WebFiles final : public SystemFiles {
