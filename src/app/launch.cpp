@@ -166,6 +166,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     if (recorder.active()) backend.window->setRecorder(&recorder);
 
     platform::installCloseSignals();
+    platform::setLastChanceSave(saveBeforeAbruptEnd);
     const platform::Backend previousBackend = platform::installedBackend();
     platform::installBackend(backend);
     setSaveFolder(saveDir.c_str());
@@ -196,6 +197,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
         std::fprintf(stderr, "beadranks: %u frames run, %u skipped while resting\n", unsigned(application.framesRun),
                      unsigned(application.framesSkipped));
 
+    platform::setLastChanceSave(nullptr);
     application.afterPresent = nullptr;
     application.nextCapture = nullptr;
     captureBackend = nullptr;

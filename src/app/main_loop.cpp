@@ -267,6 +267,11 @@ void shutdownEngine() {
     application.engineInitialised = false;
 }
 
+void saveBeforeAbruptEnd() {
+    if (application.exitHook) application.exitHook();
+    closeAllFiles();
+}
+
 void releaseApplication() {
     if (application.exitHook) application.exitHook();
     closeAllFiles();

@@ -69,6 +69,9 @@ void requestQuit();
 void setExitHook(void (*hook)());
 void shutdownEngine();
 void releaseApplication();
+// What a process that must end at once still does (the display's connection
+// broke): the exit hook's saves, and the files closed.
+void saveBeforeAbruptEnd();
 
 // Start-up failures: the first one reported is the one the program names.
 void reportStartupFailure(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -35,6 +35,12 @@ bool defaultSaveFolder(char* out, unsigned cap);
 // program can close the way the window's close button does.
 void installCloseSignals();
 bool closeSignalled();
+
+// What the program runs when the process must end at once, without going back
+// to its main loop (the X server's connection broke, after which the display
+// library lets no program go on): it saves what can be saved. Run once.
+void setLastChanceSave(void (*save)());
+void runLastChanceSave();
 // Waits until one of the descriptors can be read, a close signal comes or
 // timeoutMs have passed (UINT32_MAX: no limit). Negative descriptors are left out.
 void waitForReadable(const int* descriptors, int count, uint32_t timeoutMs);

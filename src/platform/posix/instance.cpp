@@ -148,6 +148,18 @@ void installCloseSignals() {
     sigaction(SIGTERM, &sa, nullptr);
 }
 
+namespace {
+void (*lastChanceSave)() = nullptr;
+}  // namespace
+
+void setLastChanceSave(void (*save)()) { lastChanceSave = save; }
+
+void runLastChanceSave() {
+    void (*save)() = lastChanceSave;
+    lastChanceSave = nullptr;  // a failure inside it must not run it again
+    if (save) save();
+}
+
 bool closeSignalled() {
     if (!closeSignal) return false;
     closeSignal = 0;

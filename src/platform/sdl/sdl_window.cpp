@@ -9,6 +9,7 @@
 
 #include "platform/key_codes.h"
 #include "platform/posix/quiet_stderr.h"
+#include "platform/sdl/x11_loss.h"
 #include "platform/typed_text.h"
 
 namespace br::platform {
@@ -162,6 +163,7 @@ bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    watchX11Display();
     // Never smaller than the picture at scale 1, which it would crop.
     SDL_SetWindowMinimumSize(window_, width, height);
     windowedPlaceKnown_ = !fullscreenOn_;
@@ -197,7 +199,7 @@ void SdlWindowSystem::destroyWindow() {
     devicesWatch_ = -1;
     askPadsUntil_ = 0;
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-    SDL_DestroyWindow(window_);
+    destroyWatchedWindow(window_);
     window_ = nullptr;
     displayDescriptor_ = -1;
     surface_ = nullptr;
@@ -496,7 +498,7 @@ bool SdlWindowSystem::pollOutside(Message& out) {
 
 bool SdlWindowSystem::pullMessage(Message& out) {
     if (pending_.empty()) {
-        if (closeSignalled()) queue({MessageType::Close, 0, 0, 0});
+        if (closeSignalled() || x11DisplayLost()) queue({MessageType::Close, 0, 0, 0});
         if (instance_ && instance_->forwardRequested() && window_) {
             // Only a minimized window is restored: restoring a maximized one would make it small.
             if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);

@@ -1,0 +1,56 @@
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What the real-window tests share (sourced; they run under with_xvfb.sh): the
+# game started in a window at scale 2, waits that end when the window shows a
+# picture the headless program drew or when the game has ended, each bounded
+# and naming what it waited for, and clicks sent once their target is shown.
+# Needs $game, $data, $work and $here set, and a fail function.
+
+pid=""
+wid=""
+# Starts the game in a window at scale 2 with the given arguments (after its
+# save folder); sets pid and wid once the window is mapped.
+start_window_game() {
+    SDL_AUDIODRIVER=dummy "$game" --data-dir "$data" --scale 2 "$@" 2>"$work/game.err" &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^BeadRanks$' 2>/dev/null | head -n 1)
+    [ -n "$wid" ] || fail "no window mapped within 20 s: $(cat "$work/game.err")"
+}
+# A headless frame as the reference a wait looks for: NAME.ppm from NAME.png.
+reference() { convert "$work/$1.png" "ppm:$work/$1.ppm" || fail "cannot convert $1.png"; }
+# Waits up to 20 s for the window to show FRAME's BOXES (WxH+X+Y in the
+# picture's pixels) exactly, at scale 2 at the window's corner: the frame has
+# been drawn, so the screen it shows takes input.
+wait_window_picture() {
+    local frame=$1
+    shift
+    for _ in $(seq 60); do
+        kill -0 "$pid" 2>/dev/null || fail "the game ended while the $frame picture was awaited: $(cat "$work/game.err")"
+        if import -window "$wid" -depth 8 "ppm:$work/shown.ppm" 2>/dev/null &&
+            [ "$(python3 "$here/find_picture.py" locate "$work/shown.ppm" "$work/$frame.ppm" 2 "$@")" = "0 0" ]; then
+            return 0
+        fi
+        sleep 0.3
+    done
+    cp "$work/shown.ppm" "$work/missing-$frame.ppm" 2>/dev/null
+    fail "the window did not show the $frame picture within 20 s"
+}
+# Clicks the picture's point X Y: a press held over a frame, as a hand does.
+click() {
+    xdotool mousemove --window "$wid" $(($1 * 2)) $(($2 * 2)) mousedown 1
+    sleep 0.1
+    xdotool mouseup 1
+}
+# Waits up to SECONDS for the game to end; fails naming what it should have
+# answered; sets code to its exit status.
+wait_exit() {
+    local seconds=$1 what=$2
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the game did not end within $seconds s of $what"
+    wait "$pid"
+    code=$?
+    pid=""
+}
