@@ -12,9 +12,9 @@ game=$1
 data=$2
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/beadranks-window-game-XXXXXX)
-pid=""
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$here/window_lib.sh"
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/headless.err" || fail "headless run: $(cat "$work/headless.err")"; }
 # The JSON value at a path of keys in a state dump.
 value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
@@ -50,51 +50,71 @@ sys.exit(1)
 PY
 ) || fail "no movable ball on the saved board"
 
-# 2. The reference picture of the level choice with a saved game, headless.
+# 2. The reference pictures, headless, each once its buttons have slid in: the
+# offer of the example, the title, the level choice with a saved game, the
+# continued board.
 cp -r "$save" "$work/ref"
-printf '500 tap 120 187\n1500 tap 120 108\n3500 close\n' >"$work/ref.txt"
-headless --save-dir "$work/ref" --script "$work/ref.txt" --screenshot-at 3000 "$work/ref.png"
+printf '2500 tap 120 187\n3500 tap 120 108\n4700 tap 120 50\n7500 close\n' >"$work/ref.txt"
+headless --save-dir "$work/ref" --script "$work/ref.txt" --screenshot-at 2400 "$work/offer.png" \
+    --screenshot-at 3400 "$work/title.png" --screenshot-at 4600 "$work/ref.png" --screenshot-at 7000 "$work/board.png"
+for name in offer title ref board; do reference "$name"; done
 
-# 3. The real window: Skip, Play Game, the level choice, Continue, two clicks.
-SDL_AUDIODRIVER=dummy "$game" --save-dir "$save" --data-dir "$data" --scale 2 &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^BeadRanks$' | head -n 1)
-[ -n "$wid" ] || fail "no window"
+# Waits up to 10 s until the window's picture stays the same over 0.4 s:
+# what a click started (a ball's run, new balls rolling in) has ended.
+wait_still() {
+    import -window "$wid" -depth 8 "ppm:$work/still-a.ppm" 2>/dev/null
+    for _ in $(seq 25); do
+        sleep 0.4
+        import -window "$wid" -depth 8 "ppm:$work/still-b.ppm" 2>/dev/null
+        cmp -s "$work/still-a.ppm" "$work/still-b.ppm" && return 0
+        mv "$work/still-b.ppm" "$work/still-a.ppm"
+    done
+    fail "the window's picture did not stand still within 10 s of $1"
+}
+
+# 3. The real window: Skip, Play Game, the level choice, Continue, two clicks;
+# each click once the window shows the screen it is meant for.
+start_window_game --save-dir "$save"
 xdotool windowfocus --sync "$wid" 2>/dev/null
 # The board's top-left cell and the cells' size in the picture (src/content/page_layout.h).
 BOARD_LEFT=12 BOARD_TOP=67 CELL_PIXELS=24
-click_cell() { click $((BOARD_LEFT + CELL_PIXELS * $1 + CELL_PIXELS / 2)) $((BOARD_TOP + CELL_PIXELS * $2 + CELL_PIXELS / 2)) "$3"; }
-click() { xdotool mousemove --window "$wid" $(($1 * 2)) $(($2 * 2)) mousedown 1; sleep 0.1; xdotool mouseup 1; sleep "${3:-1.2}"; }
-sleep 1
+click_cell() { click $((BOARD_LEFT + CELL_PIXELS * $1 + CELL_PIXELS / 2)) $((BOARD_TOP + CELL_PIXELS * $2 + CELL_PIXELS / 2)); }
+right_click() { xdotool mousemove --window "$wid" 240 300 click 3; }
+wait_window_picture offer 100x10+70+146 100x10+70+182
 click 120 187  # Skip Example
+wait_window_picture title 100x12+68+104 100x12+68+138
 click 120 108  # Play Game
+wait_window_picture ref 100x10+70+44 100x10+70+77
 xdotool key F12
-for _ in $(seq 50); do ls "$save"/screenshot-*.png >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do ls "$save"/screenshot-*.png >/dev/null 2>&1 && break; sleep 0.1; done
 shot=$(ls "$save"/screenshot-*.png 2>/dev/null | head -n 1)
-[ -n "$shot" ] || fail "F12 wrote no screenshot of the level choice"
+[ -n "$shot" ] || fail "F12 wrote no screenshot of the level choice within 10 s"
 # The buttons stand on the scrolling backdrop: compare their insides, where
 # the two pictures must agree to the pixel.
 for box in 120x12+60+44 120x12+60+77 120x12+60+102 120x12+60+127 120x12+60+160; do
     diff=$(compare -metric AE -crop "$box" "$shot" "$work/ref.png" null: 2>&1)
     [ "$diff" = "0" ] || fail "the level choice differs from the headless picture in $box ($diff pixels)"
 done
-click 120 50 2  # Continue Last Game
-click_cell "$fromCol" "$fromRow" 0.6
-click_cell "$toCol" "$toRow" 1.5
+click 120 50  # Continue Last Game
+wait_window_picture board 216x216+12+67
+click_cell "$fromCol" "$fromRow"
+sleep 0.5  # the pick: the picked ball wobbles, so the picture never stands still
+click_cell "$toCol" "$toRow"
+wait_still "the move"
 # The right button on the board takes the move back; with a ball picked it
 # puts the ball back, so that the next click on the free cell moves nothing.
-xdotool mousemove --window "$wid" 240 300 click 3
-sleep 1
-click_cell "$fromCol" "$fromRow" 0.6
-xdotool mousemove --window "$wid" 240 300 click 3
-sleep 0.6
-click_cell "$toCol" "$toRow" 1.5
+right_click
+wait_still "the undo"
+click_cell "$fromCol" "$fromRow"
+sleep 0.5
+right_click
+wait_still "putting the ball back"
+click_cell "$toCol" "$toRow"
+wait_still "the click on a free cell"
 
 # 4. The window's close button: the game is saved on the way out.
 python3 "$here/close_window.py" "$wid" || fail "could not ask the window to close"
-wait "$pid"
-code=$?
-pid=""
+wait_exit 20 "the window's close button"
 [ $code -eq 0 ] || fail "closing the window ended the game with $code"
 
 # 5. back.dat holds the game, with the ball where it was moved to.

@@ -15,6 +15,9 @@ start_window_game() {
     pid=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" --name '^BeadRanks$' 2>/dev/null | head -n 1)
     [ -n "$wid" ] || fail "no window mapped within 20 s: $(cat "$work/game.err")"
+    # The pointer off the window (it opens in the middle of the screen): a button
+    # under it would glow, and the window would never show the headless picture.
+    xdotool mousemove 0 0
 }
 # A headless frame as the reference a wait looks for: NAME.ppm from NAME.png.
 reference() { convert "$work/$1.png" "ppm:$work/$1.ppm" || fail "cannot convert $1.png"; }
