@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the install puts under the prefix: exactly the program (stripped), its
 # data files, the launcher, its icons (each as large as its folder says), the
 # AppStream metainfo and the manual page. The launcher, the metainfo and the manual page

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Finds the game's picture in a capture of the compositor's output, and
 compares it there with the headless program's frame.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pictures: the README's pictures of the game, captured from the program
 // itself on the headless back end: the title, a game in play and the name
 // entry after a high score. Each scene starts from a save folder of its own
