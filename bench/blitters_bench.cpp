@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Per-pixel cost of each way of drawing a sprite, through drawSprite as the
 // game calls it, on a full 240 x 320 target and on a 28 x 28 sprite, next to
 // memcpy of the same bytes. Full-screen rows run at every instruction-set

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the example player's decision and of the path search, on boards
 // with 10, 40 and 70 balls (a half-full board is the case that matters).
 #include <benchmark/benchmark.h>

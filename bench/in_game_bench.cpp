@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One frame of the In Game screen as the game runs it (drawing and logic,
 // without the presentation), in its busiest state: a board of 65 balls with
 // one picked and the stylus far away, so the path preview shimmers along a

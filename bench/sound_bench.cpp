@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound loading speed: decoding Microsoft ADPCM is the one costly step, done
 // once per sound at start-up; starting a sound is a reset, a volume and a write.
 #include <benchmark/benchmark.h>

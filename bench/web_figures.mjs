@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Figures of the web page, the way docs/web.md reports them: the sizes of what
 // a browser downloads (as stored and gzipped), the time to its first picture,
 // and the CPU the page costs in Debian's Chromium or Firefox ESR while the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cost of showing one whole changed picture in a desktop window: the 240 x 320
 // 5-6-5 picture converted and scaled into an 8-8-8 window (the usual X11 and
 // Wayland format) at scale 1 to 3, and into a 16-bit window through the table.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Whole-program figures of the desktop window, measured under a virtual X
 # server (Xvfb) from /proc, the way docs/performance.md reports them:
 #   - CPU of the program and of the X server while the screens animate (the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The web build: the game compiled to WebAssembly with Emscripten, as a folder
 # (site/) that any static web server can serve: index.html, index.js,
 # index.wasm and index.data (the data files, unpacked under /data in the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Writes the page's service worker (src/platform/web/service_worker.js.in)
 # into the site: its build is named by the MD5 of the site's files, which it
 # lists for its cache. Run by cmake/web.cmake after every build of the page:

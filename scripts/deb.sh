@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package the way a Debian maintainer does and checks it with
 # lintian: build-deb/beadranks_VERSION-1_amd64.deb, its -dbgsym and the .changes.
 # Installs what is missing first (Debian's packaging tools and the packages of

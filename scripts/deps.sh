@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages of each command, and install_missing_packages, which
 # installs those of a list that are not there yet. Sourced by the scripts;
 # sourcing installs nothing: each script names the lists it needs.
@@ -16,12 +19,12 @@ BEADRANKS_BUILD_PACKAGES=(
 # benchmarks, the checks against sox, the sanitizer and fuzzer builds, the formatting,
 # the real window's tests (a virtual X server, a window manager, input and pictures,
 # a Wayland compositor that runs in the X server), the install's validators, the
-# reliability tests' tracing and valgrind.
+# licences' check, the reliability tests' tracing and valgrind.
 BEADRANKS_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   sox clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool imagemagick openbox wmctrl weston python3
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream groff-base reuse
   strace valgrind
 )
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Records the golden demos (tests/golden/) again with the test build's
 # program: for a behaviour changed on purpose, after which the demos no longer
 # replay. Look at what changed (git diff tests/golden/) before committing it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The long kill test: the real program killed with SIGKILL while it writes its
 # save folder, first at random moments around its writes (240 kills unless
 # told otherwise), then at every write, fsync and rename call it makes; after

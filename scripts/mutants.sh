@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Seeded faults: applies each patch of tests/mutants/ in turn to a copy of the
 # tree, rebuilds, runs the test suite (stopping at the first failing test) and
 # reports which faults no test caught. Exit status 0 when every fault was

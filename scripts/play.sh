@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the build needs and is missing (none of the test tools), builds
 # the game optimised and starts it.
 set -euo pipefail

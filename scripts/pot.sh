@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes po/beadranks.pot, the template of every text the player sees: the
 # game's own (marked with tr() or N_() in src/), the launcher's and the
 # AppStream metainfo's. Then brings each language's po/LL.po up to date with
@@ -29,6 +32,10 @@ sed -i "s|$work/|dist/|; s|charset=CHARSET|charset=UTF-8|" "$work/game.pot" "$wo
 template=po/beadranks.pot
 $check && template=$work/beadranks.pot
 msgcat --use-first --add-location=file "$work/game.pot" "$work/dist.pot" -o "$template"
+# The template opens with the licence lines of every file of the tree; msginit copies them into a new language.
+# REUSE-IgnoreStart
+sed -i '1i # SPDX-FileCopyrightText: 2026 The BeadRanks developers\n# SPDX-License-Identifier: GPL-3.0-or-later' "$template"
+# REUSE-IgnoreEnd
 
 if $check; then
   if ! diff <(grep -v POT-Creation-Date po/beadranks.pot) <(grep -v POT-Creation-Date "$template") >"$work/diff"; then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The long soak: rounds of the example game and a human game (moves, undo,
 # pause, the menu, Save, Continue, Quit) on the headless program, checked by
 # the Soak test of the suite at greater lengths:

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds everything and runs the whole test suite;
 # exits non-zero on any failure. Two builds: gcc with warnings as errors, and
 # clang with AddressSanitizer and UndefinedBehaviorSanitizer, which runs the

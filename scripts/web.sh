@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing and builds the web page: build-web/site/, a folder
 # any static web server can serve. With --serve [PORT] it then serves it on
 # 127.0.0.1 (default port 8000) until Ctrl+C.

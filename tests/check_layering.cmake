@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keeps the layers honest; the build runs it and stops on a failure.
 #  - The folders of src/ form one order, written once in HACKING.md on the line
 #    that starts with "order:". A file may include its own folder and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long input takes to change the picture of a window, as a player sees
 // it: the window's picture is read, an xdotool command is started (the two
 // given take turns), and the picture is read again and again (every 0.2 ms)

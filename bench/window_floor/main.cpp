@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The least a 480 x 640 SDL window costs at the game's frame rate on this
 // machine, for comparing with the game's own figures (bench/window_figures.sh):
 //   idle    events polled and one sleep per frame, nothing shown;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Parsing of the window and headless options: see command_line.h.
 #include "app/command_line.h"
 

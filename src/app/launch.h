@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Puts the program together for one run: the back end (made by the maker the
 // options choose), the folders, the single-instance lock, recording and frame
 // captures; then runs the application.

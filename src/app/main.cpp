@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The desktop program's entry point: autoplay on the command line, or the
 // game in an SDL window (or headless); the back ends it links are chosen here.
 #include <cstdio>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the window procedure, the paced main loop and shutdown: see main_loop.h.
 #include "app/main_loop.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's spine: the start-up sequence of the application frame, the
 // window procedure that turns messages into input, the main loop that takes
 // one waiting message per pass or else runs one paced frame, and the orderly

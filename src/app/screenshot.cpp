@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // F12's screenshot: see screenshot.h.
 #include "app/screenshot.h"
 

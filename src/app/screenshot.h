@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // F12's screenshot: the game's own picture, written as a PNG into the save
 // folder, with a note on screen that says where it went.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two fixed sequences that bring the game up: configureGame sets the
 // numbers the engine sizes itself by before it starts and reads the settings
 // (the window opens in the Display option's mode), loadStartupData reads the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What is on screen, as one JSON object: the current screen, the widgets, the
 // game record and every sound started so far. Headless runs write it at given
 // times (--state-at), and the scenario tests check it instead of guessing

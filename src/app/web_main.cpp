@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's entry point in a web page: the web back end installed once,
 // then the game run one step at a time on the page's timer, since a page must
 // return to the browser between frames. Each step takes every waiting message

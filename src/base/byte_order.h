@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Byte order: 16- and 32-bit values loaded from and stored to byte pointers,
 // big-endian (the engine's sprite packages and sound archive) and
 // little-endian (the game's own files, WAV images). The caller has checked

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Message catalogs: every text the player sees is looked up by its English
 // original in the catalog of the language in use (tr). Catalogs are GNU .mo
 // files that the build compiles from po/, one per language, read from the

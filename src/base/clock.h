@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one millisecond clock of the game and the frame pacing: every time the
 // game measures (animations, sound lengths, key hold times, the frame period)
 // is read here, from the services' tick count, relative to the start tick.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Default behaviour of the services object, on the C library alone.
 #include "base/engine_services.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The services object: the engine's memory, stream files and paths go through
 // one replaceable object. The default behaviour uses only the C library;
 // HostServices (host_services.h) fills in what that cannot do from the

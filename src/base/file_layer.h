@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The file layer: files opened by a relative name and open flags, completed
 // with the read or write folder and the program folder, and recorded in a
 // table that knows each file's size and position, so that reads never run past

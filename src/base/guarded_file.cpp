@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The digest trailer and whole-file transfer of guarded files: see guarded_file.h.
 #include "base/guarded_file.h"
 

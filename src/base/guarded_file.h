@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The digest trailer that guards the game's own files ("scores.vhs" and
 // "back.dat"): 32 bytes after the body, made from the body's MD5 in hex, so
 // that any change to a file is noticed. A guarded file is always written

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The services object for this system: file deletion and durable flushing by
 // the installed back end (platform/backend.h), and paths completed with the
 // program folder.

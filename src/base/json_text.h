@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Appending to a JSON object kept as text, as the state dump is written: a
 // key with its value, the comma before it when the object or array already
 // holds something.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MD5 as RFC 1321 defines it: see md5.h.
 #include "base/md5.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The MD5 message digest (RFC 1321), used by the trailer that guards the
 // game's own files.
 #pragma once

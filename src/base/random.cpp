@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The random generator: see random.h.
 #include "base/random.h"
 #include "base/run_reset.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one random generator of the game (Marsaglia and Zaman's universal
 // generator, in single precision) and the ranges drawn from it. Every draw that
 // decides a game or a file comes from here, so a seed replays a whole run.

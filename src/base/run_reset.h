@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One reset for the whole program. Every module that keeps state between
 // calls joins it with a ResetHook at namespace scope in its own .cpp file, so
 // that a module cannot be forgotten: resetAllModules puts every joined module

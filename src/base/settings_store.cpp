@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings store and its XML file: see settings_store.h.
 #include "base/settings_store.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings store: a flat list of named text values kept in the order their
 // names were first set, saved as a small XML file of one root element with one
 // child element per value. Names (and values, in settingEquals) are compared

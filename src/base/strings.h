@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's own operations on zero-terminated 8-bit strings. Case rules are
 // ASCII only. Every operation that writes a destination takes its capacity in
 // bytes (terminator included) and cuts the result to fit, always terminating it.

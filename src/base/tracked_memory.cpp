@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tracked allocator and whole-file transfer: see tracked_memory.h.
 #include "base/tracked_memory.h"
 

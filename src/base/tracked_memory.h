@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The tracked allocator: every run-time buffer is recorded with its size and
 // flags, so that its size can be asked later, whole files move in and out of
 // such blocks without sizes passed around, and every block not marked

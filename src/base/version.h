@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's name and version. The name is the window's title. The version
 // is shown on the menus ("v" and this text, drawn with the
 // version glyphs), printed by --version and written into recordings. The build

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cut tables: see page_cuts.h. Every rectangle comes from page_layout.h.
 #include "content/page_cuts.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cuts that start-up makes from the sprite pages, as tables: which sprite
 // comes from which rectangle of which page, as colour or as brightness mask.
 // Start-up cuts with them, and so do the art preview and the checks of the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where the artwork lies: the board's geometry on screen and every piece's
 // rectangle on its sprite page. The asset generator (tools/assetgen) draws the
 // pages by these rectangles and start-up cuts the sprites from them

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's sound effects, declared once: each slot with its entry in the
 // sound archive (sounds.vra). The asset generator writes the archive's
 // entries in this order, start-up loads each slot from its entry, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sprite slots with a fixed role. Start-up cuts the artwork into them;
 // the board, the menus and the screens draw them by these names.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Autoplay on the command line: see autoplay.h.
 #include "game/autoplay.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Autoplay: whole games played by the example player's decisions without a
 // window or sound, one line per game and a summary, for checking the rules
 // and measuring the player. Each game is a function of its seed, difficulty

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board drawing and its animations: see board_drawing.h.
 #include "game/board_drawing.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playing field drawn once per frame, with the small animations that run
 // while it is drawn: balls fading in, the wobble jitter on the 40 ms board
 // tick, the edge strips where balls touch, the links inside straight runs of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the board: the path search, picking and moving a ball, the
 // wobble that spreads over touching balls, finding and scoring runs of five or
 // more (jokers match every colour), level progress with the rules of each

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The example player's decisions and the hand's motion: see example_player.h.
 #include "game/example_player.h"
 

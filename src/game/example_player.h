@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The example player: a one-move greedy search that tries every ball against
 // every empty cell it can reach and keeps the move whose board scores best
 // under a fixed pattern evaluation, the plan it turns into pending actions,

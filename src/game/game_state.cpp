@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game record and the rules' hooks: see game_state.h.
 #include "game/game_state.h"
 

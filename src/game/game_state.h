@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game record: the board, the queue of coming balls, the scores, the level
 // and its rules, the selection, the end state, the example player's fields,
 // the game flow's fields and the snapshot buffer, all in one record that lives

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score table and "scores.vhs": see high_scores.h.
 #include "game/high_scores.h"
 

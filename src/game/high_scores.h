@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of the best results and its file "scores.vhs": ranked entries of
 // five strings and five values (the game uses the name, the score, the level
 // and the lines), a scratch entry in which a new result is built before it is

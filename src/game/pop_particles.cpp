@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Launching removed balls: see pop_particles.h.
 #include "game/pop_particles.h"
 

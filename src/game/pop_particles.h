@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of removed balls flying off the screen. The rules launch a
 // particle for every ball a run removes; its launch speed is drawn from the
 // random generator, so the launch belongs to the rules' sequence of draws even

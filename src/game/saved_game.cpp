@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snapshot buffer and "back.dat": see saved_game.h.
 #include "game/saved_game.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snapshot of a game in progress: one fixed buffer that serves the undo
 // of the last move, the pause and the in-game menu, and the saved game in
 // "back.dat" (the buffer and the digest trailer). Holds the board's colours

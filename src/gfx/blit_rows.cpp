@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Row blitters and blending: see blit_rows.h.
 #include "gfx/blit_rows.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Row blitters and blending: the blend state, the four blending row
 // functions in their general, 5-6-5 and 5-5-5 versions, and the row path that
 // walks a clipped rectangle for every draw mode except the alpha mask.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The engine's side of the display: opening it for the screen mode, checking
 // its pixel format (which fixes the engine's pixel format), a copy of its
 // properties, one presentation of the back buffer, and closing it. Everything

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bitmap fonts and text: a grid of equal cells on a page is cut into one
 // trimmed glyph sprite per character, whose width plus one is its advance (an
 // empty cell gives none and advances by nothing); one line is drawn with

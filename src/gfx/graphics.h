@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The graphics engine's life and the back buffer: screen settings, start and
 // stop, the display setup that fixes the pixel format and makes the back
 // buffer (slot 0), the named colours, and the copy of the back buffer into a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Alpha masks and masked drawing: see mask_rows.h.
 #include "gfx/mask_rows.h"
 

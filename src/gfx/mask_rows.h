@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Alpha masks and masked drawing: the mask offset, the two masked row
 // functions in their general, 5-6-5 and 5-5-5 versions, and the mask path that
 // walks a clipped rectangle through a sprite's mask. The mask alone decides:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel format and the colour key: see pixel_format.h.
 #include "gfx/pixel_format.h"
 #include "base/run_reset.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pixel format in force: how three 8-bit channels are packed into a 16-bit
 // pixel and read back, which per-format row functions fit it, and the colour
 // key. The pack and unpack rules are swapped as a whole when the format

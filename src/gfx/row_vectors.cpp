@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The instruction set of the row functions: see row_vectors.h.
 #include "gfx/row_vectors.h"
 

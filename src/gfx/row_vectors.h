@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Building blocks of the per-format row functions: vectors of 16-bit pixels
 // (GCC/Clang vector extensions), the channel layouts of 5-6-5 and 5-5-5
 // pixels, a driver that runs a block of pixels over a row, and the choice of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite cuts: a rectangle of a page becomes its own sprite, trimmed to its
 // visible content and keeping where that content sat in the cell; or the
 // brightness of a rectangle becomes the alpha mask of a sprite.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite drawing: see sprite_draw.h.
 #include "gfx/sprite_draw.h"
 

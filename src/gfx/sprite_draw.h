@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite drawing: a sprite, or a rectangle of one, drawn into the current
 // target with clipping, the alpha defaults and thresholds of each mode, and
 // the hand-over to the row path (blit_rows.h) or the mask path (mask_rows.h).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite packages (".vtp"): one picture per file, 24-bit colour converted on
 // loading into the back buffer's format with a light dithering that keeps the
 // colour key exact, or ready 8- or 16-bit pixels; the pixel data may be zlib

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sprite table and the drawing target: see sprites.h.
 #include "gfx/sprites.h"
 

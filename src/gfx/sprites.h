@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sprite table: one fixed array of numbered slots, each holding a picture
 // (pixels, an optional alpha mask, its hot spot), and the drawing target.
 // Slot 0 is the back buffer. The table owns every pixel and mask buffer.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The installed back end and the stand-in parts: see backend.h.
 #include "platform/backend.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The contract between the program and the system: one record that a back end
 // fills with every part (window system, display, wave output, clock and the
 // file operations beyond standard C), built once at launch and installed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Game controllers as the keys of keyboard play: see controller_input.h.
 #include "platform/controller_input.h"
 

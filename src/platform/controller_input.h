@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Game controllers become the keys of keyboard play, so that every screen
 // answers a controller exactly as it answers the keyboard: the D-pad and the
 // left stick are the arrows (the stick past a dead zone, and both repeat while

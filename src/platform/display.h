@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display part of the back end (backend.h): the window the picture
 // appears in and the frame buffer the back buffer is copied into once per
 // frame. The SDL and headless back ends show the frame buffer of

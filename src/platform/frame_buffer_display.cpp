@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display of a picture in memory: see frame_buffer_display.h.
 #include "platform/frame_buffer_display.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A display whose frame buffer is a 5-6-5 picture in memory, laid out like the
 // back buffer; opening it makes the window. The back ends show or capture the
 // picture when a draw ends.

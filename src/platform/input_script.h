@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input scripts: text files of timed input for the headless back end, and
 // recordings of everything a session took from outside (each clock reading and
 // each message, in order) that replay it frame for frame. The format is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running instance per save folder: a lock file keeps a second instance
 // from writing the same files, and a local socket lets it ask the first one to
 // bring its window to the front (a Wayland desktop may refuse).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The platform key codes: the values a back end puts in KeyDown and KeyUp
 // messages, the values of the game's key table (frame/input.cpp) and of the
 // input scripts' key messages (docs/input-script.md). A back end maps its

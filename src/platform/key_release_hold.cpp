@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hold on a key's release: see key_release_hold.h.
 #include "platform/key_release_hold.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A key pressed and let go between two frames (a fast typist, key repeat, a
 // tool that sends both at once) reaches the program as a slower press does:
 // its release is held back until a frame has run, so that every screen sees

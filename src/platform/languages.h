@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The languages the player asked their desktop for, most wanted first, as
 // gettext reads them: LANGUAGE's list (unless the locale is "C" or "POSIX",
 // which asks for the program's own texts), then the locale of LC_ALL,

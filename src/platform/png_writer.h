@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PNG files on libpng: 8-bit RGB or RGBA pictures (the generated icons and
 // previews), and 16-bit 5-6-5 pictures widened to 8-bit RGB (screenshots and
 // captured frames).

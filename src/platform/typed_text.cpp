@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed characters as window messages: see typed_text.h.
 #include "platform/typed_text.h"
 

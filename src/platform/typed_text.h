@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Typed characters as window messages. Text inside the program is ISO 8859-1
 // (Latin-1), one byte a character, so a Char message carries the byte of a
 // printable Latin-1 character (32 ... 126 and 0xA0 ... 0xFF: the letters of

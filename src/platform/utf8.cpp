@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTF-8 decoding and encoding: see utf8.h.
 #include "platform/utf8.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTF-8, as the system hands typed text over and as "config.xml" is written:
 // one code point decoded from the bytes at hand, refusing what is not
 // well-formed, and one code point encoded. Text inside the program is Latin-1

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The wave output part of the back end (backend.h): plays ready blocks of
 // samples. The sound engine opens it once with a fixed format and starts a
 // sound by stopping what plays and playing that sound's block at a volume.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window system part of the back end (backend.h): one window, and a queue
 // of the messages the window procedure handles (focus, paint, close, keys,
 // typed characters and the pointer), polled without waiting. Key messages

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Choose Level screen: see choose_level_screen.h.
 #include "screens/choose_level_screen.h"
 

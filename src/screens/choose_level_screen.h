@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Choose Level screen: continue the saved game, start a new one at one of
 // the three difficulties, or watch the example game.
 #pragma once

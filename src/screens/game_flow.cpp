@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shared steps of the game's flow: see game_flow.h.
 #include "screens/game_flow.h"
 

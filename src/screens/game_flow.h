@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The steps of the game's flow that several screens take: the example game
 // started from a menu. The screens call these instead of one another, so each
 // step is written once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GameOver screen: see game_over_screen.h.
 #include "screens/game_over_screen.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GameOver screen, after every finished game: the end message and the
 // result; a score above the fifteenth of the high-score table asks for the
 // player's name (on-screen keyboard or typed characters; a character beyond

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playing screens and the game flow: see game_screens.h. Everything they
 // keep lives in the game record (game_state.h).
 #include "screens/game_screens.h"

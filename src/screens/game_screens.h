@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two playing screens: Game Intro, the short countdown before a game, and
 // In Game, on which both the human game and the example game are played.
 // Starting a game (new, continued from the saved game, resumed after the

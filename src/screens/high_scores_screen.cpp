@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The High Scores screen: see high_scores_screen.h.
 #include "screens/high_scores_screen.h"
 

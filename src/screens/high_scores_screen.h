@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The High Scores screen: the first fifteen ranks of the high-score table with
 // name and score, Back to the Title, and Reset Scores, which asks first and on
 // Yes puts the made-up default table into "scores.vhs".

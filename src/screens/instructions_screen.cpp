@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Instructions screen: see instructions_screen.h.
 #include "screens/instructions_screen.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Instructions screen: four pages of how to play, each with a small
 // picture drawn from the game's own sprites, turned with the arrow buttons
 // under a cross-fade; it can also start the example game, which comes back

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Options screen: the Sound, Balls and Language options as buttons, and
 // Back to whichever screen opened it (the Title or the In-Game Menu), which
 // writes the settings. Sound turns between Normal and Off here; Balls flips

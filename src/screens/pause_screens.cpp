@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paused Mode and the In-Game Menu: see pause_screens.h. They keep nothing of
 // their own beyond the widget table; the game and its snapshot live in the
 // game record.

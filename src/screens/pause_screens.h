@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two screens that lie over a running game: Paused Mode, a dim panel with
 // "Game Paused...", and the In-Game Menu (Continue, Save, Options, Restart,
 // Quit). Both keep drawing the board underneath and both are toggles: asking

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The table of the game's screens: see screens.h. Screens not registered yet
 // stay empty slots, and a switch to one changes nothing.
 #include "screens/screens.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Title screen: the logo, the version and the main menu; on the first
 // launches it offers the example game in place of the menu.
 #pragma once

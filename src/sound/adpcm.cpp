@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Microsoft ADPCM decoding: see adpcm.h.
 #include "sound/adpcm.h"
 

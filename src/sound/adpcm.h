@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Microsoft ADPCM: reading the format chunk of an ADPCM WAV image and decoding
 // its blocks into 16-bit samples. The format is checked so that decoding never
 // reads outside the image: a block can never be asked for more samples than

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound archive: one file holding the game's WAV effects. A big-endian
 // header and directory (entry count; per entry its size, its offset in the
 // data block and its 0-terminated name) are followed by the data block, which

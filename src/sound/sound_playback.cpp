@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound playback through the wave output: see sound_playback.h.
 #include "sound/sound_playback.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound playback through the back end's wave output: the output is opened
 // once with a fixed format, and starting a sound stops it (cutting off
 // whatever was playing) and plays the slot's ready block at the volume. A small priority rule and each

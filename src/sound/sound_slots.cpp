@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading WAV images into sound slots: see sound_slots.h.
 #include "sound/sound_slots.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound slots: each holds one sound decoded at load time into a block of
 // 16-bit samples, ready to be started with a single play (sound_playback.h). Loading parses a WAV image in memory, PCM
 // or Microsoft ADPCM, and works out the sound's whole-second duration.

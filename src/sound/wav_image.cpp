@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RIFF layout of a WAV image: see wav_image.h.
 #include "sound/wav_image.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The RIFF layout of a WAV image in memory: the fixed 36-byte header the
 // loader reads, the walk to the "data" chunk, and the search of the chunk list
 // that ADPCM files need. Every offset and size read from the image is checked

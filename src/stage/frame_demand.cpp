@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frames' demands: see frame_demand.h.
 #include "stage/frame_demand.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the frame just run asks of the frames after it, so that the main loop
 // can rest (run no frame, wake for nothing) while nothing would change.
 //

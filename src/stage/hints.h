@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hint registry: short hint texts, each with a limit on how often it may
 // be offered and a shown count kept in the settings under "InfoTip1" ... A
 // request marks a hint pending while its count is below its limit.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input: window messages become events in three ten-slot queues (keys, stylus,
 // typed characters) that the screens take once per frame, plus the current
 // stylus position. Keys are named by their index in the 126-entry key table,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen manager and its cross-fade: see screen_manager.h.
 #include "stage/screen_manager.h"
 

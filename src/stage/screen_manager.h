@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen manager: the table of screens (each an enter handler and a frame
 // handler), switching between them, running the current screen once per frame,
 // and the cross-fade that softens a switch. Screens never call each other;

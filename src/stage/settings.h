@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's remembered choices: the five options, the language, the name last
 // typed for a high score and the launch count, kept in the settings store and the file
 // "config.xml" in the write folder. Options are stored by value name, never by

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hints shown to the player: during a real game a pending hint of the
 // registry (frame/hints.h) appears as a short banner over the top of the
 // board, one at a time, for three seconds, without stopping play or input.

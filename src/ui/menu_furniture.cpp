@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu furniture: see menu_furniture.h.
 #include "ui/menu_furniture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The furniture every menu screen shares: the scrolling backdrop with its
 // border, the title logo, the version text, centred text lines and the
 // tinted, half-transparent panel behind pause text, menus and results.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Short notices from the program itself (a screenshot written, a save that
 // failed): one panel with a line or two of text over the lower part of
 // whatever screen shows, for a few seconds, without stopping play or taking

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The on-screen keyboard: see on_screen_keyboard.h.
 #include "ui/on_screen_keyboard.h"
 

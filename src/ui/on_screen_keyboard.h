@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The on-screen keyboard of the name entry: four rows of key caps at the foot
 // of the screen, a shift that turns on after a space or OK (so words come out
 // capitalised), a pressed key that sinks for a few frames, and a click for

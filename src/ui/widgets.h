@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget table every menu is built from: twelve slots, each a button or a
 // text field, filled by a screen's enter handler and emptied on every screen
 // switch; drawing them once per frame reports the slot under the stylus, and

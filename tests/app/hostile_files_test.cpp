@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged and hostile files at start-up, with the real program in a process of
 // its own: every data file cut short, emptied, replaced by a folder, by a link
 // to an endless device or by noise; the save folder's files empty, foreign,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scenario tests: the real program on the headless back end, started from the
 // generated data files, with screens of the tests' own and scripts of input.
 #include <gtest/gtest.h>

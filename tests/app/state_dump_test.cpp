@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The state dump: the keys a scenario test reads, and text that stays valid
 // JSON whatever a name holds.
 #include "app/state_dump.h"

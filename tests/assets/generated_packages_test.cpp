@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generated sprite packages through the game's own loader and cuts: every
 // cut that start-up makes, for both ball looks, succeeds and gives its piece
 // the size it should have; pieces drawn through a mask or drawn opaque show no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The generated sound archive through the game's own archive and WAV loaders:
 // all ten effects are found, each in the output's format (22 050 Hz, mono,
 // 16-bit), some stored as Microsoft ADPCM and the rest as PCM, the fanfare

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // MD5 against RFC 1321's test suite, and the digest trailer of the game's files.
 #include <cstring>
 

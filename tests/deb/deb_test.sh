@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a player gets it: installed with apt-get, started from
 # /usr/games in another folder, its manual page and launcher checked, then
 # purged, leaving nothing of it behind. Needs root (or sudo) and the package

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "config.xml" pinned by its known text: read into the options, the name, the
 // launch count and the hints' counts, and written from them as exactly that
 // text. Then the reader's limits, each at its edge and one past it.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """config.xml read and written by a real XML parser (Python's ElementTree, not
 the game's reader), with names that hold letters beyond ASCII.
 

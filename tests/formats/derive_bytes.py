@@ -1,12 +1,13 @@
-#!/ usr / bin / env python3
-""
-    "Derives the computed parts of the known files in tests/formats/ from the
-    layouts written down in those tests,
-    with Python's own hashlib and zlib and none of the
-            game's code: the coded strings of "scores.vhs", the digest trailers of "scores.vhs" and
-        "back.dat",
-    and the zlib streams of the sprite packages.Run it and compare its output with the tables in the tests; a
-change of format is made here and in the tables together, on purpose.
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""Derives the computed parts of the known files in tests/formats/ from the
+layouts written down in those tests, with Python's own hashlib and zlib and
+none of the game's code: the coded strings of "scores.vhs", the digest
+trailers of "scores.vhs" and "back.dat", and the zlib streams of the sprite
+packages. Run it and compare its output with the tables in the tests; a change
+of format is made here and in the tables together, on purpose.
 """
 import hashlib
 import struct

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Recordings and input scripts pinned by their known text: a recording of
 // every message is read into its entries and written from them as exactly
 // that text, and a timed script is read into its entries. Then every check of

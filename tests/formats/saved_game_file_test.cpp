@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "back.dat" pinned by known bytes: a game written out below field by field is
 // continued from those bytes, and the same game is saved as exactly them.
 // Then every check of the reader, each reached by a file one value past what

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "scores.vhs" pinned by known bytes: a five-rank table written out below
 // field by field is read into the table, and the same table is written as
 // exactly those bytes.

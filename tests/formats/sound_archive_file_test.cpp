@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound archive (".vra") and the WAV images in it, PCM and Microsoft
 // ADPCM, pinned by known bytes: an archive written out below is opened and
 // its two sounds load into the samples worked out by hand. Then every check of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite packages (".vtp") pinned by known bytes: raw and zlib-compressed
 // pictures of each depth, with and without a palette, loaded into the pixels
 // they hold. Then every check of the loader, each reached by a package that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The digest trailer that guards "scores.vhs" and "back.dat", pinned by known
 // bytes, and the guarded-file reader's checks, each reached by a file that
 // breaks only it.

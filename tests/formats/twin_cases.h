@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Helpers for the format tests: known files joined from parts and changed in
 // place, and damaged files beside their intact twins. A damage case makes a
 // file that breaks one check of a reader, and the same bytes without that

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the fuzz targets that hand their input to a loader as a file: a folder
 // of their own under /tmp, and the input written over the file in place. The
 // file is cut to its size after the write rather than emptied before it, since

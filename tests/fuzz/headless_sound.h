@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // For the fuzz targets that load sounds: the sound engine opened on a headless
 // wave output, so that loading and playing run without a device.
 #pragma once

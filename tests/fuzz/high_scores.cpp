@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as the body of "scores.vhs", given a correct digest
 // trailer so that the reader gets past it, and also as a whole file as they
 // stand. The table must stay ranked and every text terminated.

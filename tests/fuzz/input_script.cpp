@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as the file of --script, read by the loader the
 // headless back end uses. A script that is accepted must keep the format's
 // rules (timed entries in order, never mixed with a recording's, typed

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as a language's message catalog (data/locale/LL.mo),
 // read and then asked for texts the game shows.
 #include <cstdint>

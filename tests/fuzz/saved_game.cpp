@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as the snapshot in "back.dat", given a correct
 // digest trailer so that the reader gets past it. A game that is accepted is
 // restored and played on for a few moves by the example player's decisions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as "config.xml", read into the settings store and
 // through the game's settings, then written and read back. Whatever was read,
 // the file written is UTF-8 throughout, as its declaration says, and the name

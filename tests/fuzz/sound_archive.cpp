@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as the sound archive, read through the file layer,
 // with every entry and every effect name loaded into a slot on the headless
 // wave output.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as a sprite package, loaded as a 16-bit and as a
 // 24-bit picture, then cut (colour and brightness mask) and drawn the ways
 // the game draws, so that whatever the loader accepts is used as start-up

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzz target: any bytes as a WAV image, loaded into a sound slot on the
 // headless wave output, played and unloaded. The image sits in a block of
 // exactly its size, so a read past its end is caught.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Autoplay: its command line, games that depend only on their inputs, the
 // three ways a game ends, and the player's files left alone.
 #include <filesystem>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every rule of the board that has a direction, tried in each direction and
 // at the board's corners, edges and middle: runs along a row, down a column
 // and down either diagonal (with jokers, crossings, and fours that must stay),

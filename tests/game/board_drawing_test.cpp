@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board drawing as a player sees it: graphics on a memory display, small
 // sprites of the test's own in the board's slots (each piece a colour of its
 // own, balls and strips with masks), the game record set by hand, and the

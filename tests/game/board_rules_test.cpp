@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules of the board: path search, picking, moves, runs and scoring,
 // levels, the queue, placing balls and the end of a game.
 #include <algorithm>

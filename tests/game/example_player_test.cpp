@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The example player: the board evaluation, the choice of the best move
 // (checked against the plain evaluation of every move and the path search
 // against the level-by-level sweep), planning and the hand's motion.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixture for the game's rules: a fresh game record, no flying balls, a
 // fixed seed, hooks that record the sounds, cross-fades and saved-game
 // deletes the rules ask for, and a temporary write folder for the files.

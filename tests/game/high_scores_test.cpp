@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The high-score table: ranking, defaults, the string coding, and the file
 // "scores.vhs" as written, read back, changed and damaged.
 #include <cstring>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The order of the random draws that decide a game or a file. Each case seeds
 // the generator, runs the operation, then seeds again and replays the draws in
 // the order the game must make them: a saved seed, a recorded session and the

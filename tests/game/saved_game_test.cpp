@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The snapshot: undo of the last move, and the saved game in "back.dat" as
 // written, continued, deleted, changed and damaged.
 #include "game/saved_game.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixtures for the graphics engine: graphics started as the game starts
 // them (240 x 320 x 16, 1100 slots, 3 fonts, the game's colour key) on a
 // memory display, and small helpers to make and read 16-bit sprites.

@@ -1,4 +1,7 @@
 # shellcheck shell=bash disable=SC2034  # the variables are for the tests that source this
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the install tests: installs the build into a fresh prefix in a
 # temporary folder (kept when KEEP is set). Sets work, prefix and the install's
 # folders relative to the prefix (bindir, datadir, mandir); fail() ends the test.

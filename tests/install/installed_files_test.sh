@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the install puts under the prefix: exactly the program (stripped), its
 # data files, the launcher, its icons (each as large as its folder says), the
 # AppStream metainfo and the manual page. The launcher, the metainfo and the manual page
@@ -59,30 +62,54 @@ exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 icon_name=$(sed -n 's/^Icon=//p' "$desktop")
 [ -f "$icons/48x48/apps/$icon_name.png" ] || fail "the launcher's icon $icon_name is not installed"
 
-# 3. The metainfo: valid, launching the installed launcher, releasing the
-# program's own version, showing screenshots that are in docs/screenshots/.
+# 3. The metainfo: valid by the validator's strictest reading, launching the installed launcher,
+# releasing the program's own version with notes, and with what the software centres ask for: a
+# summary of at most 35 characters in every language, and screenshots of docs/screenshots/ with
+# captions, at least 620 pixels on their long side.
 if command -v appstreamcli >/dev/null; then
-  said=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli rejects the metainfo: $said"
+  said=$(appstreamcli validate --no-net --pedantic --explain "$metainfo" 2>&1) || fail "appstreamcli rejects the metainfo: $said"
   echo "$said"
-  # Warnings and infos count too; pedantic notes (the id's capitals) do not.
-  ! grep -E '^[EWI]: ' <<<"$said" || fail "appstreamcli finds fault with the metainfo"
+  # Every note counts, pedantic ones too, but two no change of the file answers: the capitals of
+  # the id, which stays as published, and <developer>, which the stores ask for in place of the
+  # deprecated <developer_name> and Debian 12's AppStream 0.16 does not know yet.
+  notes=$(grep -E '^[EWIP]: ' <<<"$said" |
+    grep -Ev '^P: [^ ]+ cid-contains-uppercase-letter |^I: [^ ]+ unknown-tag developer$' || true)
+  [ -z "$notes" ] || fail "appstreamcli finds fault with the metainfo: $notes"
 else
   skipped appstreamcli
 fi
 version=$("$program" --version | awk '{ print $2 }')
-read -r launchable release shots < <(python3 - "$metainfo" <<'PY'
+read -r launchable release notes shots < <(python3 - "$metainfo" <<'PY'
 import sys, xml.etree.ElementTree as ET
 root = ET.parse(sys.argv[1]).getroot()
 images = [i.text.rsplit("/main/", 1)[-1] for i in root.iter("image")]
-print(root.findtext("launchable"), root.find("releases/release").get("version"), ",".join(images))
+release = root.find("releases/release")
+notes = "".join(release.find("description").itertext()).split() if release.find("description") is not None else []
+print(root.findtext("launchable"), release.get("version"), len(notes), ",".join(images))
 PY
 )
 [ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches $launchable"
 [ "$release" = "$version" ] || fail "the metainfo's release is $release, the program's version $version"
+[ "$notes" -gt 0 ] || fail "the metainfo's release $release says nothing of what it brought"
 [ -n "$shots" ] || fail "the metainfo shows no screenshots"
 for shot in ${shots//,/ }; do
   [[ "$shot" == docs/screenshots/*.png && -f "$source_dir/$shot" ]] || fail "the metainfo shows $shot, not in docs/screenshots/"
+  size=$(od -An -tu1 -j16 -N8 "$source_dir/$shot" | awk '{ w = $3 * 256 + $4; h = $7 * 256 + $8; print (w > h ? w : h) }')
+  [ "$size" -ge 620 ] || fail "the screenshot $shot is $size pixels on its long side, less than 620"
 done
+long=$(python3 - "$metainfo" <<'PY'
+import sys, xml.etree.ElementTree as ET
+root = ET.parse(sys.argv[1]).getroot()
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+for s in root.findall("summary"):
+    if len(s.text) > 35:
+        print(f"{s.get(lang, 'en')}: {s.text!r} ({len(s.text)})")
+for shot in root.iter("screenshot"):
+    if not (shot.findtext("caption") or "").strip():
+        print(f"no caption for {shot.findtext('image')}")
+PY
+)
+[ -z "$long" ] || fail "the metainfo falls short of the software centres' guidelines: $long"
 
 # 4. The manual page: formatted without a warning, of this version, listing every option.
 if command -v groff >/dev/null; then

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The installed program, started headless from another working folder, finds
 # its data from its own folder (also once the prefix is moved elsewhere),
 # writes its files into the save folder and nothing into the prefix, and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The back end record: installed only whole, its parts reached through the
 // accessors, and a recording clock whose readings replay in order.
 #include "platform/backend.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Game controllers as keyboard-play keys: which key each button is in the
 // game's key table, the stick's dead zone and its hold, the repeat of a held
 // arrow, and several controllers coming and going.

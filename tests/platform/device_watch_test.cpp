@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A controller's device file opened for waits: what it sent is drained whole,
 // so that the next wait sleeps; a device gone is told; one that cannot be
 // opened is no watch.

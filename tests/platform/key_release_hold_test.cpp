@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The hold on a key's release: a key pressed and let go between two frames is
 // let go a frame later, and nothing overtakes the release it holds back.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game played from the title to its save with a controller alone, in the
 // real SDL window (SDL's dummy display, so no X server is needed) with one of
 // SDL's virtual controllers plugged in after the start, unplugged in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL window's game controllers, driven through SDL's virtual joysticks
 // (no hardware): controllers plugged in after the window opened, every button
 // the game answers and the stick as the keys of keyboard play, several at

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // UTF-8 and typed text: every code point through the encoder and back, the
 // ways bytes fail to be UTF-8 (each with the bytes it takes, so decoding goes
 // on at the right place), and typed text as the Char and CharRefused messages

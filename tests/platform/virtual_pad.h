@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One of SDL's virtual joysticks, as SDL's game controller interface sees a
 // standard controller: its buttons and axes in the interface's own order.
 // The tests plug it in, press it and pull it out instead of hardware.

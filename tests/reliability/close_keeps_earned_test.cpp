@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program closed (by the window's close message, SIGTERM or SIGINT)
 // on every screen where the player has something to lose: a game under way
 // is saved exactly as closing during play saves it, a new high score goes

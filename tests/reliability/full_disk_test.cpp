@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program on a save folder that fills up or goes away while it
 // plays: it keeps running to the end of its session, says once per save that
 // failed which file it could not save, leaves no temporary file, and every

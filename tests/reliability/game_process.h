@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The built game program as a child process, as a desktop starts it: with
 // arguments and extra environment, its standard error kept in a file, then
 // waited for, killed at a chosen moment, or watched while it writes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole program killed (SIGKILL) while it writes its save folder: after
 // every kill each saved file is the complete old or a complete new version,
 // none that was there is lost, and a later start reads them all.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Save folders for the reliability tests: see save_folder.h.
 #include "reliability/save_folder.h"
 

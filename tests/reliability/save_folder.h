@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Save folders for the reliability tests: a returning player's folder with all
 // three files, the scripted sessions that make the game write them, and the
 // check that every file in a folder is whole, read through the game's own

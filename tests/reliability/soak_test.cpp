@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A long scripted session of the whole program: the example game and a human
 // game over and over, with moves, undo, pause, the menu, Save and Continue.
 // It must end cleanly (under the sanitizer build: no leak, no error; under

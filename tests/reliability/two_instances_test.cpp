@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two starts of the whole program on one save folder at the same moment:
 // one plays its session, the other ends at once with 0, and the files are
 // exactly what one session alone leaves. The one that plays is held at a

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A game that rests while nothing moves goes on as if every frame had run.
 # Each session below is played twice on the headless back end from the same
 # start: once running every frame, once resting as the window does

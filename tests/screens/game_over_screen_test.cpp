@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The GameOver screen in the real program on the headless back end: a test
 // Title ends a game with a score measured against the fifteenth rank of the
 // table the program loaded and switches to GameOver; scripts of taps on the

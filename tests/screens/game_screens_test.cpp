@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playing screens in the real program on the headless back end: a small
 // title of the tests' own starts a game (or an example), the In Game frames
 // are watched before and after they run, and input is put into the queues

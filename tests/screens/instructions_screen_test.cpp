@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Instructions screen in the real program on the headless back end: how
 // it is reached from the title and left again, the pages with their greyed
 // arrows, the cross-fade and sound of each page turn, the example game

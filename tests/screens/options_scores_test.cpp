@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Options and High Scores screens in the real program on the headless back
 // end, reached from the title: what they offer, what their buttons change, what
 // the player hears and what lands in "config.xml" and "scores.vhs". The real

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Paused Mode and the In-Game Menu over a running game, played through the
 // real screens on the headless back end from the scenes of the picture tool:
 // the keys that open and close them, the tap that resumes, the menu's

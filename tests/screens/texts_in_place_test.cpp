@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every text the player sees, in every language, walked through every screen
 // (the tour of scenes.h) on the headless back end: in English each one is a
 // text of the catalog template po/beadranks.pot (or the player's data: names,

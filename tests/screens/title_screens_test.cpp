@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Title and Choose Level screens in the real program on the headless back
 // end: what the player is offered on which launch, where the buttons stand,
 // and where each button leads. The screens they lead to are probes here that

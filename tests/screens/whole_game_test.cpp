@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games through the real screens, as a player goes: from the title into
 // a saved game, a move, and what follows — checked through the state dumps of
 // the run and the files it leaves.

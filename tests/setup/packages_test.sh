@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The packages of the set-up scripts (scripts/deps.sh): the play command asks
 # apt-get for the build's packages alone and builds an optimised program; those
 # packages, with what they bring along, hold everything the build used (the
@@ -56,7 +59,7 @@ done
 # The files this build's CMake cache names, each with the package that holds it
 # (dpkg asked once for them all, as named and where their links lead).
 build_entries=(CMAKE_CXX_COMPILER CMAKE_MAKE_PROGRAM CMAKE_COMMAND SDL2_DIR PNG_LIBRARY_RELEASE ZLIB_LIBRARY_RELEASE)
-test_entries=(GTest_DIR benchmark_DIR XVFB XDOTOOL IDENTIFY MAGICK_IMPORT CLANG_FORMAT OPENBOX WMCTRL WESTON)
+test_entries=(GTest_DIR benchmark_DIR XVFB XDOTOOL IDENTIFY MAGICK_IMPORT CLANG_FORMAT OPENBOX WMCTRL WESTON REUSE)
 declare -A file_of
 paths=()
 for entry in "${build_entries[@]}" "${test_entries[@]}"; do

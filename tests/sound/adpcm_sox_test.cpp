@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Our ADPCM decoder against sox's: reference sounds are written as PCM here,
 // encoded to Microsoft ADPCM by sox, and decoded both by sox and by the game's
 // loader; the samples must be the same. sox decodes whole blocks only, so its

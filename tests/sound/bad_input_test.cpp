@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged WAV images and sound archives, all in one table: each is refused
 // (the load fails and the slot stays empty) or read safely. Images are copied
 // into blocks of exactly their size, so that a sanitizer build catches any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL back end's wave output, on SDL's dummy audio driver (no sound card
 // here): a play is queued, a stop empties the queue at once, the volume scales
 // the samples, and a driver that does not start leaves a silent game.

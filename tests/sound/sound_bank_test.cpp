@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound archive: reading the directory and data block, finding entries by
 // name, and loading them into slots.
 #include "sound/sound_bank.h"

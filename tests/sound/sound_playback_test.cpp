@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Playback on the headless wave output: which sound may cut off which, whole-
 // second durations, loops, volumes, the Sound option, and every way the
 // output can fail.

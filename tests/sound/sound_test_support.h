@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sound test fixtures: WAV images and sound archives built in memory, and a
 // fixture that runs the sound engine on the headless wave output with the
 // simulated clock and checks that every tracked block is given back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Loading WAV images into sound slots: layout, durations, ADPCM decoding of
 // hand-made blocks, and the ways a load fails.
 #include <gtest/gtest.h>

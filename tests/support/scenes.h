@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one harness for whole-program runs: the program started headless in
 // this process (runHeadless), and scenes of the game laid out in code for it:
 // a save folder past the first launches with a saved game of a chosen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixtures: a back end on a simulated clock, and a services object whose
 // relative paths land in a fresh temporary folder, with switches that make
 // writes, renames or flushes fail the way a full disk or a pulled medium would.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hints shown to the player, in whole runs of the program: a banner in a real
 // game, counted once a game up to its limit, never during the example, and
 // the Game Hints option's counts written at exit.

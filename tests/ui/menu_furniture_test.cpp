@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu furniture: which panel and border piece lands in which cell, the
 // backdrop's creep, and where the logo, the version and a centred line go.
 #include "ui/menu_furniture.h"

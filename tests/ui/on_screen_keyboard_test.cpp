@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The on-screen keyboard: where its keys sit and what a tap on each queues,
 // the shift that capitalises words, the two delete keys, the name's limit,
 // the pressed key's sinking, and clicks heard with the Sound option Off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widgets and the furniture drawn with the artwork the build generates,
 // cut as start-up cuts it: every piece stays inside the rectangle its place
 // and look allow, and no colour-key pixel reaches the screen.

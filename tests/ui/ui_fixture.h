@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test fixture for the widgets and the menu furniture: graphics started on a
 // memory display as the game starts them, the widget table empty, the input
 // at rest, and plain pieces in the slots the menus draw, each filled with a

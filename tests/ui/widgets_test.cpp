@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The widget table: its slots and their limits, what drawWidgets draws and
 // reports, the selection a menu takes from the stylus, and the key navigation.
 #include "ui/widgets.h"

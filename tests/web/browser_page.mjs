@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the browser test and the web figures (bench/web_figures.mjs) share: the
 // page served on 127.0.0.1 as a static web server would serve it, and Debian's
 // Chromium or Firefox ESR started headless the way these machines need them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web build played in a real browser: Debian's Chromium, headless, driven
 // by playwright-core, the page served on 127.0.0.1. The page's clock is
 // Playwright's, paused and moved on by the test, so the game runs exactly as

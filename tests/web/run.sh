@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The browser test of the web build: installs the pinned playwright-core
 # (package-lock.json) beside this script and plays the page in Debian's
 # Chromium, then the same checks in Debian's Firefox ESR.

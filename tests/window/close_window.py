@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Asks an X window to close the way a window manager's close button does:
 a WM_DELETE_WINDOW client message (the program then takes its close path).
 Usage: close_window.py WINDOW_ID   (DISPLAY from the environment)"""

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Finds the game's picture in a capture of the compositor's output, and
 compares it there with the headless program's frame.
 
@@ -13,7 +16,13 @@ compares it there with the headless program's frame.
       SCALE x SCALE blocks at X Y (a block that is not of one colour counts as
       differing), then the largest difference of one channel.
 
-CAPTURE and FRAME are binary PPM files (ImageMagick: convert IN.png ppm:OUT)."""
+  find_picture.py still BEFORE FRAME...
+      Prints boxes to locate a screen by: up to eight 16 x 16 tiles, spread
+      over the picture, where every FRAME (the screen at moments some time
+      apart) is the same as the first and differs from BEFORE (the screen
+      before it); exits 1 when no tile is.
+
+CAPTURE, FRAME and BEFORE are binary PPM files (ImageMagick: convert IN.png ppm:OUT)."""
 import sys
 
 
@@ -108,7 +117,30 @@ def compare(capture, frame, scale, ox, oy):
     return differ, largest
 
 
+def tile(frame, x, y, size):
+    width, _, pixels = frame
+    return b"".join(pixels[((y + r) * width + x) * 3:((y + r) * width + x + size) * 3] for r in range(size))
+
+
+def still(before, frames, size=16, most=8):
+    width, height, _ = frames[0]
+    found = []
+    for y in range(0, height - size + 1, size):
+        for x in range(0, width - size + 1, size):
+            first = tile(frames[0], x, y, size)
+            if first != tile(before, x, y, size) and all(tile(f, x, y, size) == first for f in frames[1:]):
+                found.append(f"{size}x{size}+{x}+{y}")
+    step = max(1, len(found) // most)
+    return found[::step][:most]
+
+
 def main():
+    if sys.argv[1:2] == ["still"] and len(sys.argv) > 3:
+        boxes = still(read_ppm(sys.argv[2]), [read_ppm(path) for path in sys.argv[3:]])
+        if not boxes:
+            sys.exit(1)
+        print(*boxes)
+        return
     mode, capture_path, frame_path, scale = sys.argv[1:5]
     capture, frame, scale = read_ppm(capture_path), read_ppm(frame_path), int(scale)
     if mode == "locate":

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What the game prints as a player starts it (run under tests/window/with_xvfb.sh,
 # with SDL's drivers left to SDL): its own lines on standard error and nothing
 # of the libraries it starts. Without a display: that the display is missing,

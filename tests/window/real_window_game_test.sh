@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A game played in the real window (run under tests/window/with_xvfb.sh): from the title to the
 # level choice (its picture checked against the headless program's), into a
 # saved game, one ball moved with two clicks and taken back with the right

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keys tapped faster than a frame in the real window (run under
 # tests/window/with_xvfb.sh): "xdotool key" sends a key's press and release at
 # once, as a fast typist or key repeat does, and each tap must act as a slower

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real back end in a real X window (run under tests/window/with_xvfb.sh):
 # the window's title and scaled size, no GPU stack loaded, no start without a
 # display, the single instance, F12 screenshots, the window showing the game's

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The game in a native Wayland window (run under tests/window/with_xvfb.sh): a
 # weston compositor of the test's own on its X11 back end, in a runtime folder
 # of the test's own. Its window on X is the compositor's output: xdotool's

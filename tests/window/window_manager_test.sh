@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The real window under a window manager (openbox, started here; run under
 # tests/window/with_xvfb.sh): the manager refuses to make the window smaller
 # than the picture, the minimum the window asks for, F11 twice puts the

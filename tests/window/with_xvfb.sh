@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command under an X server of its own: Xvfb picks a free display
 # number itself and reports it (-displayfd), so servers started at the same
 # moment by other tests or scripts never end up sharing one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // artpreview: draws composed pictures of the generated art with the game's
 // own engine (packages, cuts, sprite and text drawing on a memory display) and
 // writes them as PNG files at twice the screen's size, for the README:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Scene drawing for the art preview. Positions, flags and alphas are those
 // the game's screens use, so the pictures show the art as players see it.
 #include "artpreview/scenes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The composed pictures of the art preview, drawn into the back buffer with
 // the engine's sprite and text drawing, following the screens' own drawing
 // steps: the playing screen (board, links, edge strips, tray, display), the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encoder runs the decoder's own arithmetic while it chooses each nibble,
 // so what it writes decodes to exactly the samples it measured its error on.
 #include "adpcm_encoder.h"

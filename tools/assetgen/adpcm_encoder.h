@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Microsoft ADPCM encoding of 16-bit mono samples: blocks with the standard
 // seven coefficient pairs, each block taking the pair and the starting step
 // that reproduce it best.

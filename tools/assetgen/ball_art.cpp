@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ball rendering: each pixel is sampled 4 × 4 times over a lit sphere with a
 // soft body light, a coloured bounce from below, a gloss window and a sharp
 // highlight; symbols are printed on the sphere under the gloss.

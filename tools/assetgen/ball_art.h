@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The balls: nine colours and the joker, glossy and shaded, in the plain look
 // and in the "Shapes" look where every colour also carries its own symbol;
 // the round mask (with the ball's soft shadow) that all balls share, and the

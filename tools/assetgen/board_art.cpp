@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Board tiles: a bevelled square with a shallow round socket where a ball
 // rests; links: a bright core in a soft glow.
 #include "board_art.h"

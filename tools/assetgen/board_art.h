@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the board itself: the tiles of the ten level themes and the
 // glowing links drawn between the balls of a line.
 #pragma once

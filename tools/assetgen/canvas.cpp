@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Painting basics of the generator: colour arithmetic, pixel blending and the
 // anti-aliased shape filler that every picture is built from.
 #include "canvas.h"

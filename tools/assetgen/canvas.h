@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the generator paints on: float RGB pixels (0-255 per channel),
 // anti-aliased filling of shapes given as signed distance functions, and the
 // colour arithmetic every page uses.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the desktop page. The board area (x 12-227, y 67-282) is covered by
 // tiles while playing, so it doubles as storage for the pictures that are
 // only cut from the page.

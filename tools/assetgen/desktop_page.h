@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The playing screen's background page ("desktop-pda.vtp", 240 wide): the
 // display of score, level and best score, the board frame and the tray, with
 // each language's captions below the screen's rows (CAPTION_ROWS); and,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lays the menu and board pieces out on the graphics page. Colour pieces that
 // are cut with a mask fill their whole rectangle, and every mask stands on
 // black, so that no cut is trimmed and each mask keeps its piece's size.

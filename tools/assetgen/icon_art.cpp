@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The icon is evaluated in unit coordinates and sampled 4 × 4 per pixel, so
 // every size is drawn sharp rather than scaled from another.
 #include "icon_art.h"

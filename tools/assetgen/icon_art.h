@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application icon for the desktop launcher: three glossy balls in a
 // diagonal line on a rounded indigo tile, drawn afresh for each size.
 #pragma once

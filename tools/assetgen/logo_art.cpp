@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Letters are strokes along lines and elliptic arcs in a design space where
 // the capitals are 100 units tall; the strokes are unions of capsules.
 #include "logo_art.h"

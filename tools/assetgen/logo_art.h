@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title "BeadRanks": chunky rounded letters in warm gold with a dark
 // outline, a gloss and a soft shadow; the two a's are glossy balls.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // assetgen: draws the game's sprite packages, synthesises its sound archive
 // and draws the application icon. Run by the build:
 //   assetgen --data DIR [--icons DIR] [--preview DIR]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes sprite packages and imitates the 16-bit conversion of loading.
 #include "package_writer.h"
 

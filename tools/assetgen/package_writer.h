@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Sprite package files: a painted picture becomes a page of 24-bit pixels,
 // zlib-compressed behind the 16-byte "VTP1" header the game's loader reads.
 // The one writer of packages: the tests also write packages of every depth

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The one palette all pages share: deep indigo grounds, sapphire controls,
 // warm gold for captions, and the ten board themes.
 #pragma once

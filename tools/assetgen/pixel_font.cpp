@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Glyph sheet of the bitmap font and the code that lays it out as the font
 // page or as labels on other pictures.
 #include "pixel_font.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's bitmap font: hand-drawn glyphs for "!" to "~" and for the
 // Latin-1 letters and signs from 0xA1 to 0xFF, on a nine-pixel cap height,
 // drawn light with a dark edge on their right and lower side so that they

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Distance functions of the artwork's shapes; exact where it is cheap, close
 // enough near the edge elsewhere, which is all the anti-aliasing needs.
 #include "shapes.h"

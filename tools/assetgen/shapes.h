@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Signed distance functions (negative inside, in pixels) for the shapes the
 // artwork is made of, and the ways of combining them.
 #pragma once

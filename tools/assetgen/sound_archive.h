@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // WAV images (plain PCM or Microsoft ADPCM, 22 050 Hz mono) and the sound
 // archive that holds them: a big-endian directory of sizes, offsets and
 // names, followed by the entries' data.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Each effect is a few oscillators with pitch and loudness envelopes, or
 // filtered noise; everything is computed in double precision and rounded once.
 #include "sound_synth.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ten sound effects, synthesised as 16-bit mono samples at 22 050 Hz:
 // a pop, four wobbles, a page turn, three picks and the level-up fanfare.
 #pragma once

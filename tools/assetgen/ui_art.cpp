@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Menu furniture, drawn from distance fields so that the pieces of each
 // control join without seams.
 #include "ui_art.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The menu furniture: button and text-field pieces with their masks, the key
 // caps of the on-screen keyboard, the nine-patch masks of panels and of the
 // screen border, the scrolling backdrop tile, the version glyphs, the tagline

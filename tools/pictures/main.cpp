@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // pictures: the README's pictures of the game, captured from the program
 // itself on the headless back end: the title, a game in play and the name
 // entry after a high score. Each scene starts from a save folder of its own
@@ -6,6 +9,9 @@
 //   pictures --data DIR --out DIR            the README's three pictures
 //   pictures --data DIR --every-screen DIR   every screen, for docs/screenshots/, and four of them
 //                                            in each other language, into DIR/LL/
+//   pictures --game-in-play DIR              a save folder past the first launches that holds the
+//                                            game of the README's picture, for the real window's
+//                                            screenshots (tools/store_screenshots.sh)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,13 +88,20 @@ int main(int argc, char** argv) {
     const char* dataDir = nullptr;
     const char* outDir = nullptr;
     const char* everyScreenDir = nullptr;
+    const char* gameInPlayDir = nullptr;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data")) dataDir = argv[i + 1];
         if (!std::strcmp(argv[i], "--out")) outDir = argv[i + 1];
         if (!std::strcmp(argv[i], "--every-screen")) everyScreenDir = argv[i + 1];
+        if (!std::strcmp(argv[i], "--game-in-play")) gameInPlayDir = argv[i + 1];
+    }
+    if (gameInPlayDir) {
+        if (prepareFolder(gameInPlayDir, layOutGameInPlay)) return 0;
+        std::fprintf(stderr, "pictures: cannot lay out the game in %s\n", gameInPlayDir);
+        return 1;
     }
     if (!dataDir || (!outDir && !everyScreenDir)) {
-        std::fprintf(stderr, "usage: pictures --data DIR (--out DIR | --every-screen DIR)\n");
+        std::fprintf(stderr, "usage: pictures --data DIR (--out DIR | --every-screen DIR) | --game-in-play DIR\n");
         return 2;
     }
     const fs::path work = fs::temp_directory_path() / "beadranks-pictures";

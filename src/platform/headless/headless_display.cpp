@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Frame captures of the headless display: see headless_display.h.
 #include "platform/headless/headless_display.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless back end's display: the picture stays in memory, and the frames
 // shown at given times of the simulated clock can be written as PNG files.
 #pragma once

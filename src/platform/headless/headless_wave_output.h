@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless back end's wave output: no sound is heard; every block played
 // is recorded with its slot, samples, volume and time, and switches make the
 // "device" missing or refusing, so that tests and tools can see what the

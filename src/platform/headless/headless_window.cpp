@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless back end's window system: see headless_window.h.
 #include "platform/headless/headless_window.h"
 

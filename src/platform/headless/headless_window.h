@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The headless back end's window system: no window, its messages from a
 // script player (input_script.h), whose simulated clock makes a run
 // deterministic and much faster than real time; a recording's messages come

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A display of plain memory: see memory_display.h.
 #include "platform/memory/memory_display.h"
 

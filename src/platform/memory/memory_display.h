@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A display of plain memory: the frame buffer is a byte array laid out by the
 // pitches it was given (rotated and padded layouts included), with guard bytes
 // around it that reveal a write outside the picture. Tests use it, and a back

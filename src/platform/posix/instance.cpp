@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Single instance, folders and close signals on a POSIX system: see instance.h.
 #include "platform/instance.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // PNG output on libpng: see png_writer.h.
 #include "platform/png_writer.h"
 

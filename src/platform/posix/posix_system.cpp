@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The clock and file operations of a POSIX system: see posix_system.h.
 #include "platform/posix/posix_system.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Standard error sent to nothing for a while: see quiet_stderr.h.
 #include "platform/posix/quiet_stderr.h"
 

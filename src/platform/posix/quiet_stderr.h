@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Standard error sent to nothing for a stretch of code: libraries the SDL back
 // end starts print chatter of their own there (the sound library, probing for a
 // card that is not there, prints a page of errors; the Wayland client, finding

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL back end for one run: see sdl_backend.h.
 #include "platform/sdl/sdl_backend.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real back end's display: the picture in memory is shown in the SDL
 // window at the end of each draw.
 #pragma once

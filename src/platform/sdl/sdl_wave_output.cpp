@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL back end's wave output: see sdl_wave_output.h. Only the audio
 // subsystem is started, so that the window can start video beside it. Without
 // a usable device the output does not open, and the game stays silent, saying

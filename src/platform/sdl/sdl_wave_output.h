@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL back end's wave output (see platform/wave_output.h): one 16-bit mono
 // stream; a play queues the block scaled by its volume, a stop empties the
 // queue at once. Only the SDL back end's own files include SDL; this header

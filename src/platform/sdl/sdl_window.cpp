@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL2 window, presentation and input translation: see sdl_window.h.
 #include "platform/sdl/sdl_window.h"
 

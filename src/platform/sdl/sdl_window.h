@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The SDL back end's window: a resizable SDL2 window that shows the program's
 // picture scaled by a whole factor, nearest-neighbour and letterboxed, drawn
 // straight into the window's own surface (no renderer, no GPU stack) and only

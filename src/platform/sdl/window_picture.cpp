@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Placement, changed rows, conversion and the pointer's way back: see window_picture.h.
 #include "platform/sdl/window_picture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How the 5-6-5 picture reaches a window's pixels, on plain memory: where the
 // picture sits in a window (a whole scale factor, centred with black bars,
 // clipped at scale 1 in a window too small for it), which rows changed since

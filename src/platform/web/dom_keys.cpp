@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web page's key map: see dom_keys.h.
 #include "platform/web/dom_keys.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web page's keys: a browser's key codes (KeyboardEvent.keyCode) as the
 // platform key codes of key_codes.h, and which of them the page leaves to the
 // browser. Plain code, so that the desktop build tests it too.

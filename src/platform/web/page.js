@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's side of the web back end, run before the program starts: the
 // canvas the picture is shown on, the browser's events passed to the game as
 // its window messages (web_window.cpp), Web Audio for its sounds and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web page's back end: see web_backend.h.
 #include "platform/web/web_backend.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page's timer and notices: see web_page.h.
 #include "platform/web/web_page.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The page around the game, for the web entry point: its timer, which runs
 // the game's steps, and what it shows when the game has closed or could not
 // start.

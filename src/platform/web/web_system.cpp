@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web back end's sound, clock and files: see web_system.h.
 #include "platform/web/web_system.h"
 

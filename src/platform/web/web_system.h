@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web back end's sound, clock and files. Sound goes to the page's Web
 // Audio, which browsers start only after the first click or key (page.js
 // resumes it then; a sound started before is dropped rather than saved up).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The BeadRanks developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web back end's window system and display: the picture on the page's
 // canvas, and the page's pointer, touch, key, game controller, focus and
 // close events as the messages of window.h (a key let go in the step it was pressed in is let go
