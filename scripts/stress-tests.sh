@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The BeadRanks developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite on a busy machine: ROUNDS runs of `ctest --preset test`
 # at -j$(nproc) while stress-ng keeps every core busy, then one run held to two
 # cores (taskset -c 0,1) under the same load. Prints each run's failures and
