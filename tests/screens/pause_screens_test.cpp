@@ -357,10 +357,16 @@ TEST_F(PauseScreens, RestartStartsANewGameAtTheSameDifficulty) {
 
 TEST_F(PauseScreens, DuringTheExampleSaveIsGreyedAndRestartStartsARealEasyGame) {
     const std::string script = std::string("1200 ") + TAP_PLAY_GAME + "\n2400 " + TAP_WATCH_EXAMPLE + "\n" +
-                               key(6200, CODE_ESCAPE) + "6600 " + TAP_MENU_SAVE + "\n7000 " + TAP_MENU_RESTART +
-                               "\n7200 " + TAP_MENU_YES + "\n9500 close\n";
-    ASSERT_EQ(play(nullptr, script, {{6400, "menu.json"}, {6800, "tapped.json"}, {9200, "playing.json"}}), 0);
+                               key(6200, CODE_ESCAPE) + "6600 " + TAP_MENU_SAVE + "\n7000 " + TAP_MENU_QUIT +
+                               "\n7200 " + TAP_MENU_NO + "\n7600 " + TAP_MENU_RESTART + "\n7800 " + TAP_MENU_YES +
+                               "\n10100 close\n";
+    ASSERT_EQ(play(nullptr, script,
+                   {{6400, "menu.json"}, {6800, "tapped.json"}, {7400, "answered.json"}, {9800, "playing.json"}}),
+              0);
     const std::string menu = dump("menu.json"), tapped = dump("tapped.json"), playing = dump("playing.json");
+    // Quit's question taken back: Save is still the example's, greyed.
+    EXPECT_TRUE(has(dump("answered.json"), R"({"slot":2,"kind":"button","text":"Save","state":3,"x":120,"y":134})"))
+        << dump("answered.json");
     EXPECT_EQ(screenOf(menu), "In-Game Menu");
     EXPECT_TRUE(has(menu, "\"humanPlaying\":0")) << menu;
     EXPECT_TRUE(has(menu, R"({"slot":2,"kind":"button","text":"Save","state":3,"x":120,"y":134})")) << menu;
