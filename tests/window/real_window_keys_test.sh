@@ -13,28 +13,35 @@ set -u
 game=$1
 data=$2
 work=$(mktemp -d /tmp/beadranks-window-keys-XXXXXX)
-pid=""
-trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*"; exit 1; }
+source "$here/window_lib.sh"
+trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
-# 1. The real window: Skip Example, Play Game, New Easy Game, then the taps.
-SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/save" --data-dir "$data" --scale 2 --record "$work/run.rec" &
-pid=$!
-wid=$(timeout 20 xdotool search --sync --name '^BeadRanks$' | head -n 1)
-[ -n "$wid" ] || fail "no window"
+# 1. The real window: Skip Example, Play Game, New Easy Game, each once the
+# window shows the screen it is meant for (the headless program's pictures of
+# the same first launch); then the taps.
+printf '2500 tap 120 187\n3500 tap 120 108\n4700 tap 120 62\n5500 close\n' >"$work/ref.txt"
+"$game" --headless --save-dir "$work/ref" --data-dir "$data" --script "$work/ref.txt" --screenshot-at 2400 \
+    "$work/offer.png" --screenshot-at 3400 "$work/title.png" --screenshot-at 4600 "$work/level.png" >/dev/null \
+    2>"$work/ref.err" || fail "the headless run ended with $?: $(cat "$work/ref.err")"
+for name in offer title level; do reference "$name"; done
+start_window_game --save-dir "$work/save" --record "$work/run.rec"
 xdotool windowfocus --sync "$wid" 2>/dev/null
-click() { xdotool mousemove --window "$wid" $(($1 * 2)) $(($2 * 2)) mousedown 1; sleep 0.1; xdotool mouseup 1; sleep "$3"; }
-sleep 1
-click 120 187 1.2  # Skip Example
-click 120 108 1.2  # Play Game
-click 120 62 3     # New Easy Game, through its introduction
+wait_window_picture offer 100x10+70+146 100x10+70+182
+click 120 187  # Skip Example
+wait_window_picture title 100x12+68+104 100x12+68+138
+click 120 108  # Play Game
+wait_window_picture level 100x8+70+58 100x8+70+84
+click 120 62  # New Easy Game
+sleep 3       # its introduction, three seconds of the game's clock, which runs with the wall's
 for key in Escape Escape p p; do
     xdotool key --delay 0 "$key"  # no pause at all between the press and the release
     sleep 1
 done
 kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM ended the game with $?"
-pid=""
+wait_exit 20 SIGTERM
+[ $code -eq 0 ] || fail "SIGTERM ended the game with $code"
 
 # 2. The replay, from the same empty save folder, with 60 state dumps spread over it (each screen
 # lasts a second or more).
