@@ -7,7 +7,8 @@
 # tables must differ (start-up took about the same time in each, which is all a
 # seed from the time taken would see). The first launch is recorded: its
 # replay on the headless back end, from a new folder too, must write the same
-# table byte for byte, the recording keeping the seed the window was dealt.
+# table byte for byte, the recording keeping the seed the window was dealt,
+# and the same replay with another seed must write another.
 # Usage: launch_seed_test.sh GAME DATA_DIR
 set -u
 game=$1
@@ -50,4 +51,14 @@ grep -q '^seed [0-9]*$' "$work/run.rec" || fail "the recording holds no seed"
 "$game" --headless --save-dir "$work/replay" --data-dir "$data" --script "$work/run.rec" >/dev/null \
     2>"$work/replay.err" || fail "the replay ended with $?: $(cat "$work/replay.err")"
 cmp -s "$work/save-1/scores.vhs" "$work/replay/scores.vhs" || fail "the replay dealt another table than the window"
+# The deal follows the seed, not the time start-up took: the same recording
+# with another seed deals another table.
+python3 -c 'import sys
+for line in open(sys.argv[1]):
+    word = line.split()
+    print(f"seed {(int(word[1]) + 1) % 2**32}" if word[:1] == ["seed"] else line, end="" if word[:1] != ["seed"] else "\n")' \
+    "$work/run.rec" >"$work/other.rec"
+"$game" --headless --save-dir "$work/other" --data-dir "$data" --script "$work/other.rec" >/dev/null \
+    2>"$work/other.err" || fail "the replay with another seed ended with $?: $(cat "$work/other.err")"
+cmp -s "$work/replay/scores.vhs" "$work/other/scores.vhs" && fail "another seed in the recording dealt the same table"
 echo "1 passed, 0 failed"
