@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -77,12 +78,21 @@ GameRun startGame(const std::vector<std::string>& args, const fs::path& output, 
     return run;
 }
 
-int waitGame(const GameRun& run) {
+int waitGame(const GameRun& run, double limitSeconds) {
     if (run.pid <= 0) return -1;
     int status = 0;
-    while (waitpid(run.pid, &status, 0) < 0)
-        if (errno != EINTR) return -1;
-    return statusOf(status);
+    for (;;) {
+        const pid_t done = waitpid(run.pid, &status, WNOHANG);
+        if (done == run.pid) return statusOf(status);
+        if (done < 0 && errno != EINTR) return -1;
+        if (monotonicSeconds() - run.startedAt > limitSeconds) break;
+        usleep(5000);
+    }
+    std::fprintf(stderr, "the game (pid %d) did not end within %.0f s of its start: killed\n", int(run.pid),
+                 limitSeconds);
+    kill(run.pid, SIGKILL);
+    while (waitpid(run.pid, &status, 0) < 0 && errno == EINTR) {}
+    return GAME_DID_NOT_END;
 }
 
 int killGameAt(const GameRun& run, double delay) {

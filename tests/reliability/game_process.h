@@ -32,8 +32,12 @@ double monotonicSeconds();
 // standard output and error both go to output.
 GameRun startGame(const std::vector<std::string>& args, const fs::path& output,
                   const std::vector<std::string>& env = {}, const std::vector<std::string>& prefix = {});
-// The exit code, or 128 + the number of the signal that ended it.
-int waitGame(const GameRun& run);
+// The exit code, or 128 + the number of the signal that ended it. A game that
+// has not ended after limitSeconds is said to on standard error, killed, and
+// answered as GAME_DID_NOT_END: a fault that keeps it running fails the test
+// instead of holding it up.
+constexpr int GAME_DID_NOT_END = -2;
+int waitGame(const GameRun& run, double limitSeconds = 120);
 // SIGKILL `delay` seconds after the start (at once when that has passed);
 // answers as waitGame, so 137 unless the program had already ended.
 int killGameAt(const GameRun& run, double delay);

@@ -123,7 +123,8 @@ TEST(Soak, RoundsOfPlayComeBackToTheTitleWithTheSameMemoryAndWholeFiles) {
         usleep(5000);
         if (resident.empty() && monotonicSeconds() - run.startedAt > 60) break;
     }
-    const int status = waitGame(run);
+    // Minutes of play, slowed down by a sanitizer or valgrind where the soak script runs it so.
+    const int status = waitGame(run, 120 + minutes * 60 * 30);
     const double seconds = monotonicSeconds() - run.startedAt;
     EXPECT_EQ(status, 0);
     EXPECT_EQ(readWhole(dir / "output.txt"), "") << "the program said something";

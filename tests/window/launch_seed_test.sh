@@ -17,6 +17,7 @@ work=$(mktemp -d /tmp/beadranks-launch-seed-XXXXXX)
 pids=()
 trap 'for p in "${pids[@]}"; do kill -KILL "$p" 2>/dev/null; done; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_lib.sh"  # wait_exit: the bounded wait for the game to end
 
 for n in 1 2 3; do
     record=()
@@ -37,9 +38,9 @@ done
 for n in 1 2 3; do
     p=${pids[$((n - 1))]}
     kill -TERM "$p"
-    for _ in $(seq 200); do kill -0 "$p" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$p" 2>/dev/null && fail "launch $n did not end within 20 s of SIGTERM"
-    wait "$p" || fail "SIGTERM ended launch $n with $?: $(cat "$work/game-$n.err")"
+    pid=$p
+    wait_exit 20 "SIGTERM to launch $n"
+    [ $code -eq 0 ] || fail "SIGTERM ended launch $n with $code: $(cat "$work/game-$n.err")"
 done
 pids=()
 

@@ -16,6 +16,7 @@ work=$(mktemp -d /tmp/beadranks-quiet-XXXXXX)
 pids=()
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_lib.sh"  # wait_exit: the bounded wait for the game to end
 # SDL left to pick its own drivers, and no runtime folder.
 start=(env -u SDL_AUDIODRIVER -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR)
 
@@ -38,7 +39,9 @@ done
 sleep 1.5  # whatever comes once the window is there
 for p in "${pids[@]}"; do
     kill -TERM "$p"
-    wait "$p" || fail "SIGTERM ended the game with $?"
+    pid=$p
+    wait_exit 20 SIGTERM
+    [ $code -eq 0 ] || fail "SIGTERM ended the game with $code"
 done
 pids=()
 silent_line=""

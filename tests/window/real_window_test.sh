@@ -16,6 +16,7 @@ data=$2
 work=$(mktemp -d /tmp/beadranks-window-XXXXXX)
 trap 'kill $pid 2>/dev/null; [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_lib.sh"  # wait_exit: the bounded wait for the game to end
 screen=$(xdotool getdisplaygeometry | tr ' ' x)
 
 # Without a display the game says so and ends: it never runs unseen on one of
@@ -136,8 +137,7 @@ xdotool windowsize "$wid" 480 640
 wait_geometry 480x640 >/dev/null || fail "the window did not come back to 480x640"
 
 kill -TERM "$pid"
-wait "$pid"
-code=$?
+wait_exit 20 SIGTERM
 [ $code -eq 0 ] || fail "SIGTERM ended the game with $code"
 grep -q '<Plays>2</Plays>' "$work/save/config.xml" || fail "the exit hook did not write the settings"
 grep -q '<ScreenMode>Window Mode</ScreenMode>' "$work/save/config.xml" || fail "the Display option is not Window Mode"
@@ -153,7 +153,8 @@ sleep 0.5
 xdotool key alt+Return
 wait_geometry "$screen" >/dev/null || fail "Alt+Enter did not make the window cover the screen"
 kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM ended the second run with $?"
+wait_exit 20 "SIGTERM to the second run"
+[ $code -eq 0 ] || fail "SIGTERM ended the second run with $code"
 grep -q '<ScreenMode>Fullscreen</ScreenMode>' "$work/save/config.xml" || fail "the whole screen was not kept"
 SDL_AUDIODRIVER=dummy "$game" --save-dir "$work/save" --data-dir "$data" --scale 2 &
 pid=$!
@@ -165,6 +166,7 @@ sleep 0.5
 xdotool key F11
 now=$(wait_geometry 480x640) || fail "F11 from a fullscreen start left the window at $now"
 kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM ended the third run with $?"
+wait_exit 20 "SIGTERM to the third run"
+[ $code -eq 0 ] || fail "SIGTERM ended the third run with $code"
 grep -q '<ScreenMode>Window Mode</ScreenMode>' "$work/save/config.xml" || fail "the window mode was not kept"
 echo "1 passed, 0 failed"

@@ -16,6 +16,7 @@ pid=""
 wm=""
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "$wm" ] && kill $wm 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/window_lib.sh"  # wait_exit: the bounded wait for the game to end
 
 # The manager with its own default settings, whatever the user's.
 XDG_CONFIG_HOME=$work/config openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -82,6 +83,6 @@ sleep 0.5
 now=$(settled_at 240x320)
 [ "$(cut -d' ' -f2 <<<"$now")" = "240x320" ] || fail "a 200x300 request left the window at $now, not 240x320"
 kill -TERM "$pid"
-wait "$pid" || fail "SIGTERM ended the game with $?"
-pid=""
+wait_exit 20 SIGTERM
+[ $code -eq 0 ] || fail "SIGTERM ended the game with $code"
 echo "1 passed, 0 failed"
