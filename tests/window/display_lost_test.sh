@@ -18,18 +18,10 @@ work=$(mktemp -d /tmp/beadranks-display-lost-XXXXXX)
 fail() { echo "FAIL: $*"; exit 1; }
 source "$here/window_lib.sh"
 trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/headless.err" || fail "headless run: $(cat "$work/headless.err")"; }
-value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
-for k in sys.argv[2:]: d=d[int(k)] if isinstance(d,list) else d[k]
-print(json.dumps(d))' "$@"; }
 
 # A saved Easy game, from a folder past the first launches (no offer of the example).
 start=$work/start
-mkdir "$start"
-printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$start/config.xml"
-printf '500 tap 120 105\n1500 tap 120 62\n6500 close\n' >"$work/new.txt"
-headless --save-dir "$start" --script "$work/new.txt" --state-at 6000 "$work/new.json"
-[ -s "$start/back.dat" ] || fail "the headless game left no back.dat"
+lay_out_saved_game "$start" "$work/new.json"
 board=$(value "$work/new.json" game cells)
 # The pictures the window must come to: the title, the level choice with
 # Continue Last Game, the continued board.

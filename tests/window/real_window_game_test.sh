@@ -18,11 +18,6 @@ work=$(mktemp -d /tmp/beadranks-window-game-XXXXXX)
 fail() { echo "FAIL: $*"; exit 1; }
 source "$here/window_lib.sh"
 trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/headless.err" || fail "headless run: $(cat "$work/headless.err")"; }
-# The JSON value at a path of keys in a state dump.
-value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
-for k in sys.argv[2:]: d=d[int(k)] if isinstance(d,list) else d[k]
-print(json.dumps(d))' "$@"; }
 
 # 1. A new Easy game, left by closing: the exit hook saves it.
 save=$work/save

@@ -47,11 +47,7 @@ fail() {
     [ -f "$work/weston.log" ] && tail -n 5 "$work/weston.log"
     exit 1
 }
-headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/headless.err" || fail "headless run: $(cat "$work/headless.err")"; }
-# The JSON value at a path of keys in a state dump.
-value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
-for k in sys.argv[2:]: d=d[int(k)] if isinstance(d,list) else d[k]
-print(json.dumps(d))' "$@"; }
+source "$here/window_lib.sh"  # headless, value, lay_out_saved_game, wait_exit
 # The game on the compositor, as a Wayland client, in place of the (sub)shell; more arguments go to the game.
 wayland_game() {
     XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=$socket SDL_AUDIODRIVER=dummy exec "$game" --data-dir "$data" --scale 2 "$@"
@@ -60,11 +56,7 @@ wayland_game() {
 # 1. The saved game the window continues, laid out headless from a folder past
 # the first launches (no offer of the example game): Play Game, New Easy Game, close.
 start=$work/start
-mkdir "$start"
-printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$start/config.xml"
-printf '500 tap 120 105\n1500 tap 120 62\n6500 close\n' >"$work/new.txt"
-headless --save-dir "$start" --script "$work/new.txt" --state-at 6000 "$work/new.json"
-[ -s "$start/back.dat" ] || fail "the headless game left no back.dat"
+lay_out_saved_game "$start" "$work/new.json"
 # A ball that can move and the free cell farthest from it that it can reach.
 read -r fromCol fromRow toCol toRow colour < <(python3 - "$work/new.json" <<'PY'
 import json, sys
@@ -140,19 +132,6 @@ wait_still() {
         mv "$work/still-b.ppm" "$work/still-a.ppm"
     done
     fail "the compositor's picture did not stand still"
-}
-# Waits up to SECONDS for the game to end; fails naming what it should have
-# answered; sets code to its exit status.
-wait_exit() {
-    local seconds=$1 what=$2
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the game did not end within $seconds s of $what"
-    wait "$pid"
-    code=$?
-    pid=""
 }
 # Clicks a button of the window's frame, which libdecor draws (weston leaves it
 # to the program): minimize, maximize and close at the title bar's right end,

@@ -8,6 +8,23 @@
 
 pid=""
 wid=""
+# The game on the headless back end, quiet unless it fails.
+headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/headless.err" || fail "headless run: $(cat "$work/headless.err")"; }
+# The JSON value at a path of keys in a state dump.
+value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
+for k in sys.argv[2:]: d=d[int(k)] if isinstance(d,list) else d[k]
+print(json.dumps(d))' "$@"; }
+# A folder past the first launches (no offer of the example game) holding a
+# new Easy game saved, laid out headless: Play Game, New Easy Game, close. The
+# state dump before the close goes to JSON.
+lay_out_saved_game() {
+    local folder=$1 json=$2
+    mkdir -p "$folder"
+    printf '<?xml version="1.0" encoding="UTF-8" ?>\n<VantorXML>\n\t<Plays>8</Plays>\n</VantorXML>\n' >"$folder/config.xml"
+    printf '500 tap 120 105\n1500 tap 120 62\n6500 close\n' >"$work/new.txt"
+    headless --save-dir "$folder" --script "$work/new.txt" --state-at 6000 "$json"
+    [ -s "$folder/back.dat" ] || fail "the headless game left no back.dat"
+}
 # Starts the game in a window at scale 2 with the given arguments (after its
 # save folder); sets pid and wid once the window is mapped.
 start_window_game() {
