@@ -360,6 +360,17 @@ try {
     `canvas shown at ${box.width} x ${box.height}`);
   console.log(`ok: the title at ${title.time} ms is the headless back end's frame, pixel for pixel`);
 
+  // Every visit deals another game: a second fresh profile, at the same moment of its own clock, has drawn
+  // other made-up high scores from the random generator (a seed from the time start-up took would not differ).
+  const second = await newPage({ viewport: { width: 720, height: 1000 } });
+  await second.clock.runFor(TITLE_MOMENT_MS);
+  const secondTitle = await state(second);
+  assert.equal(secondTitle.time, title.time);
+  assert.ok(Array.isArray(title.highScores) && title.highScores.length === 15, 'the state holds the table');
+  assert.notDeepEqual(secondTitle.highScores, title.highScores, 'two first visits dealt the same table');
+  await second.context().close();
+  console.log('ok: two first visits deal different games');
+
   // The keys: the first arrow starts keyboard play, Down moves the focus to "Skip Example", Enter chooses it;
   // the page keeps the browser from acting on them (an arrow would scroll a page taller than the window).
   await page.evaluate(() => {
