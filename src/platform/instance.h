@@ -34,7 +34,7 @@ bool makeFolders(const char* path);
 // ~/.local/share/beadranks/), ending in '/'.
 bool defaultSaveFolder(char* out, unsigned cap);
 
-// SIGINT and SIGTERM set a flag instead of ending the process, so that the
+// SIGINT, SIGTERM and SIGHUP set a flag instead of ending the process, so that the
 // program can close the way the window's close button does.
 void installCloseSignals();
 bool closeSignalled();

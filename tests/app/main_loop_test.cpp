@@ -13,7 +13,9 @@
 #include "platform/key_codes.h"
 #include "platform/memory/memory_display.h"
 #include "sound/sound_playback.h"
+#include "stage/frame_demand.h"
 #include "stage/input.h"
+#include "stage/screen_manager.h"
 #include "support/test_services.h"
 
 namespace br {
@@ -95,6 +97,63 @@ TEST_F(WindowProcedure, CloseStopsTheEngineOnce) {
     resetSoundEngine();
     resetPixelFormat();
     useDisplay(nullptr);
+    useWaveOutput(nullptr);
+}
+
+// A window the loop may rest on, with no messages of its own.
+class RestingWindow : public platform::WindowSystem {
+public:
+    bool createWindow(const char*, int, int) override { return true; }
+    void destroyWindow() override {}
+    bool mayRest() const override { return true; }
+
+protected:
+    bool pollOutside(platform::Message&) override { return false; }
+};
+
+// A wave output whose last sound is still heard for heardMs.
+class HeardFor : public platform::WaveOutput {
+public:
+    uint32_t heardMs = 0;
+    int rests = 0;
+    bool open(const platform::WaveFormat&) override { return true; }
+    bool play(const platform::WaveBlock&, uint16_t) override { return true; }
+    void stop() override {}
+    void close() override {}
+    uint32_t rest() override {
+        ++rests;
+        return heardMs;
+    }
+};
+
+// After a frame that asks for nothing the loop rests until a message comes;
+// while a sound is still heard it rests only until the sound ends, so that
+// the output is asked again then and may let its device go.
+TEST_F(WindowProcedure, ARestEndsWhenTheSoundStillHeardIsOver) {
+    RestingWindow window;
+    HeardFor wave;
+    backend.window = &window;
+    ASSERT_TRUE(platform::installBackend(backend));
+    useWaveOutput(&wave);
+    configureSound(SOUND_WANTED, 16, 22050);
+    ASSERT_TRUE(openSoundOutput());
+    resetScreenManager();  // no screen: the frame asks for nothing
+    setFrameRate(30);
+    struct Case {
+        uint32_t heardMs;
+        uint32_t timeout;
+    };
+    for (const Case c : {Case{0, WAKE_NEVER}, Case{200, 200}, Case{0, WAKE_NEVER}}) {
+        runFrameUnslept();
+        wave.heardMs = c.heardMs;
+        uint32_t timeout = 0;
+        const int restsBefore = wave.rests;
+        ASSERT_TRUE(startRest(timeout)) << c.heardMs;
+        EXPECT_EQ(wave.rests, restsBefore + 1) << "the output is told of each rest";
+        EXPECT_EQ(timeout, c.timeout) << "a sound heard for " << c.heardMs << " ms";
+        endRest();
+    }
+    resetSoundEngine();
     useWaveOutput(nullptr);
 }
 

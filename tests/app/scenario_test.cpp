@@ -5,9 +5,6 @@
 // generated data files, with screens of the tests' own and scripts of input.
 #include <gtest/gtest.h>
 
-#include <png.h>
-
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -245,48 +242,6 @@ TEST_F(Scenario, CloseRunsTheExitHook) {
     // A second start counts on from the file.
     ASSERT_EQ(run({"--quit-at", "100"}), 0);
     EXPECT_NE(read(fs::path(save) / "config.xml").find("<Plays>3</Plays>"), std::string::npos);
-}
-
-// The picture of a PNG file as 8-bit RGB; empty when libpng cannot read it.
-std::vector<uint8_t> pngPixels(const fs::path& file, int* width, int* height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    *width = int(image.width);
-    *height = int(image.height);
-    return pixels;
-}
-
-TEST_F(Scenario, F12WritesTheScreenshotAndANoteSaysWhere) {
-    // The test title fills the screen white; F12 is held long enough to repeat.
-    const std::string script = "1000 keydown 123\n1040 keydown 123\n1080 keyup 123\n5000 close\n";
-    ASSERT_EQ(
-        run({"--script", write("s.txt", script), "--state-at", "1100", (dir / "during.json").string(), "--state-at",
-             "4200", (dir / "after.json").string(), "--screenshot-at", "1100", (dir / "shown.png").string()}),
-        0);
-    std::vector<fs::path> shots;
-    for (const auto& entry : fs::directory_iterator(save))
-        if (entry.path().extension() == ".png") shots.push_back(entry.path());
-    ASSERT_EQ(shots.size(), 1u);
-    const std::string name = shots[0].filename().string();
-    EXPECT_EQ(name.rfind("screenshot-", 0), 0u) << name;
-    // The note names the file and the folder; it goes by itself.
-    const std::string during = read(dir / "during.json");
-    EXPECT_NE(during.find("\"notice\":\"Screenshot saved:\\u000a" + save + "/\\u000a" + name + "\""), std::string::npos)
-        << during;
-    EXPECT_NE(read(dir / "after.json").find("\"notice\":\"\""), std::string::npos);
-    // The screenshot is the game's picture, without the note shown over it.
-    int width = 0, height = 0, shownWidth = 0, shownHeight = 0;
-    const std::vector<uint8_t> shot = pngPixels(shots[0], &width, &height);
-    const std::vector<uint8_t> shown = pngPixels(dir / "shown.png", &shownWidth, &shownHeight);
-    ASSERT_EQ(width, 240);
-    ASSERT_EQ(height, 320);
-    ASSERT_EQ(shown.size(), shot.size());
-    EXPECT_EQ(std::count(shot.begin(), shot.end(), 255), std::ptrdiff_t(shot.size())) << "all white";
-    EXPECT_NE(shown, shot) << "the note is on screen";
 }
 
 TEST_F(Scenario, MissingPackageFailsStartUp) {

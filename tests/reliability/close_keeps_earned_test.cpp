@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The whole program closed (by the window's close message, SIGTERM or SIGINT)
-// on every screen where the player has something to lose: a game under way
-// is saved exactly as closing during play saves it, a new high score goes
-// into the table as it would on OK, and the example game never touches the
-// player's saved game.
+// The whole program closed (by the window's close message, the title's Exit,
+// SIGTERM, SIGINT or SIGHUP) on every screen where the player has something
+// to lose: a game under way is saved exactly as closing during play saves it,
+// a new high score goes into the table as it would on OK (and only once), the
+// hints shown and the options changed are in config.xml, and the example game
+// never touches the player's saved game.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -72,6 +73,14 @@ std::vector<std::string> tableOf(const fs::path& folder) {
     return rows;
 }
 
+// A setting as the folder's config.xml holds it: "" when it is not there.
+std::string settingOf(const fs::path& folder, const char* key) {
+    useFolder(folder);
+    if (!loadSettingsFile(SETTINGS_FILE, OPEN_IN_WRITE_FOLDER)) return "(no config.xml)";
+    const char* value = getSetting(key);
+    return value ? value : "";
+}
+
 class CloseKeepsEarned : public testing::Test {
 protected:
     fs::path dir;
@@ -118,7 +127,7 @@ protected:
                                        "2000000000", "--state-at", std::to_string(dumpMs), dump.string()},
                                       output);
         for (int wait = 0; wait < 1000 && !fs::exists(dump); ++wait) usleep(10000);
-        ASSERT_TRUE(fs::exists(dump)) << readWhole(output);
+        ASSERT_TRUE(fs::exists(dump)) << "no state dump at " << dumpMs << " ms within 10 s: " << readWhole(output);
         kill(run.pid, signal);
         ASSERT_EQ(waitGame(run), 0) << readWhole(output);
     }
@@ -151,7 +160,7 @@ TEST_F(CloseKeepsEarned, AGameUnderWayIsSavedFromEveryScreenThatShowsIt) {
         EXPECT_EQ(savedGameOf(folder), played) << c.name;
     }
     // The signals take the same path as the close button.
-    for (const int signal : {SIGTERM, SIGINT}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         const fs::path folder = folderWith("paused, signal " + std::to_string(signal), runOfFour);
         playThenSignal(folder, moveThen("5000 keydown 80\n5100 keyup 80\n"), 6000, signal);
         EXPECT_EQ(savedGameOf(folder), played) << "signal " << signal;
@@ -197,6 +206,96 @@ TEST_F(CloseKeepsEarned, ANewHighScoreGoesIntoTheTableAsOnOk) {
     bool named = false;
     for (const std::string& row : tableOf(folder)) named = named || row.rfind(std::string(STORED_NAME) + "2 ", 0) == 0;
     EXPECT_TRUE(named);
+}
+
+// The table after a game's end, its name confirmed: the program closed on
+// the title the End button leads to, or by the title's Exit, enters nothing
+// more, as closing on the results does.
+TEST_F(CloseKeepsEarned, AFinishedGameIsInTheTableOnceHoweverTheProgramClosesAfterwards) {
+    // The name is confirmed at 8.7 s; End (right of Restart, on the buttons'
+    // row) leads to the title, whose Exit is the menu's fifth button.
+    const std::string confirmed =
+        continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) + "\n8700 char 13\n";
+    const fs::path reference = folderWith("closed on the results", scenes::layOutLastMove);
+    const std::vector<std::string> before = tableOf(reference);
+    play(reference, confirmed + "9500 close\n");
+    const std::vector<std::string> entered = tableOf(reference);
+    ASSERT_NE(entered, before) << "the result was never entered";
+
+    struct Case {
+        const char* name;
+        std::string script;
+    };
+    const Case cases[] = {
+        {"closed on the title", confirmed + "9500 tap 170 290\n12000 close\n"},
+        {"the title's Exit", confirmed + "9500 tap 170 290\n12000 tap 120 244\n"},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = folderWith(c.name, scenes::layOutLastMove);
+        const fs::path title = folder.string() + "-title.json", late = folder.string() + "-late.json";
+        // Exit closes by itself: the dump at 30 s is never reached.
+        play(folder, c.script,
+             {"--quit-at", "60000", "--state-at", "11500", title.string(), "--state-at", "30000", late.string()});
+        EXPECT_NE(readWhole(title).find("\"screenName\":\"Title\""), std::string::npos) << c.name << ": no title";
+        EXPECT_FALSE(fs::exists(late)) << c.name << ": the program was still running at 30 s";
+        EXPECT_EQ(tableOf(folder), entered) << c.name;
+    }
+}
+
+// The menu's Save ends the game as saved: closing while its message shows
+// keeps that game for Continue and enters nothing into the table, however
+// high its score.
+TEST_F(CloseKeepsEarned, ClosingWhileTheGameSavedMessageShowsKeepsTheGameOutOfTheTable) {
+    const fs::path folder = folderWith("game saved", scenes::layOutLastMove);
+    const std::vector<std::string> before = tableOf(folder);
+    const fs::path dump = folder.string() + ".json";
+    // Escape opens the menu; Save is its second button.
+    play(folder, continueSavedGame() + "5500 key 27\n7000 tap 120 144\n8000 close\n",
+         {"--state-at", "7900", dump.string()});
+    EXPECT_NE(readWhole(dump).find("\"endMessage\":\"Game Saved\""), std::string::npos) << readWhole(dump);
+    EXPECT_EQ(tableOf(folder), before);
+    const std::string saved = savedGameOf(folder);
+    EXPECT_NE(saved.find("score 4860 pending 0 lines 31 difficulty 2 level 4"), std::string::npos) << saved;
+}
+
+// A hint shown during a game and an option changed on the Options screen are
+// in config.xml after every way of closing there, without leaving the screen.
+TEST_F(CloseKeepsEarned, TheHintsShownAndTheOptionsChangedOutliveEveryClose) {
+    // A new Easy game left alone: the dragging hint (the seventh, InfoTip7)
+    // shows at about 20.4 s. Options from the title: its first button turns
+    // the returning player's Quiet sound into Normal.
+    const std::string hint = "1200 tap 120 108\n2400 tap 120 62\n";
+    const std::string sound = "1500 tap 120 176\n3000 tap 120 125\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        int dumpMs;  // when the game is where it closes
+        const char* key;
+        std::string wanted;
+        int signal;  // 0: the script's close
+    };
+    const Case cases[] = {
+        {"hint, close", hint + "22000 close\n", 21500, "InfoTip7", "1", 0},
+        {"hint, SIGTERM", hint, 21500, "InfoTip7", "1", SIGTERM},
+        {"hint, SIGHUP", hint, 21500, "InfoTip7", "1", SIGHUP},
+        {"sound, close", sound + "4000 close\n", 3500, "SoundVolume", "Normal", 0},
+        {"sound, SIGINT", sound, 3500, "SoundVolume", "Normal", SIGINT},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = folderWith(c.name, nullptr);
+        ASSERT_NE(settingOf(folder, c.key), c.wanted) << c.name << ": the folder holds it already";
+        const fs::path dump = folder.string() + ".json";
+        if (c.signal) {
+            playThenSignal(folder, c.script, c.dumpMs, c.signal);
+        } else {
+            play(folder, c.script, {"--state-at", std::to_string(c.dumpMs), dump.string()});
+        }
+        const std::string state = readWhole(dump);
+        const bool isHint = c.key == std::string("InfoTip7");
+        EXPECT_NE(state.find(isHint ? "\"hintOnShow\":6" : "\"SoundVolume\":\"Normal\""), std::string::npos)
+            << c.name << ": " << state;
+        EXPECT_EQ(settingOf(folder, c.key), c.wanted) << c.name;
+    }
 }
 
 TEST_F(CloseKeepsEarned, TheExampleLeavesThePlayersSavedGameAlone) {

@@ -6,7 +6,8 @@
 # Each session below is played twice on the headless back end from the same
 # start: once running every frame, once resting as the window does
 # (--rest). Every picture and state dump taken along the way (after still
-# stretches, when a hint comes and goes, on a shimmering path, after a move,
+# stretches, when a hint comes and goes (the dragging hint, and after a pick
+# the lines-of-five hint), on a shimmering path, after a move,
 # after the window was unseen) and every file left in the save folder must
 # be the same byte for byte, and the resting run must have skipped the
 # frames of its still stretches.
@@ -84,7 +85,31 @@ grep -q '"hintOnShow":-1' "$work/game-every/23800.json" || fail "game: the hint 
 # About 65 s of frames, some 45 s of them still (the board alone, unseen, paused).
 [ "$skipped" -gt $((2 * ran)) ] || fail "game: only $skipped frames skipped against $ran run"
 
-# 2. The example game watched from a first start, unseen for 20 s (its frames
+# 2. A new Easy game whose ball is picked and put back at once (so the
+# dragging hint never comes), then left still until the lines-of-five hint
+# comes at about 50.9 s (506 game ticks) and goes three seconds later: a rest
+# that missed the hint's tick would show it only from the dump at 52 s, and
+# still at 54.5 s.
+cp "$work/game-start.xml" "$work/lines-start.xml"
+cat >"$work/lines.txt" <<'SCRIPT'
+1000 tap 120 108
+2200 tap 120 60
+8000 tap 48 175
+9000 tap 48 175
+57000 close
+SCRIPT
+times=(8500 30000 52000 54500)
+run lines every "$work/lines.txt" "${times[@]}"
+run lines rest "$work/lines.txt" "${times[@]}"
+check lines "${times[@]}" >"$work/lines.counts"
+read -r ran skipped <"$work/lines.counts"
+grep -q '"selected":\[1,4\]' "$work/lines-every/8500.json" || fail "lines: the ball at column 1, row 4 was not picked"
+grep -q '"hintOnShow":-1' "$work/lines-every/30000.json" || fail "lines: a hint showed at 30 s"
+grep -q '"hintOnShow":7' "$work/lines-every/52000.json" || fail "lines: the lines-of-five hint did not show at 52 s"
+grep -q '"hintOnShow":-1' "$work/lines-every/54500.json" || fail "lines: the hint still showed at 54.5 s"
+[ "$skipped" -gt $((2 * ran)) ] || fail "lines: only $skipped frames skipped against $ran run"
+
+# 3. The example game watched from a first start, unseen for 20 s (its frames
 # run late when it comes back), and the title it returns to.
 cat >"$work/example.txt" <<'SCRIPT'
 500 tap 120 150

@@ -299,10 +299,11 @@ TEST_F(GameOverScreen, LatinOneLettersAreTypedAndOthersRefusedWithANotice) {
             EXPECT_EQ(f.notice, NAME_CHARACTER_REFUSED_NOTICE) << f.ms;
         }
     }
+    // Each of its lines fits the notice's panel, fourteen 16-pixel pieces less a margin of 10 on either side.
     ASSERT_EQ(measured.refusalLineWidths.size(), 2u);
     for (int width : measured.refusalLineWidths) {
         EXPECT_GT(width, 0);
-        EXPECT_LE(width, NOTICE_TEXT_WIDTH);
+        EXPECT_LE(width, 14 * 16 - 2 * 10);
     }
 
     int found = 0;

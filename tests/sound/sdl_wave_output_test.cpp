@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -95,6 +96,36 @@ TEST_F(SdlWaveOutput, TheStreamCarriesTheBlockAtItsVolume) {
     platform::scaleWaveSamples(sound.data(), expected.data(), uint32_t(sound.size()), 26200);
     EXPECT_EQ(expected.front(), 399);
     EXPECT_TRUE(std::equal(expected.begin(), expected.end(), played.begin() + long(start)));
+}
+
+// The game about to rest: the device plays on while what was queued is still
+// heard, and its own buffers 60 ms after the queue ran dry; then it is let
+// go, and the next sound opens it again and is queued whole.
+TEST_F(SdlWaveOutput, ARestLetsTheDeviceGoOnceTheSoundWasHeardAndTheNextSoundHasItBack) {
+    constexpr uint32_t DRAIN_MS = 60;  // the device's two buffers of 512 samples, and a margin
+    useDriver("dummy");
+    ASSERT_TRUE(openSoundOutput());
+    ASSERT_TRUE(load(0, test::pcmSoundOfMs(600)));
+    EXPECT_TRUE(playSound(0, 0, 100));
+    const uint32_t playing = restSoundOutput();
+    EXPECT_GT(playing, DRAIN_MS) << "a sound of 600 ms is still queued";
+    EXPECT_LE(playing, 600 + DRAIN_MS);
+    const auto waitFor = [](const char* what, const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_TRUE(done()) << "not within 5 s: " << what;
+    };
+    waitFor("the dummy driver takes the queued sound", [] { return platform::sdlQueuedBytes() == 0; });
+    const uint32_t draining = restSoundOutput();
+    EXPECT_GT(draining, 0u) << "the device's own buffers are still to be heard";
+    EXPECT_LE(draining, DRAIN_MS);
+    waitFor("the device is let go", [] { return restSoundOutput() == 0; });
+
+    at(1000);  // the first sound's time is over
+    EXPECT_TRUE(playSound(0, 0, 100));
+    EXPECT_GT(platform::sdlQueuedBytes(), 0u) << "the first sound after the rest is queued";
+    EXPECT_GT(restSoundOutput(), DRAIN_MS) << "and heard before the device goes again";
 }
 
 TEST_F(SdlWaveOutput, ADriverThatDoesNotStartLeavesTheGameSilent) {
