@@ -119,7 +119,7 @@ uint32_t keyCodeOfSdlKey(int32_t key) {
 SdlWindowSystem::~SdlWindowSystem() { destroyWindow(); }
 
 bool SdlWindowSystem::createWindow(const char* title, int width, int height) {
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM are ours (instance.h)
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT, SIGTERM and SIGHUP are ours (instance.h)
     // A Wayland session gets a Wayland window, not one through its X server (SDL would try X11
     // first); SDL_VIDEODRIVER in the environment still decides over this.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, preferredVideoDrivers(SDL_getenv("WAYLAND_DISPLAY")));
