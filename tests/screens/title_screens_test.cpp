@@ -279,14 +279,9 @@ std::vector<Line> lines;
 void noteLine(const DrawnText& t) { lines.push_back({t.text, tr("Line up five, clear the board!")}); }
 
 TEST_F(TitleScreens, TheTaglineIsTheArtInEnglishAndWrittenInTheFontInEveryOtherLanguage) {
-    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<std::string, std::string>> saved;
-    for (const char* name : variables)
-        if (const char* value = std::getenv(name)) saved.push_back({name, value});
     for (int language = 0; language < LANGUAGE_COUNT; ++language) {
         SCOPED_TRACE(LANGUAGES[language].code);
-        for (const char* name : variables) unsetenv(name);
-        setenv("LC_ALL", language == LANGUAGE_ENGLISH ? "C" : LANGUAGES[language].code, 1);
+        const scenes::DesktopLocale desktop(language == LANGUAGE_ENGLISH ? "C" : LANGUAGES[language].code);
         lines.clear();
         setTextObserver(noteLine);
         const int status = run("", 300);
@@ -302,8 +297,6 @@ TEST_F(TitleScreens, TheTaglineIsTheArtInEnglishAndWrittenInTheFontInEveryOtherL
             EXPECT_GT(taglines, 0) << "the translation is written where the artwork's words would be";
         }
     }
-    for (const char* name : variables) unsetenv(name);
-    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

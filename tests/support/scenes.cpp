@@ -2,6 +2,7 @@
 #include "support/scenes.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -71,6 +72,35 @@ void layOutLastMove() {
     cellAt(4, 4).colour = COLOUR_EMPTY;
     game.score = 4860;
     game.lines = 31;
+}
+
+namespace {
+constexpr const char* LOCALE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+}
+
+DesktopLocale::DesktopLocale(const char* locale) {
+    for (const char* name : LOCALE_VARIABLES)
+        if (const char* value = std::getenv(name)) saved_.push_back({name, value});
+    set(locale);
+}
+
+DesktopLocale::~DesktopLocale() {
+    for (const char* name : LOCALE_VARIABLES) unsetenv(name);
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+}
+
+void DesktopLocale::set(const char* locale) {
+    for (const char* name : LOCALE_VARIABLES) unsetenv(name);
+    setenv("LC_ALL", locale, 1);
+}
+
+std::string poTranslation(const char* language, const std::string& text) {
+    std::ifstream po(std::string(BEADRANKS_PO_DIR) + "/" + language + ".po");
+    const std::string id = "msgid \"" + text + "\"";
+    for (std::string line; std::getline(po, line);)
+        if (line == id && std::getline(po, line) && line.rfind("msgstr \"", 0) == 0 && line.back() == '"')
+            return line.substr(8, line.size() - 9);
+    return "";
 }
 
 int runHeadless(const fs::path& saveFolder, const char* dataDir, std::vector<std::string> arguments) {
