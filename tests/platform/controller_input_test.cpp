@@ -36,23 +36,25 @@ std::string up(uint32_t code) { return "up " + std::to_string(code); }
 TEST(ControllerInput, EachButtonIsTheKeyThatDoesItsJobOnEveryScreen) {
     const struct {
         PadButton button;
+        uint32_t code;
         int keyIndex;  // what the screens answer
     } table[] = {
-        {PadButton::A, KEY_ENTER},
-        {PadButton::B, KEY_CANCEL},
-        {PadButton::X, KEY_APP_BUTTON_2},
-        {PadButton::Y, 26},
-        {PadButton::Back, 26},
-        {PadButton::Start, 11},
-        {PadButton::Up, KEY_UP},
-        {PadButton::Down, KEY_DOWN},
-        {PadButton::Left, KEY_LEFT},
-        {PadButton::Right, KEY_RIGHT},
+        {PadButton::A, KEYCODE_ENTER, KEY_ENTER},
+        {PadButton::B, KEYCODE_CANCEL, KEY_CANCEL},
+        {PadButton::X, KEYCODE_APP_BUTTON_2, KEY_APP_BUTTON_2},
+        {PadButton::Y, KEYCODE_APP_BUTTON_4, 26},  // the menu button
+        {PadButton::Back, KEYCODE_APP_BUTTON_4, 26},
+        {PadButton::Start, KEYCODE_APP_BUTTON_3, 11},  // the pause button
+        {PadButton::Up, KEYCODE_UP, KEY_UP},
+        {PadButton::Down, KEYCODE_DOWN, KEY_DOWN},
+        {PadButton::Left, KEYCODE_LEFT, KEY_LEFT},
+        {PadButton::Right, KEYCODE_RIGHT, KEY_RIGHT},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(int(row.button));
-        const uint32_t code = keyCodeOfPadButton(row.button);
-        EXPECT_EQ(keyIndexOfCode(int32_t(code)), row.keyIndex);  // 26: the menu button, 11: the pause button
+        const uint32_t code = row.code;
+        EXPECT_EQ(keyCodeOfPadButton(row.button), code);
+        EXPECT_EQ(keyIndexOfCode(int32_t(code)), row.keyIndex);
         ControllerInput pads;
         pads.plugged(7);
         pads.button(7, row.button, true, 0);

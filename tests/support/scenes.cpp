@@ -1,6 +1,7 @@
 // The scenes: see scenes.h.
 #include "support/scenes.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -97,10 +98,23 @@ void DesktopLocale::set(const char* locale) {
 std::string poTranslation(const char* language, const std::string& text) {
     std::ifstream po(std::string(BEADRANKS_PO_DIR) + "/" + language + ".po");
     const std::string id = "msgid \"" + text + "\"";
-    for (std::string line; std::getline(po, line);)
+    std::string utf8;
+    for (std::string line; std::getline(po, line) && utf8.empty();)
         if (line == id && std::getline(po, line) && line.rfind("msgstr \"", 0) == 0 && line.back() == '"')
-            return line.substr(8, line.size() - 9);
-    return "";
+            utf8 = line.substr(8, line.size() - 9);
+    // Latin-1 is two bytes in UTF-8, 0xC2 or 0xC3 and one more.
+    std::string latin1;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const uint8_t c = uint8_t(utf8[i]);
+        if (c < 0x80) {
+            latin1 += char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() && (uint8_t(utf8[i + 1]) & 0xC0) == 0x80) {
+            latin1 += char(((c & 3) << 6) | (uint8_t(utf8[++i]) & 0x3F));
+        } else {
+            return "";
+        }
+    }
+    return latin1;
 }
 
 int runHeadless(const fs::path& saveFolder, const char* dataDir, std::vector<std::string> arguments) {

@@ -72,7 +72,8 @@ private:
     std::vector<std::pair<std::string, std::string>> saved_;
 };
 
-// The translation po/LL.po gives a one-line text, or "" when it has none.
+// The translation po/LL.po gives a one-line text, in Latin-1 as the game
+// shows it; "" when it has none or holds a character beyond Latin-1.
 std::string poTranslation(const char* language, const std::string& text);
 
 // Runs the program headless in this process with the save folder, the data
