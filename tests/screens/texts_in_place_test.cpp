@@ -16,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/catalog.h"
@@ -145,8 +146,11 @@ TEST_F(TextsInPlace, EveryEnglishTextShownIsInTheCatalogTemplate) {
 }
 
 TEST_F(TextsInPlace, EveryTextOfEveryLanguageStaysInItsFrame) {
-    for (const char* locale :
-         {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "pt_BR.UTF-8", "nl_NL.UTF-8"}) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"C", "en"},           {"de_DE.UTF-8", "de"},    {"fr_FR.UTF-8", "fr"}, {"es_ES.UTF-8", "es"},
+        {"it_IT.UTF-8", "it"}, {"pt_BR.UTF-8", "pt_BR"}, {"nl_NL.UTF-8", "nl"},
+    };
+    for (const auto& [locale, code] : locales) {
         SCOPED_TRACE(locale);
         seen.clear();
         tour(locale);
@@ -165,7 +169,7 @@ TEST_F(TextsInPlace, EveryTextOfEveryLanguageStaysInItsFrame) {
         for (const std::string& o : outside) ADD_FAILURE() << o;
         // The tour shows the language asked for (and, in Options, each of the others).
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.front().language, languageOfList(locale));
+        EXPECT_STREQ(LANGUAGES[seen.front().language].code, code);
         EXPECT_EQ(languages.size(), size_t(LANGUAGE_COUNT));
     }
 }
