@@ -179,6 +179,10 @@ TEST_F(SdlWindowScale, AResizedWindowKeepsAWholeScaleOnBlackBarsAndThePointerFol
 // F11 and Alt+Enter (either Alt) switch; a held F11's repeats do not. Back
 // from the whole screen the window has the size it had before.
 TEST_F(SdlWindowScale, F11AndAltEnterSwitchTheWholeScreenAndBackToTheWindowsSize) {
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &screen), 0) << SDL_GetError();
+    ASSERT_TRUE(screen.w == 1024 && screen.h == 768)
+        << "the dummy display is " << screen.w << " x " << screen.h << ", not the 1024 x 768 the test works from";
     present(picture(GREEN));
     resize(700, 700);
     const struct {
