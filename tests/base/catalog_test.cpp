@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -122,34 +126,139 @@ TEST_F(CatalogTest, ALatin1CatalogIsTakenAsItIsAndOtherCharacterSetsAreRefused) 
     EXPECT_STREQ(tr("Back"), "Back");
 }
 
+// The bytes of a file laid against a page that cannot be read: a reader that
+// reads past their end stops the test at once, saying so.
+class GuardedBytes {
+public:
+    explicit GuardedBytes(const std::vector<uint8_t>& bytes) : size_(bytes.size()) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));
+        mapped_ = (size_ + page - 1) / page * page + page;
+        base_ =
+            static_cast<uint8_t*>(mmap(nullptr, mapped_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        if (base_ == MAP_FAILED) return;
+        mprotect(base_ + mapped_ - page, page, PROT_NONE);
+        data_ = base_ + mapped_ - page - size_;
+        if (size_) std::memcpy(data_, bytes.data(), size_);
+        struct sigaction said {};
+        said.sa_handler = [](int) {
+            static const char what[] = "read past the end of the catalog's bytes\n";
+            (void)!write(2, what, sizeof what - 1);
+            _exit(3);
+        };
+        sigaction(SIGSEGV, &said, &previous_);
+    }
+    ~GuardedBytes() {
+        sigaction(SIGSEGV, &previous_, nullptr);
+        if (base_ != MAP_FAILED) munmap(base_, mapped_);
+    }
+    bool ready() const { return base_ != MAP_FAILED; }
+    const uint8_t* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    size_t size_, mapped_ = 0;
+    uint8_t* base_ = static_cast<uint8_t*>(MAP_FAILED);
+    uint8_t* data_ = nullptr;
+    struct sigaction previous_ {};
+};
+
+// A catalog's header over zeros, each entry of its tables an empty text at
+// offset 0, but for the first original when one is given; the file may end
+// in "abc", a text that ends only where the file does.
+struct Layout {
+    size_t size = 120;
+    uint32_t revision = 0, count = 10, originals = 28, translations = 28;
+    uint32_t firstLength = 0, firstOffset = 0;  // the first original's, when either is set
+    bool endsInText = false;
+};
+std::vector<uint8_t> bytesOf(const Layout& l) {
+    std::vector<uint8_t> out(l.size, 0);
+    auto put = [&out](size_t at, uint32_t word) {
+        for (int i = 0; i < 4 && at + i < out.size(); ++i) out[at + i] = uint8_t(word >> (8 * i));
+    };
+    const uint32_t header[] = {0x950412de, l.revision, l.count, l.originals, l.translations};
+    for (size_t w = 0; w < std::size(header); ++w) put(4 * w, header[w]);
+    if (l.firstLength || l.firstOffset) {
+        put(l.originals, l.firstLength);
+        put(l.originals + 4, l.firstOffset);
+    }
+    if (l.endsInText) std::memcpy(&out[l.size - 3], "abc", 3);
+    return out;
+}
+
 // Every count and offset of the file is checked before it is used: a damaged
-// catalog is refused whole and the language stays English.
+// catalog is refused whole and the language stays English. Each damage is one
+// word (or byte) away from a file that is read, and only the check it is named
+// for can refuse it: without that check the reader would read past the file.
 TEST_F(CatalogTest, ADamagedCatalogIsRefusedWithoutReadingOutsideIt) {
+    auto with = [](auto change) {
+        Layout l;
+        change(l);
+        return l;
+    };
+    const uint32_t end = uint32_t(Layout{}.size);  // 120: the header, ten entries of 8 bytes and twelve bytes more
+    const struct {
+        const char* name;
+        Layout intact, damaged;
+    } cases[] = {
+        // Shorter than its header, and the header's last words past the end.
+        {"the header cut", with([](Layout& l) { l.size = 28, l.count = 0, l.originals = l.translations = 0; }),
+         with([](Layout& l) { l.size = 18, l.count = 0, l.originals = l.translations = 0; })},
+        {"a later major revision", with([](Layout& l) { l.revision = 0x00010003; }),
+         with([](Layout& l) { l.revision = 0x00020000; })},
+        // Room for fifteen entries and more asked: the tables' ends checked next
+        // would then be taken from below zero.
+        {"the count past the file", with([](Layout& l) { l.count = 11; }), with([](Layout& l) { l.count = 16; })},
+        {"the originals past the file", with([](Layout& l) { l.originals = 40; }),
+         with([](Layout& l) { l.originals = 44; })},
+        {"the translations past the file", with([](Layout& l) { l.translations = 40; }),
+         with([](Layout& l) { l.translations = 44; })},
+        {"a text's length past the file",
+         with([&](Layout& l) { l.firstLength = 3, l.firstOffset = end - 3, l.endsInText = true; }),
+         with([&](Layout& l) { l.firstLength = 4, l.firstOffset = end - 3, l.endsInText = true; })},
+        {"a text's offset past the file", with([&](Layout& l) { l.firstOffset = end; }),
+         with([&](Layout& l) { l.firstOffset = end + 1; })},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const GuardedBytes intact(bytesOf(c.intact)), damaged(bytesOf(c.damaged));
+        ASSERT_TRUE(intact.ready() && damaged.ready());
+        EXPECT_TRUE(loadCatalogBytes(GERMAN, intact.data(), intact.size())) << "the intact twin is a catalog";
+        EXPECT_FALSE(loadCatalogBytes(GERMAN, damaged.data(), damaged.size()));
+    }
+    // Damage in a catalog of texts leaves no text of it behind.
     const std::vector<uint8_t> good = moFile({{"Options", "Einstellungen"}});
-    auto patched = [&](size_t at, uint32_t value) {
-        std::vector<uint8_t> bytes = good;
-        for (int i = 0; i < 4; ++i) bytes[at + i] = uint8_t(value >> (8 * i));
-        return bytes;
-    };
-    const std::vector<std::pair<const char*, std::vector<uint8_t>>> cases = {
-        {"empty", {}},
-        {"header cut", std::vector<uint8_t>(good.begin(), good.begin() + 20)},
-        {"strings cut", std::vector<uint8_t>(good.begin(), good.end() - 5)},
-        {"not a catalog", patched(0, 0x12345678)},
-        {"a later major revision", patched(4, 0x00020000)},
-        {"count past the file", patched(8, 0x7fffffff)},
-        {"originals past the file", patched(12, 0xfffffff0)},
-        {"translations past the file", patched(16, uint32_t(good.size()) - 4)},
-        {"a length past the file", patched(28 + 8, 0xffffffff)},
-        {"an offset past the file", patched(28 + 12, uint32_t(good.size()) + 1)},
-    };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes] : std::vector<std::pair<const char*, std::vector<uint8_t>>>{
+             {"empty", {}},
+             {"not a catalog", std::vector<uint8_t>(good.begin() + 4, good.end())},
+             {"strings cut", std::vector<uint8_t>(good.begin(), good.end() - 5)}}) {
         SCOPED_TRACE(name);
-        EXPECT_FALSE(loadCatalogBytes(GERMAN, bytes.data(), bytes.size()));
+        ASSERT_TRUE(load(good));
+        const GuardedBytes damaged(bytes);
+        ASSERT_TRUE(damaged.ready());
+        EXPECT_FALSE(loadCatalogBytes(GERMAN, damaged.data(), damaged.size()));
         useLanguage(GERMAN);
         EXPECT_STREQ(tr("Options"), "Options");
         EXPECT_EQ(catalogSize(GERMAN), 0);
     }
+}
+
+// A catalog made by msgfmt itself, of minor revision 1 (for its
+// system-dependent format): a plural's first form is its text, and a text
+// with a context answers only that context, which the game never asks for.
+TEST_F(CatalogTest, ACatalogMadeByMsgfmtGivesItsPlainTextsAndPluralsFirstForms) {
+    std::ifstream file(BEADRANKS_TEST_CATALOG, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_GT(bytes.size(), 28u) << BEADRANKS_TEST_CATALOG;
+    ASSERT_EQ(bytes[4], 1) << "msgfmt wrote a catalog of revision 0: the test's system-dependent format is gone";
+    ASSERT_TRUE(load(bytes));
+    useLanguage(GERMAN);
+    EXPECT_STREQ(tr("Options"), "Einstellungen");
+    EXPECT_STREQ(tr("%d ball"), "%d Kugel");
+    EXPECT_STREQ(tr("Back"),
+                 "Zur\xFC"
+                 "ck");
+    EXPECT_EQ(catalogSize(GERMAN), 3) << "Options, the plural and Back; the context's text is none of the game's";
 }
 
 // The catalogs the build compiles from po/: every text of the template is
@@ -176,6 +285,8 @@ TEST(LanguageChoice, TheFirstLanguageOfAListThatTheGameHasIsTaken) {
     const std::vector<std::pair<const char*, const char*>> cases = {
         {"de_DE.UTF-8", "de"},
         {"fr_CA.UTF-8@euro", "fr"},
+        {"de_DE@euro", "de"},   // a modifier without an encoding
+        {"de@euro:fr", "de"},   // nor a region
         {"sv:nl_BE:de", "nl"},  // Swedish has no catalog: the next one
         {"pt_BR.UTF-8", "pt_BR"},
         {"pt_PT", "pt_BR"},  // the only Portuguese

@@ -839,28 +839,37 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
 }
 
 TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {
-    // A page whose caption bands each have a colour of their own.
+    // A page whose caption rows each have a colour of their own: below the
+    // screen's 320 rows, a band of 32 rows per language other than English
+    // (in the order of LANGUAGES), its first 16 the copy of the score's row,
+    // the next 16 that of the tray's.
     makeFilled(SPRITE_DESKTOP, 240, DESKTOP_PAGE_HEIGHT, BACKGROUND);
-    auto bandColour = [](int language) { return test::fromFields565(language, 31, 0); };
+    auto rowColour = [](int language, int row) { return test::fromFields565(language, 31, row); };
     selectTarget(SPRITE_DESKTOP);
     for (int language = 1; language < LANGUAGE_COUNT; ++language)
-        fillRect(0, captionBandY(language, 0), 240, CAPTION_BAND_HEIGHT, bandColour(language));
+        for (int row = 0; row < 2; ++row)
+            fillRect(0, 320 + 32 * (language - 1) + 16 * row, 240, 16, rowColour(language, row));
     selectTarget(0);
-    const int german = languageOfCode("de");
-    ASSERT_TRUE(loadCatalogFile(german, BEADRANKS_TEST_DATA_DIR "/locale/de.mo"));
-    for (int language : {LANGUAGE_ENGLISH, german}) {
-        SCOPED_TRACE(LANGUAGES[language].code);
+    for (const char* code : {"de", "nl"}) {
+        const int language = languageOfCode(code);
+        ASSERT_TRUE(
+            loadCatalogFile(language, (std::string(BEADRANKS_TEST_DATA_DIR "/locale/") + code + ".mo").c_str()));
+    }
+    for (const char* code : {"en", "de", "nl"}) {
+        SCOPED_TRACE(code);
+        const int language = languageOfCode(code);
         useLanguage(language);
         drawBoard();
-        const uint16_t caption = language == LANGUAGE_ENGLISH ? BACKGROUND : bandColour(language);
-        for (const PageRect& row : CAPTION_ROWS) {
-            EXPECT_EQ(px(row.x, row.y), caption);
-            EXPECT_EQ(px(row.x + row.w - 1, row.y + row.h - 1), caption);
-            EXPECT_EQ(px(row.x, row.y - 1), BACKGROUND) << "the band covers the caption's rows only";
-            EXPECT_EQ(px(row.x, row.y + row.h), BACKGROUND);
+        // The score's row across the screen from y 25, the tray's left of its cap from y 291.
+        const struct { int32_t x, y, w; } rows[2] = {{0, 25, 240}, {0, 291, 105}};
+        for (int row = 0; row < 2; ++row) {
+            const uint16_t caption = language == LANGUAGE_ENGLISH ? BACKGROUND : rowColour(language, row);
+            EXPECT_EQ(px(rows[row].x, rows[row].y), caption) << "row " << row;
+            EXPECT_EQ(px(rows[row].x + rows[row].w - 1, rows[row].y + 15), caption) << "row " << row;
+            EXPECT_EQ(px(rows[row].x, rows[row].y - 1), BACKGROUND) << "the band covers the caption's rows only";
+            EXPECT_EQ(px(rows[row].x, rows[row].y + 16), BACKGROUND) << "the band covers the caption's rows only";
         }
-        EXPECT_EQ(px(CAPTION_ROWS[1].x + CAPTION_ROWS[1].w, CAPTION_ROWS[1].y), CAP)
-            << "the tray's caption row ends at its cap";
+        EXPECT_EQ(px(105, 291), CAP) << "the tray's caption row ends at its cap";
     }
     useLanguage(LANGUAGE_ENGLISH);
 }

@@ -39,23 +39,25 @@ std::string up(uint32_t code) { return "up " + std::to_string(code); }
 TEST(ControllerInput, EachButtonIsTheKeyThatDoesItsJobOnEveryScreen) {
     const struct {
         PadButton button;
+        uint32_t code;
         int keyIndex;  // what the screens answer
     } table[] = {
-        {PadButton::A, KEY_ENTER},
-        {PadButton::B, KEY_CANCEL},
-        {PadButton::X, KEY_APP_BUTTON_2},
-        {PadButton::Y, 26},
-        {PadButton::Back, 26},
-        {PadButton::Start, 11},
-        {PadButton::Up, KEY_UP},
-        {PadButton::Down, KEY_DOWN},
-        {PadButton::Left, KEY_LEFT},
-        {PadButton::Right, KEY_RIGHT},
+        {PadButton::A, KEYCODE_ENTER, KEY_ENTER},
+        {PadButton::B, KEYCODE_CANCEL, KEY_CANCEL},
+        {PadButton::X, KEYCODE_APP_BUTTON_2, KEY_APP_BUTTON_2},
+        {PadButton::Y, KEYCODE_APP_BUTTON_4, 26},  // the menu button
+        {PadButton::Back, KEYCODE_APP_BUTTON_4, 26},
+        {PadButton::Start, KEYCODE_APP_BUTTON_3, 11},  // the pause button
+        {PadButton::Up, KEYCODE_UP, KEY_UP},
+        {PadButton::Down, KEYCODE_DOWN, KEY_DOWN},
+        {PadButton::Left, KEYCODE_LEFT, KEY_LEFT},
+        {PadButton::Right, KEYCODE_RIGHT, KEY_RIGHT},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(int(row.button));
-        const uint32_t code = keyCodeOfPadButton(row.button);
-        EXPECT_EQ(keyIndexOfCode(int32_t(code)), row.keyIndex);  // 26: the menu button, 11: the pause button
+        const uint32_t code = row.code;
+        EXPECT_EQ(keyCodeOfPadButton(row.button), code);
+        EXPECT_EQ(keyIndexOfCode(int32_t(code)), row.keyIndex);
         ControllerInput pads;
         pads.plugged(7);
         pads.button(7, row.button, true, 0);
@@ -120,8 +122,32 @@ TEST(ControllerInput, AHeldArrowRepeatsLikeAKeyAndTheDPadAndStickShareIt) {
     pads.button(1, PadButton::Left, true, 10100);
     EXPECT_EQ(take(pads, 10100), (Keys{down(KEYCODE_UP), down(KEYCODE_LEFT)}));
     EXPECT_EQ(take(pads, 10500), Keys{down(KEYCODE_LEFT)});
-    pads.button(1, PadButton::Left, false, 10550);
+    // Letting go of the other arrow leaves the last one's repeat as it was.
+    pads.button(1, PadButton::Up, false, 10550);
+    EXPECT_EQ(take(pads, 10550), Keys{up(KEYCODE_UP)});
+    EXPECT_EQ(pads.nextDueMs(), 10610u);
+    EXPECT_EQ(take(pads, 10610), Keys{down(KEYCODE_LEFT)});
+    pads.button(1, PadButton::Left, false, 10650);
     EXPECT_EQ(take(pads, 12000), Keys{up(KEYCODE_LEFT)});
+}
+
+// Arrows held on two controllers each repeat on their own time; the wait for
+// the next repeat ends at the earlier of the two, whichever controller it is.
+TEST(ControllerInput, TheNextRepeatDueIsTheEarliestOfEveryController) {
+    for (const bool firstEarlier : {true, false}) {
+        SCOPED_TRACE(firstEarlier ? "the first controller's arrow first" : "the second controller's arrow first");
+        ControllerInput pads;
+        pads.plugged(1);
+        pads.plugged(2);
+        pads.button(firstEarlier ? 1 : 2, PadButton::Right, true, 1000);  // due at 1400
+        pads.button(firstEarlier ? 2 : 1, PadButton::Up, true, 1100);     // due at 1500
+        EXPECT_EQ(take(pads, 1100), (Keys{down(KEYCODE_RIGHT), down(KEYCODE_UP)}));
+        EXPECT_EQ(pads.nextDueMs(), 1400u);
+        EXPECT_EQ(take(pads, 1400), Keys{down(KEYCODE_RIGHT)});
+        EXPECT_EQ(pads.nextDueMs(), 1500u);
+        EXPECT_EQ(take(pads, 1500), Keys{down(KEYCODE_UP)});
+        EXPECT_EQ(pads.nextDueMs(), 1510u);
+    }
 }
 
 TEST(ControllerInput, SeveralControllersActAndOneUnpluggedLetsGoOfItsKeys) {
@@ -130,11 +156,13 @@ TEST(ControllerInput, SeveralControllersActAndOneUnpluggedLetsGoOfItsKeys) {
     pads.plugged(2);
     pads.button(1, PadButton::Left, true, 0);
     pads.button(1, PadButton::X, true, 0);
+    pads.axis(1, PadAxis::LeftY, 30000, 0);  // the stick holds Down
     pads.button(2, PadButton::A, true, 0);
-    EXPECT_EQ(take(pads, 0),
-              (Keys{down(KEYCODE_LEFT), "used", down(KEYCODE_APP_BUTTON_2), "used", down(KEYCODE_ENTER)}));
+    EXPECT_EQ(take(pads, 0), (Keys{down(KEYCODE_LEFT), "used", down(KEYCODE_APP_BUTTON_2), down(KEYCODE_DOWN), "used",
+                                   down(KEYCODE_ENTER)}));
+    // Every key it holds is let go, the stick's arrow too.
     pads.unplugged(1);
-    EXPECT_EQ(take(pads, 10), (Keys{up(KEYCODE_APP_BUTTON_2), up(KEYCODE_LEFT), "lost"}));
+    EXPECT_EQ(take(pads, 10), (Keys{up(KEYCODE_APP_BUTTON_2), up(KEYCODE_DOWN), up(KEYCODE_LEFT), "lost"}));
     EXPECT_EQ(pads.count(), 1);
     EXPECT_EQ(pads.nextDueMs(), UINT32_MAX) << "the unplugged arrow repeats no more";
     pads.unplugged(1);  // once is enough

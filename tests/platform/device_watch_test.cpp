@@ -34,8 +34,8 @@ TEST(DeviceWatch, NewsFromTheDeviceIsDrainedWhole) {
     const int device = open(path.c_str(), O_WRONLY | O_NONBLOCK);
     ASSERT_GE(device, 0);
     EXPECT_FALSE(readable(watch));
-    // More than one read's worth: forty input events of 24 bytes.
-    const std::string news(40 * 24, 'e');
+    // More than one read's worth (a read takes 4096 bytes at most): four hundred input events of 24 bytes.
+    const std::string news(400 * 24, 'e');
     ASSERT_EQ(write(device, news.data(), news.size()), ssize_t(news.size()));
     EXPECT_TRUE(readable(watch));
     EXPECT_EQ(drainDevice(watch), long(news.size()));

@@ -16,6 +16,7 @@
 #include "platform/key_codes.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/virtual_pad.h"
+#include "platform/window_messages.h"
 
 namespace br::platform {
 namespace {
@@ -53,12 +54,7 @@ protected:
     // frames as the hold on key releases needs: "down 13", "up 13", "used", "lost".
     std::vector<std::string> messages() {
         std::vector<std::string> out;
-        Message m;
-        for (int emptyPolls = 0; emptyPolls < 3;) {
-            if (!window.pollMessage(m)) {
-                ++emptyPolls;
-                continue;
-            }
+        for (const Message& m : messagesNow(window)) {
             if (m.type == MessageType::KeyDown || m.type == MessageType::KeyUp)
                 out.push_back(std::string(m.type == MessageType::KeyDown ? "down " : "up ") + std::to_string(m.param));
             if (m.type == MessageType::ControllerLost) out.push_back("lost");

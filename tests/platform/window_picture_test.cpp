@@ -96,18 +96,23 @@ TEST(WindowPicture, TheTableWidensEachChannelIntoItsMask) {
 }
 
 TEST(WindowPicture, EveryColourConvertsAsTheTableHoldsIt) {
-    // The usual 8-8-8 window converts without the table; a 24-bit one goes through it.
-    for (const PixelFormat format : {PixelFormat{4, 0xFF0000, 0xFF00, 0xFF}, PixelFormat{4, 0xFF, 0xFF00, 0xFF0000}}) {
-        PixelTable table;
-        table.build(format);
-        std::vector<uint16_t> picture(65536);
-        for (uint32_t c = 0; c < 65536; ++c) picture[c] = uint16_t(c);
-        std::vector<uint32_t> window(65536, 0xDEADBEEF);
-        convertRows565(picture.data(), 512, 256, {0, 255}, {1, 0, 0}, table,
-                       {reinterpret_cast<uint8_t*>(window.data()), 1024, 256, 256});
-        for (uint32_t c = 0; c < 65536; ++c)
-            ASSERT_EQ(window[c], table[uint16_t(c)]) << std::hex << "colour " << c << " into mask " << format.redMask;
-    }
+    // The usual 8-8-8 window converts without the table, eight pixels at a
+    // time at the common scales and one by one at the others; a window with
+    // red and blue the other way round goes through the table.
+    for (const PixelFormat format : {PixelFormat{4, 0xFF0000, 0xFF00, 0xFF}, PixelFormat{4, 0xFF, 0xFF00, 0xFF0000}})
+        for (const int scale : {1, 5}) {
+            PixelTable table;
+            table.build(format);
+            std::vector<uint16_t> picture(65536);
+            for (uint32_t c = 0; c < 65536; ++c) picture[c] = uint16_t(c);
+            const int side = 256 * scale;
+            std::vector<uint32_t> window(size_t(side) * size_t(side), 0xDEADBEEF);
+            convertRows565(picture.data(), 512, 256, {0, 255}, {scale, 0, 0}, table,
+                           {reinterpret_cast<uint8_t*>(window.data()), size_t(side) * 4, side, side});
+            for (uint32_t c = 0; c < 65536; ++c)
+                ASSERT_EQ(window[size_t(c / 256 * scale) * size_t(side) + c % 256 * scale], table[uint16_t(c)])
+                    << std::hex << "colour " << c << " into mask " << format.redMask << " at scale " << scale;
+        }
 }
 
 // The window pixel at (x, y) of a window buffer, whatever its size.
@@ -125,9 +130,10 @@ TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
         int bytesPerPixel;
         int windowWidth, windowHeight;
         RowBand band;
+        int padding = 6;  // bytes after each row
     } cases[] = {
         {"scale 2 with bars", 4, 28, 11, {0, PH - 1}},
-        {"scale 3, exact", 4, 39, 12, {0, PH - 1}},
+        {"scale 3, exact", 4, 39, 12, {0, PH - 1}},  // the first row on a 16-byte boundary, the next not
         {"scale 4 with bars", 4, 54, 17, {0, PH - 1}},
         {"scale 5, one row", 4, 65, 20, {2, 2}},
         {"16-bit surface, scale 2 with bars", 2, 27, 9, {0, PH - 1}},
@@ -136,6 +142,9 @@ TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
         {"too small: scale 1, clipped", 4, 11, 2, {0, PH - 1}},
         {"too small, 16-bit", 2, 4, 3, {1, PH - 1}},
         {"scale 1, exact", 4, 13, 4, {0, PH - 1}},
+        // Every row on a 16-byte boundary, as a real window's are: stored straight to memory.
+        {"scale 2, the rows aligned", 4, 26, 8, {0, PH - 1}, 24},
+        {"scale 4, the rows aligned", 4, 52, 16, {0, PH - 1}, 16},
     };
     std::vector<uint16_t> picture(PW * PH);
     for (int i = 0; i < PW * PH; ++i) picture[i] = uint16_t(0x1234 + i * 0x0841);
@@ -144,10 +153,14 @@ TEST(WindowPicture, RowsLandScaledAtThePlacementAndNothingElseIsTouched) {
         table.build(c.bytesPerPixel == 2 ? PixelFormat{2, 0xF800, 0x07E0, 0x001F}
                                          : PixelFormat{c.bytesPerPixel, 0xFF0000, 0xFF00, 0xFF});
         const Placement placement = placePicture(c.windowWidth, c.windowHeight, PW, PH);
-        const size_t pitch = size_t(c.windowWidth * c.bytesPerPixel + 6);  // padding after each row
-        std::vector<uint8_t> window(pitch * size_t(c.windowHeight) + 16, UNTOUCHED);
+        const size_t pitch = size_t(c.windowWidth * c.bytesPerPixel + c.padding);
+        // The window (and 16 bytes after it) from a 16-byte boundary, whatever the allocation's own.
+        const size_t bytes = pitch * size_t(c.windowHeight) + 16;
+        std::vector<uint8_t> storage(bytes + 15, UNTOUCHED);
+        uint8_t* const memory = storage.data() + (-reinterpret_cast<uintptr_t>(storage.data()) & 15);
         const RowBand rows = convertRows565(picture.data(), PW * 2, PW, c.band, placement, table,
-                                            {window.data(), pitch, c.windowWidth, c.windowHeight});
+                                            {memory, pitch, c.windowWidth, c.windowHeight});
+        const std::vector<uint8_t> window(memory, memory + bytes);
         const uint32_t untouched = pixelAt(window, pitch, c.bytesPerPixel, 0, c.windowHeight);
         int firstWritten = -1, lastWritten = -1;
         for (int y = 0; y < c.windowHeight; ++y)

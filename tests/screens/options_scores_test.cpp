@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "base/catalog.h"
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "content/sprite_slots.h"
@@ -212,6 +213,45 @@ TEST_F(OptionsAndScores, OptionsTurnSoundAndBallsAndBackWritesThemLeavingTheOthe
          {"<SoundVolume>Off</SoundVolume>", "<BallsType>Plain</BallsType>", "<ScreenMode>Fullscreen</ScreenMode>",
           "<EffectsLevel>Reduced</EffectsLevel>", "<ShowHints>Auto Hints</ShowHints>"})
         EXPECT_TRUE(has(configOnReturn, line)) << line << " in\n" << configOnReturn;
+}
+
+// The Language button on a German desktop: Automatic (German), English,
+// each of the others and Automatic again. Each choice shows at once, English
+// chosen is English whatever the desktop speaks, and the choice last left
+// with Back is the next run's, Automatic included.
+TEST_F(OptionsAndScores, TheLanguageChosenShowsAtOnceAndIsTheNextRunsAutomaticIncluded) {
+    const DesktopLocale desktop("de_DE.UTF-8");
+    prepare(nullptr);
+    const std::string german = poTranslation("de", "Language: %s"), automatic = poTranslation("de", "Automatic"),
+                      playGame = poTranslation("de", "Play Game");
+    ASSERT_FALSE(german.empty() || automatic.empty() || playGame.empty()) << "po/de.po lacks a text of the test";
+    const std::string germanAutomatic = german.substr(0, german.find("%s")) + automatic;
+    const auto languageButton = [](const std::string& text) { return widget(6, text.c_str(), 1, 120, 163); };
+    constexpr char TAP_LANGUAGE[] = "tap 120 175";
+
+    // English chosen: the Options and the title after them in English, and so is the next start.
+    ASSERT_EQ(play(at(300, TAP_OPTIONS) + at(1000, TAP_LANGUAGE) + at(1400, TAP_OPTIONS_BACK), 2600,
+                   {{800, "automatic.json"}, {1200, "english.json"}, {2400, "title.json"}}),
+              0);
+    EXPECT_TRUE(has(dump("automatic.json"), languageButton(germanAutomatic))) << dump("automatic.json");
+    EXPECT_TRUE(has(dump("english.json"), languageButton("Language: English"))) << dump("english.json");
+    EXPECT_TRUE(has(dump("english.json"), widget(0, "Back", 1, 120, 280))) << dump("english.json");
+    EXPECT_TRUE(has(dump("title.json"), "\"text\":\"Play Game\"")) << dump("title.json");
+    EXPECT_TRUE(has(readFile(dir / "save" / SETTINGS_FILE), "<Language>en</Language>"));
+
+    // On from English through the other six to Automatic: German again, and so is the next start.
+    std::string taps = at(300, TAP_OPTIONS);
+    for (int i = 0; i < LANGUAGE_COUNT; ++i) taps += at(1000 + 300 * i, TAP_LANGUAGE);
+    const int back = 1000 + 300 * LANGUAGE_COUNT;
+    ASSERT_EQ(play(taps + at(back, TAP_OPTIONS_BACK), back + 1200,
+                   {{800, "kept.json"}, {back - 100, "automatic-again.json"}, {back + 1000, "title-again.json"}}),
+              0);
+    EXPECT_TRUE(has(dump("kept.json"), languageButton("Language: English"))) << dump("kept.json");
+    EXPECT_TRUE(has(dump("automatic-again.json"), languageButton(germanAutomatic))) << dump("automatic-again.json");
+    EXPECT_TRUE(has(dump("title-again.json"), "\"text\":\"" + playGame + "\"")) << dump("title-again.json");
+    ASSERT_EQ(play("", 600, {{400, "next-start.json"}}), 0);
+    EXPECT_TRUE(has(dump("next-start.json"), "\"text\":\"" + playGame + "\"")) << dump("next-start.json");
+    EXPECT_FALSE(has(readFile(dir / "save" / SETTINGS_FILE), "<Language>en</Language>"));
 }
 
 TEST_F(OptionsAndScores, OpenedFromTheInGameMenuBackReturnsToTheMenu) {

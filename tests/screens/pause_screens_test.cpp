@@ -166,7 +166,8 @@ TEST_F(PauseScreens, PauseAndMenuKeysToggleAndEveryRequestFromEitherResumes) {
 
 // A controller's B (the Cancel key) puts a picked ball back before it goes
 // back to the menu, and a controller unplugged pauses the game being played
-// (never resuming it, and leaving the menu alone).
+// (never resuming it, and leaving the menu alone); one unplugged on the title
+// pauses no game started after.
 TEST_F(PauseScreens, ControllerBackAndUnpluggingPauseTheGameAndNeverResumeIt) {
     constexpr int CODE_CANCEL = 3;
     const struct {
@@ -185,14 +186,15 @@ TEST_F(PauseScreens, ControllerBackAndUnpluggingPauseTheGameAndNeverResumeIt) {
         {"6800 controller-lost\n", "In-Game Menu", "[-1,-1]"},
         {key(7200, CODE_ESCAPE), "In Game", "[-1,-1]"},  // and nothing left over from it
     };
-    std::string script = continueSavedGame();
-    std::vector<std::pair<int, std::string>> dumps;
+    std::string script = "800 controller-lost\n" + continueSavedGame();
+    std::vector<std::pair<int, std::string>> dumps = {{3400, "start.json"}};
     for (size_t i = 0; i < std::size(steps); ++i) {
         script += steps[i].action;
         dumps.push_back({3900 + 400 * int(i), "step" + std::to_string(i) + ".json"});
     }
     script += "7800 close\n";
     ASSERT_EQ(play([] { layOutRunOfFour(10); }, script, dumps), 0);
+    EXPECT_EQ(screenOf(dump("start.json")), "In Game");
     for (size_t i = 0; i < std::size(steps); ++i) {
         SCOPED_TRACE("after step " + std::to_string(i));
         const std::string json = dump("step" + std::to_string(i) + ".json");

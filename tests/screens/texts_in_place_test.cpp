@@ -12,13 +12,14 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/catalog.h"
@@ -97,21 +98,16 @@ protected:
         work = fs::temp_directory_path() / ("beadranks-texts-" + std::to_string(::getpid()));
         fs::remove_all(work);
         fs::create_directories(work);
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
-            if (const char* value = std::getenv(name)) saved.push_back({name, value});
         seen.clear();
         setTextObserver(noteText);
     }
     void TearDown() override {
         setTextObserver(nullptr);
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
-        for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
         fs::remove_all(work);
     }
     // The whole tour with the desktop asking for a locale.
     void tour(const std::string& locale) {
-        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(name);
-        setenv("LC_ALL", locale.c_str(), 1);
+        const scenes::DesktopLocale desktop(locale.c_str());
         int index = 0;
         for (const scenes::TourRun& run : scenes::everyScreenTour()) {
             const std::string script = scenes::prepareTourRun(work, index, run);
@@ -124,7 +120,6 @@ protected:
         }
     }
     fs::path work;
-    std::vector<std::pair<std::string, std::string>> saved;
 };
 
 TEST_F(TextsInPlace, EveryEnglishTextShownIsInTheCatalogTemplate) {
@@ -154,8 +149,11 @@ TEST_F(TextsInPlace, EveryEnglishTextShownIsInTheCatalogTemplate) {
 }
 
 TEST_F(TextsInPlace, EveryTextOfEveryLanguageStaysInItsFrame) {
-    for (const char* locale :
-         {"C", "de_DE.UTF-8", "fr_FR.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "pt_BR.UTF-8", "nl_NL.UTF-8"}) {
+    const std::pair<const char*, const char*> locales[] = {
+        {"C", "en"},           {"de_DE.UTF-8", "de"},    {"fr_FR.UTF-8", "fr"}, {"es_ES.UTF-8", "es"},
+        {"it_IT.UTF-8", "it"}, {"pt_BR.UTF-8", "pt_BR"}, {"nl_NL.UTF-8", "nl"},
+    };
+    for (const auto& [locale, code] : locales) {
         SCOPED_TRACE(locale);
         seen.clear();
         tour(locale);
@@ -174,9 +172,37 @@ TEST_F(TextsInPlace, EveryTextOfEveryLanguageStaysInItsFrame) {
         for (const std::string& o : outside) ADD_FAILURE() << o;
         // The tour shows the language asked for (and, in Options, each of the others).
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.front().language, languageOfList(locale));
+        EXPECT_STREQ(LANGUAGES[seen.front().language].code, code);
         EXPECT_EQ(languages.size(), size_t(LANGUAGE_COUNT));
     }
+}
+
+// A recording keeps the languages of the desktop it was made on: replayed on
+// another, it shows the texts it showed then.
+TEST_F(TextsInPlace, AReplayShowsTheLanguageItWasRecordedIn) {
+    scenes::DesktopLocale desktop("de_DE.UTF-8");
+    const fs::path recorded = work / "recorded", replayed = work / "replayed", recording = work / "run.rec";
+    ASSERT_TRUE(scenes::prepareFolder(recorded, nullptr));
+    ASSERT_TRUE(scenes::prepareFolder(replayed, nullptr));
+    ASSERT_EQ(scenes::runHeadless(recorded, BEADRANKS_TEST_DATA_DIR,
+                                  {"--record", recording.string(), "--state-at", "1000",
+                                   (work / "recorded.json").string(), "--quit-at", "1500"}),
+              0);
+    desktop.set("fr_FR.UTF-8");
+    ASSERT_EQ(
+        scenes::runHeadless(replayed, BEADRANKS_TEST_DATA_DIR,
+                            {"--script", recording.string(), "--state-at", "1000", (work / "replayed.json").string()}),
+        0);
+    auto read = [](const fs::path& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(read(recording).find("\nlanguages de_DE.UTF-8\n"), std::string::npos) << read(recording);
+    const std::string shown = read(work / "replayed.json");
+    const std::string playGame = scenes::poTranslation("de", "Play Game");
+    ASSERT_FALSE(playGame.empty());
+    EXPECT_NE(shown.find("\"text\":\"" + playGame + "\""), std::string::npos) << shown;
+    EXPECT_EQ(shown, read(work / "recorded.json"));
 }
 
 }  // namespace

@@ -274,39 +274,47 @@ TEST_F(TitleScreens, BackReturnsToTheTitleMenu) {
     EXPECT_EQ(buttons(), TITLE_MENU_BUTTONS);
 }
 
-// The lines drawn with the font, each with the tagline's words in the language in use as it was drawn.
-struct Line {
-    std::string text, tagline;
-};
-std::vector<Line> lines;
-void noteLine(const DrawnText& t) { lines.push_back({t.text, tr("Line up five, clear the board!")}); }
+// The lines drawn with the font.
+std::vector<DrawnText> lines;
+std::vector<std::string> lineTexts;
+void noteLine(const DrawnText& t) {
+    lines.push_back(t);
+    lineTexts.push_back(t.text);
+}
 
+// The tagline is the artwork's strip at the title's foot (216 x 12 from x 12,
+// y 302): in English the strip's own words, in every other language the
+// translation po/LL.po gives, written in the font over the strip's place.
 TEST_F(TitleScreens, TheTaglineIsTheArtInEnglishAndWrittenInTheFontInEveryOtherLanguage) {
-    const char* const variables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<std::string, std::string>> saved;
-    for (const char* name : variables)
-        if (const char* value = std::getenv(name)) saved.push_back({name, value});
+    const std::string english = "Line up five, clear the board!";
     for (int language = 0; language < LANGUAGE_COUNT; ++language) {
         SCOPED_TRACE(LANGUAGES[language].code);
-        for (const char* name : variables) unsetenv(name);
-        setenv("LC_ALL", language == LANGUAGE_ENGLISH ? "C" : LANGUAGES[language].code, 1);
+        const scenes::DesktopLocale desktop(language == LANGUAGE_ENGLISH ? "C" : LANGUAGES[language].code);
         lines.clear();
+        lineTexts.clear();
         setTextObserver(noteLine);
         const int status = run("", 300);
         setTextObserver(nullptr);
         ASSERT_EQ(status, 0);
         ASSERT_FALSE(lines.empty());
+        const std::string words =
+            language == LANGUAGE_ENGLISH ? english : scenes::poTranslation(LANGUAGES[language].code, english);
+        ASSERT_FALSE(words.empty()) << "po/" << LANGUAGES[language].code << ".po lacks the tagline";
         int taglines = 0;
-        for (const Line& l : lines) taglines += l.text == l.tagline ? 1 : 0;
-        if (language == LANGUAGE_ENGLISH) {
-            EXPECT_EQ(taglines, 0) << "English shows the artwork's words";
-        } else {
-            EXPECT_NE(lines.front().tagline, "Line up five, clear the board!") << "the catalog translates it";
-            EXPECT_GT(taglines, 0) << "the translation is written where the artwork's words would be";
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lineTexts[i] != words) continue;
+            ++taglines;
+            const DrawnText& t = lines[i];
+            EXPECT_EQ(t.frameLeft, 12);
+            EXPECT_EQ(t.frameRight, 228);
+            EXPECT_NEAR(t.left + t.right, 240, 1) << "centred";
+            EXPECT_TRUE(t.top < 314 && t.bottom > 302) << "over the strip's rows: " << t.top << ".." << t.bottom;
         }
+        if (language == LANGUAGE_ENGLISH)
+            EXPECT_EQ(taglines, 0) << "English shows the artwork's words";
+        else
+            EXPECT_GT(taglines, 0) << "the translation is written where the artwork's words would be";
     }
-    for (const char* name : variables) unsetenv(name);
-    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // The scenes: see scenes.h.
 #include "support/scenes.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "app/command_line.h"
@@ -74,6 +76,48 @@ void layOutLastMove() {
     cellAt(4, 4).colour = COLOUR_EMPTY;
     game.score = 4860;
     game.lines = 31;
+}
+
+namespace {
+constexpr const char* LOCALE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+}
+
+DesktopLocale::DesktopLocale(const char* locale) {
+    for (const char* name : LOCALE_VARIABLES)
+        if (const char* value = std::getenv(name)) saved_.push_back({name, value});
+    set(locale);
+}
+
+DesktopLocale::~DesktopLocale() {
+    for (const char* name : LOCALE_VARIABLES) unsetenv(name);
+    for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
+}
+
+void DesktopLocale::set(const char* locale) {
+    for (const char* name : LOCALE_VARIABLES) unsetenv(name);
+    setenv("LC_ALL", locale, 1);
+}
+
+std::string poTranslation(const char* language, const std::string& text) {
+    std::ifstream po(std::string(BEADRANKS_PO_DIR) + "/" + language + ".po");
+    const std::string id = "msgid \"" + text + "\"";
+    std::string utf8;
+    for (std::string line; std::getline(po, line) && utf8.empty();)
+        if (line == id && std::getline(po, line) && line.rfind("msgstr \"", 0) == 0 && line.back() == '"')
+            utf8 = line.substr(8, line.size() - 9);
+    // Latin-1 is two bytes in UTF-8, 0xC2 or 0xC3 and one more.
+    std::string latin1;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const uint8_t c = uint8_t(utf8[i]);
+        if (c < 0x80) {
+            latin1 += char(c);
+        } else if ((c == 0xC2 || c == 0xC3) && i + 1 < utf8.size() && (uint8_t(utf8[i + 1]) & 0xC0) == 0x80) {
+            latin1 += char(((c & 3) << 6) | (uint8_t(utf8[++i]) & 0x3F));
+        } else {
+            return "";
+        }
+    }
+    return latin1;
 }
 
 int runHeadless(const fs::path& saveFolder, const char* dataDir, std::vector<std::string> arguments) {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace br::scenes {
@@ -58,6 +59,25 @@ struct TourRun {
 std::vector<TourRun> everyScreenTour();
 // Makes the run's save folder in work/run<index> and its script; answers the script's path, empty on failure.
 std::string prepareTourRun(const std::filesystem::path& work, int index, const TourRun& run);
+
+// The desktop's language for a test's runs: LC_ALL set to a locale and the
+// other variables the game reads (LANGUAGE, LC_MESSAGES, LANG) unset, until
+// it ends and they are as they were.
+class DesktopLocale {
+public:
+    explicit DesktopLocale(const char* locale);
+    ~DesktopLocale();
+    DesktopLocale(const DesktopLocale&) = delete;
+    DesktopLocale& operator=(const DesktopLocale&) = delete;
+    void set(const char* locale);
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+// The translation po/LL.po gives a one-line text, in Latin-1 as the game
+// shows it; "" when it has none or holds a character beyond Latin-1.
+std::string poTranslation(const char* language, const std::string& text);
 
 // Runs the program headless in this process with the save folder, the data
 // folder and further arguments; answers its exit code.
