@@ -6,6 +6,7 @@
 #   start/      the save folder it starts from (missing: an empty one)
 #   expected/   state.json, what was on screen 100 ms before the close, and
 #               every file the run left in the save folder
+# and autoplay/ holds the example player's games at each difficulty.
 # The check replays demo.rec from a copy of start/ and compares state.json and
 # the folder byte for byte; a replay that goes another way than the recording
 # ends with 3 and names the frame.
@@ -71,6 +72,33 @@ $({ diff <(tr ',' '\n' <"$demo/expected/state.json") <(tr ',' '\n' <"$work/$name
     failed=1
     echo "FAIL  $name"
     printf '      %s\n' "${problems[@]}"
+  fi
+done
+
+# The example player's whole games, 50 from seed 1 at each difficulty, one line
+# a game (its moves, score, lines, level, how it ended): the rules, the path
+# search, the new balls, the levels and the player's choices, pinned across
+# thousands of moves where a demo holds a few dozen. The last line of the
+# output, the speed, is left out.
+for file in "$here"/autoplay/difficulty-*.txt; do
+  difficulty=${file##*-}
+  difficulty=${difficulty%.txt}
+  name=autoplay-$difficulty
+  status=0
+  "$program" --autoplay 50 --seed 1 --difficulty "$difficulty" >"$work/$name.out" 2>&1 || status=$?
+  grep -v '^autoplay ' "$work/$name.out" >"$work/$name.txt" || true
+  if [ "$mode" = --record ]; then
+    cp "$work/$name.txt" "$file"
+    echo "recorded $name"
+  elif [ $status -ne 0 ]; then
+    failed=1
+    echo "FAIL  $name: autoplay ended with $status: $(tail -n 3 "$work/$name.out")"
+  elif ! cmp -s "$file" "$work/$name.txt"; then
+    failed=1
+    echo "FAIL  $name: the games differ from the recorded ones:"
+    { diff "$file" "$work/$name.txt" || true; } | head -n 10 | sed 's/^/      /'
+  else
+    echo "ok    $name"
   fi
 done
 [ "$mode" = --record ] || [ $failed -eq 0 ] || {
