@@ -30,7 +30,7 @@ void checkFormatRules(const InputScript& script) {
         if (!script.recorded && e.kind != ScriptEntry::Kind::Timed) std::abort();
         if (e.kind == ScriptEntry::Kind::Timed && e.at < lastTime) std::abort();
         if (e.kind == ScriptEntry::Kind::Timed) lastTime = e.at;
-        if (e.kind == ScriptEntry::Kind::Tick) continue;
+        if (e.kind == ScriptEntry::Kind::Tick || e.kind == ScriptEntry::Kind::Seed) continue;
         // A typed character is one byte of the program's Latin-1 text.
         if (e.message.type == MessageType::Char && e.message.param > 0xFF) std::abort();
         char text[64];
@@ -43,15 +43,17 @@ void checkFormatRules(const InputScript& script) {
 }
 
 // Plays the script the way a headless run does: reads the clock when no
-// message is due (or a key's release waits for the frame) and sleeps a frame.
-// Every entry must come out, in order.
+// message is due (or a key's release waits for the frame) and sleeps a frame;
+// takes the launch noise where a recording holds it, as start-up does. Every
+// entry must come out, in order, a seed as the value it holds.
 void playThrough(const InputScript& script) {
     ScriptPlayer player;
     player.load(&script);
     HeadlessWindowSystem window(player);
     window.createWindow("fuzz", 240, 320);
     size_t messages = 0, delivered = 0, steps = 0;
-    for (const ScriptEntry& e : script.entries) messages += e.kind != ScriptEntry::Kind::Tick;
+    for (const ScriptEntry& e : script.entries)
+        messages += e.kind != ScriptEntry::Kind::Tick && e.kind != ScriptEntry::Kind::Seed;
     const size_t limit = 4 * script.entries.size() + 8;
     Message m;
     while (!player.finished() && steps++ < limit) {
@@ -59,6 +61,14 @@ void playThrough(const InputScript& script) {
             ++delivered;
             continue;
         }
+        if (player.position() < script.entries.size() &&
+            script.entries[player.position()].kind == ScriptEntry::Kind::Seed) {
+            uint32_t noise = 0;
+            if (!player.launchNoise(noise) || noise != script.entries[player.position() - 1].at) std::abort();
+            continue;
+        }
+        uint32_t noise = 0;
+        if (player.launchNoise(noise)) std::abort();  // none where the script holds no seed next
         const uint32_t before = player.now();
         const uint32_t now = player.tickCount();
         if (!script.recorded && now != before) std::abort();
