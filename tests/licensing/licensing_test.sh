@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The BeadRanks developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every file of the source tree says who holds it and under which licence, as
-# the REUSE specification asks: in its own header, or for a file that cannot
+# Every file of the source tree says who holds it and under which licence, in
+# the form the reuse tool reads: in its own header, or for a file that cannot
 # hold one in .reuse/dep5; each licence named has its text in LICENSES/.
 # "reuse lint" checks it. In a git checkout it lints what git does not ignore;
 # elsewhere (an unpacked tarball, the seeded faults' copy of the tree) reuse
