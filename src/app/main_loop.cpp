@@ -276,8 +276,7 @@ void saveBeforeAbruptEnd() {
 }
 
 void releaseApplication() {
-    if (application.exitHook) application.exitHook();
-    closeAllFiles();
+    saveBeforeAbruptEnd();
     freeTransientMemory();
 }
 

@@ -124,6 +124,8 @@ void configureGame() {
     platform::windowSystem().setFullscreen(optionValue[OPTION_DISPLAY] == DISPLAY_FULLSCREEN);
 }
 
+namespace {
+
 // Every launch deals another game: the generator starts from the back end's
 // launch noise, spread over all the generator's starting pairs. A run that
 // must repeat (headless, a replay of an older recording) has none and seeds
@@ -135,6 +137,8 @@ void seedForLaunch() {
     else
         seedRandom(int32_t(millisecondsSinceStart()));
 }
+
+}  // namespace
 
 bool loadStartupData() {
     seedForLaunch();

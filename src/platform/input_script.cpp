@@ -174,17 +174,12 @@ bool parseScriptLine(const char* line, InputScript& script, char* error, size_t 
         return true;
     }
     long value = 0;
-    if (std::strcmp(word, "tick") == 0) {
+    // A recording's readings: a clock reading, or the launch noise start-up took.
+    const bool tick = std::strcmp(word, "tick") == 0, seed = std::strcmp(word, "seed") == 0;
+    if (tick || seed) {
         if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX) || !restIsBlank(q))
-            return fail(error, cap, "tick needs a value 0-4294967295");
-        script.entries.push_back({ScriptEntry::Kind::Tick, uint32_t(value), {}});
-        script.recorded = true;
-        return true;
-    }
-    if (std::strcmp(word, "seed") == 0) {
-        if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX) || !restIsBlank(q))
-            return fail(error, cap, "seed needs a value 0-4294967295");
-        script.entries.push_back({ScriptEntry::Kind::Seed, uint32_t(value), {}});
+            return fail(error, cap, tick ? "tick needs a value 0-4294967295" : "seed needs a value 0-4294967295");
+        script.entries.push_back({tick ? ScriptEntry::Kind::Tick : ScriptEntry::Kind::Seed, uint32_t(value), {}});
         script.recorded = true;
         return true;
     }
