@@ -19,7 +19,7 @@ void fillBoard(int balls) {
     br::resetGameState();
     for (br::BoardCell& cell : br::game.cells) cell.colour = br::COLOUR_EMPTY;
     for (int placed = 0; placed < balls;) {
-        br::BoardCell& cell = br::game.cells[br::randomBelow(br::CELL_COUNT)];
+        br::BoardCell& cell = br::game.cells[br::randomBelow(br::cellCount())];
         if (cell.colour >= 0) continue;
         cell.colour = int8_t(br::randomBelow(20) == 0 ? br::COLOUR_JOKER : br::randomBelow(5));
         ++placed;
@@ -37,11 +37,12 @@ void BM_EvaluateEveryMove(benchmark::State& state) {
     fillBoard(int(state.range(0)));
     for (auto _ : state) {
         int16_t best = 0;
-        for (int from = 0; from < br::CELL_COUNT; ++from) {
+        for (int from = 0; from < br::cellCount(); ++from) {
             if (br::game.cells[from].colour < 0) continue;
-            for (int to = 0; to < br::CELL_COUNT; ++to)
+            for (int to = 0; to < br::cellCount(); ++to)
                 if (br::game.cells[to].colour < 0) {
-                    const int16_t v = br::evaluateMove(from / 9, from % 9, to / 9, to % 9);
+                    const int16_t v = br::evaluateMove(from / br::boardRows(), from % br::boardRows(),
+                                                       to / br::boardRows(), to % br::boardRows());
                     if (v > best) best = v;
                 }
         }
@@ -57,11 +58,12 @@ void BM_FindPath(benchmark::State& state) {
     int pairs = 0;
     for (auto _ : state) {
         pairs = 0;
-        for (int from = 0; from < br::CELL_COUNT; ++from) {
+        for (int from = 0; from < br::cellCount(); ++from) {
             if (br::game.cells[from].colour < 0) continue;
-            for (int to = 0; to < br::CELL_COUNT; ++to) {
+            for (int to = 0; to < br::cellCount(); ++to) {
                 if (br::game.cells[to].colour >= 0) continue;
-                benchmark::DoNotOptimize(br::findPath(from / 9, from % 9, to / 9, to % 9));
+                benchmark::DoNotOptimize(br::findPath(from / br::boardRows(), from % br::boardRows(),
+                                                      to / br::boardRows(), to % br::boardRows()));
                 ++pairs;
             }
         }

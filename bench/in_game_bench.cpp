@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One frame of the In Game screen as the game runs it (drawing and logic,
-// without the presentation), in its busiest state: a board of 65 balls with
-// one picked and the stylus far away, so the path preview shimmers along a
+// without the presentation), in its busiest state for each rule set: a full
+// board but for a lane, one ball picked and the stylus far away, so the path preview shimmers along a
 // long path, and all 40 flying balls in the air. The real artwork and font
 // come from the generated data files, loaded by the game's own start-up.
 // Figures and the command are in docs/performance.md.
@@ -69,17 +69,21 @@ void BM_InGameFrame(benchmark::State& state) {
         return;
     }
     game.difficulty = 2;
+    game.ruleSet = uint8_t(state.range(0));
     enterGame(GAME_START_NEW);
     screenManager.currentScreen = SCREEN_IN_GAME;
-    // 65 balls in a fixed pattern without runs, and a lane of free cells
-    // along the second row and down the last column: the picked ball at the
-    // top left, the stylus over the bottom right cell, 16 steps away.
-    for (int col = 0; col < BOARD_SIZE; ++col)
-        for (int row = 0; row < BOARD_SIZE; ++row)
-            cellAt(col, row).colour = row == 1 || (col == 8 && row > 1) ? COLOUR_EMPTY : int8_t((col + 2 * row) % 7);
+    // The board full of balls in a fixed pattern without runs, but for a
+    // lane of free cells along the second row and down the last column: the
+    // picked ball at the top left, the stylus over the bottom right cell.
+    const int lastCol = boardColumns() - 1, lastRow = boardRows() - 1;
+    for (int col = 0; col <= lastCol; ++col)
+        for (int row = 0; row <= lastRow; ++row)
+            cellAt(col, row).colour =
+                row == 1 || (col == lastCol && row > 1) ? COLOUR_EMPTY : int8_t((col + 2 * row) % 7);
     pickBall(0, 0);
-    updateStylus(24 * 8 + 24, 24 * 8 + 79);
-    if (!hasSelection() || findPath(0, 0, 8, 8) != 16) {
+    const BoardLayout layout = boardLayout();
+    updateStylus(int16_t(cellCentreX(layout, lastCol)), int16_t(cellCentreY(layout, lastRow)));
+    if (!hasSelection() || findPath(0, 0, lastCol, lastRow) != lastCol + lastRow) {
         state.SkipWithError("the board is not as laid out");
         return;
     }
@@ -94,6 +98,6 @@ void BM_InGameFrame(benchmark::State& state) {
     resetAllModules();
     std::filesystem::remove_all(saves);
 }
-BENCHMARK(BM_InGameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InGameFrame)->Arg(RULES_CLASSIC)->Arg(RULES_SMALL)->Arg(RULES_LARGE)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,14 +19,19 @@ struct PageRect {
     int32_t x, y, w, h;
 };
 
-// ---- The board on screen. Cell (col, row) is drawn with its tile's top-left
-// corner at (BOARD_LEFT + CELL_PIXELS * col, BOARD_TOP + CELL_PIXELS * row).
-constexpr int32_t CELL_PIXELS = 24;  // a square of the board, its tile's side
-constexpr int BOARD_SIZE = 9;        // squares along each side
+// ---- The board on screen. Every rule set's board is centred in this area
+// above the tray, with the largest square cell that fits (game/rule_sets.h);
+// its frame is drawn around the area.
+constexpr PageRect BOARD_AREA = {12, 67, 216, 216};
+constexpr int32_t BALL_MARGIN = 4;  // a ball picture is this much larger than its cell: it overlaps its tile
+// The Classic board's art, on the desktop and graphics pages: its cell
+// (BOARD_AREA.w over nine columns) and its ball picture.
+constexpr int BOARD_SIZE = 9;
+constexpr int32_t CELL_PIXELS = BOARD_AREA.w / BOARD_SIZE;
 constexpr int32_t BOARD_SIDE = CELL_PIXELS * BOARD_SIZE;
-constexpr int32_t BOARD_LEFT = 12;
-constexpr int32_t BOARD_TOP = 67;
-constexpr int32_t BALL_PIXELS = 28;  // a ball image's side: it overlaps its tile
+constexpr int32_t BOARD_LEFT = BOARD_AREA.x;
+constexpr int32_t BOARD_TOP = BOARD_AREA.y;
+constexpr int32_t BALL_PIXELS = CELL_PIXELS + BALL_MARGIN;
 constexpr int32_t LINK_PIXELS = 14;  // a link piece between two balls of a run
 constexpr int32_t LEVEL_COUNT = 10;  // each level has its pair of tiles
 

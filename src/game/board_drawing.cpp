@@ -33,7 +33,8 @@ constexpr uint8_t FULL_ALPHA = 100;
 constexpr int16_t STRIP_ALPHA_DROP = 20;
 // The picked ball, on the board and under the stylus, whose centre it follows.
 constexpr int16_t PICKED_ALPHA = 50;
-constexpr int32_t BALL_CENTRE = CELL_PIXELS / 2;
+// The ghost balls of the path preview lie one pixel further up and left than a ball.
+constexpr int32_t GHOST_SHIFT = 1;
 
 // The score, the level and the best score, centred on the display above the board.
 constexpr int32_t SCORE_X = 48, LEVEL_X = 119, BEST_X = 184, DISPLAY_TEXT_Y = 44;
@@ -96,6 +97,22 @@ const StripKind STRIP_KINDS[4] = {
 uint32_t lastBoardTick = 0;
 uint32_t lastPathPhaseTick = 0;
 int phase = 0;
+
+// What the drawing shows of the animations this frame, kept by the update
+// step: a ball is drawn where its wobble and fade stood before the frame's
+// step, a flying ball where it was before it moved on.
+struct ShownBall {
+    int16_t dx, dy;  // the wobble's offset
+    uint8_t alpha;
+};
+ShownBall shownBalls[MAX_CELLS];
+struct ShownParticle {
+    uint8_t flying;
+    int16_t x, y, age;
+    int8_t colour;
+};
+ShownParticle shownParticles[POP_PARTICLE_COUNT];
+bool previewShown = false;
 
 // The settling tray ends in a cycle of two frames: the balls lie still while
 // their speeds swap between two values. Its first frames get there in about
@@ -188,10 +205,12 @@ void catchUpTray(const SkippedFrames& frames) {
 // What the board asks of the frames after this one: it stands still when
 // every ball has faded in and keeps its place, nothing flies and the tray
 // lies still; a path preview shimmers (seen or not, its phase is caught up).
-void askBoardFrames(bool previewShown) {
+void askBoardFrames() {
     catchUpWith(catchUpBoardClocks);
-    for (const BoardCell& cell : game.cells)
+    for (int i = 0; i < cellCount(); ++i) {
+        const BoardCell& cell = game.cells[i];
         if (cell.colour >= 0 && (cell.alpha < FULL_ALPHA || cell.wobbleAmplitude > 0)) needEveryFrame();
+    }
     for (const PopParticle& p : popParticles)
         if (p.flying) needEveryFrame();
     if (trayAtRest())
@@ -204,32 +223,55 @@ void askBoardFrames(bool previewShown) {
 // The colour code at (col, row); off the board matches nothing.
 int8_t colourAt(int col, int row) { return onBoard(col, row) ? cellAt(col, row).colour : COLOUR_EMPTY; }
 
-// The corner every piece of a cell's ball is placed from.
-int32_t ballX(int col) { return CELL_PIXELS * col + BOARD_LEFT - 1; }
-int32_t ballY(int row) { return CELL_PIXELS * row + BOARD_TOP - 1; }
-
 SpriteId ballSprite(int8_t colour) { return SPRITE_FIRST_BALL + uint32_t(colour); }
 
-void drawTiles() {
+void drawTiles(const BoardLayout& layout) {
     const SpriteId odd = SPRITE_FIRST_TILE + 2 * uint32_t(game.level - 1);
-    for (int row = BOARD_SIZE - 1; row >= 0; --row)
-        for (int col = BOARD_SIZE - 1; col >= 0; --col)
-            drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, CELL_PIXELS * col + BOARD_LEFT,
-                       CELL_PIXELS * row + BOARD_TOP, DRAW_OPAQUE, colourWhite(), -1);
+    for (int row = layout.rows - 1; row >= 0; --row)
+        for (int col = layout.columns - 1; col >= 0; --col)
+            drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, cellLeft(layout, col), cellTop(layout, row), DRAW_OPAQUE,
+                       colourWhite(), -1);
 }
 
-void drawBalls(bool boardTick) {
-    for (int row = BOARD_SIZE - 1; row >= 0; --row)
-        for (int col = BOARD_SIZE - 1; col >= 0; --col) {
+// The wobble and the fade of every ball, in the order the balls are drawn
+// (the wobble draws its offsets at random), and what the drawing shows of them.
+void stepBalls(bool boardTick) {
+    for (int row = boardRows() - 1; row >= 0; --row)
+        for (int col = boardColumns() - 1; col >= 0; --col) {
             BoardCell& cell = cellAt(col, row);
             if (cell.colour < 0) continue;
-            const int32_t x = ballX(col), y = ballY(row);
-            const int32_t ox = cell.jitterX / 3, oy = cell.jitterY / 3;
+            ShownBall& shown = shownBalls[cellIndex(col, row)];
+            shown = ShownBall{int16_t(cell.jitterX / 3), int16_t(cell.jitterY / 3), cell.alpha};
             if (boardTick) updateJitter(cell);
-            int16_t a = cell.alpha;
             if (cell.alpha < FULL_ALPHA) cell.alpha = uint8_t(cell.alpha + FADE_STEP);
+        }
+}
+
+// Where the coming balls of the next turn will land, when the rule set shows
+// it: a faint ball of the coming colour in its cell.
+constexpr int16_t LANDING_ALPHA = 35;
+
+void drawLandingMarks(const BoardLayout& layout) {
+    for (int i = 0; i < MAX_BALLS_PER_TURN; ++i) {
+        const int8_t cell = game.landing[i];
+        if (cell < 0 || cell >= cellCount() || game.cells[cell].colour >= 0) continue;
+        const int8_t colour = game.nextBalls[i].colour;
+        if (colour < 0) continue;
+        const int col = cell / layout.rows, row = cell % layout.rows;
+        drawSprite(ballSprite(colour), ballLeft(layout, col), ballTop(layout, row), DRAW_MASK, 0, LANDING_ALPHA);
+    }
+}
+
+void drawBalls(const BoardLayout& layout) {
+    for (int row = layout.rows - 1; row >= 0; --row)
+        for (int col = layout.columns - 1; col >= 0; --col) {
+            const BoardCell& cell = cellAt(col, row);
+            if (cell.colour < 0) continue;
+            const ShownBall& shown = shownBalls[cellIndex(col, row)];
+            const int32_t x = ballLeft(layout, col), y = ballTop(layout, row);
+            int16_t a = shown.alpha;
             if (col == game.selectedCol && row == game.selectedRow) a = PICKED_ALPHA;
-            drawSprite(ballSprite(cell.colour), x + ox, y + oy, DRAW_MASK, 0, a);
+            drawSprite(ballSprite(cell.colour), x + shown.dx, y + shown.dy, DRAW_MASK, 0, a);
             for (const StripKind& s : STRIP_KINDS) {
                 const int8_t c = colourAt(col + s.dcol, row + s.drow);
                 if (c < 0) continue;
@@ -239,9 +281,9 @@ void drawBalls(bool boardTick) {
         }
 }
 
-void drawLinks() {
-    for (int row = 0; row < BOARD_SIZE; ++row)
-        for (int col = 0; col < BOARD_SIZE; ++col) {
+void drawLinks(const BoardLayout& layout) {
+    for (int row = 0; row < layout.rows; ++row)
+        for (int col = 0; col < layout.columns; ++col) {
             const BoardCell& cell = cellAt(col, row);
             if (cell.colour < 0) continue;
             for (const LinkKind& k : LINK_KINDS) {
@@ -256,7 +298,7 @@ void drawLinks() {
                 const int32_t sx = cell.jitterX / 3 + next.jitterX / 3;
                 const int32_t sy = cell.jitterY / 3 + next.jitterY / 3;
                 const int16_t m = cell.alpha < next.alpha ? cell.alpha : next.alpha;
-                const int32_t x = ballX(col) + sx / 2 + k.dx, y = ballY(row) + sy / 2 + k.dy;
+                const int32_t x = ballLeft(layout, col) + sx / 2 + k.dx, y = ballTop(layout, row) + sy / 2 + k.dy;
                 const LinkTint t = linkTint(cell.colour);
                 drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, makeColour(t.r, t.g, t.b), m);
                 drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, colourWhite(), int16_t(m / 2));
@@ -269,8 +311,9 @@ void drawLinks() {
 void followStylus() {
     if (!game.humanPlaying) return;
     if (keyboardPlay()) {
-        game.cursorX = int16_t(BOARD_LEFT + CELL_PIXELS * game.boardCursorCol + CELL_PIXELS / 2);
-        game.cursorY = int16_t(BOARD_TOP + CELL_PIXELS * game.boardCursorRow + CELL_PIXELS / 2);
+        const BoardLayout layout = boardLayout();
+        game.cursorX = int16_t(cellCentreX(layout, game.boardCursorCol));
+        game.cursorY = int16_t(cellCentreY(layout, game.boardCursorRow));
         return;
     }
     game.cursorX = stylusX();
@@ -306,42 +349,54 @@ void drawCaptions() {
 
 }  // namespace
 
+void updateBoard() {
+    const bool boardTick = clockFired(lastBoardTick, BOARD_TICK_MS);
+    stepBalls(boardTick);
+    if (clockFired(lastPathPhaseTick, PATH_PHASE_MS) && ++phase >= PATH_PHASE_COUNT) phase = 0;
+    followStylus();
+    previewShown = previewLength() > 0;
+    updateTray();
+    updatePopParticles();
+    askBoardFrames();
+}
+
 void drawBoard() {
+    const BoardLayout layout = boardLayout();
     drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
     drawCaptions();
-    const bool boardTick = clockFired(lastBoardTick, BOARD_TICK_MS);
-    drawTiles();
-    drawBalls(boardTick);
-    drawLinks();
-    const bool previewShown = drawPathPreview();
+    drawTiles(layout);
+    drawLandingMarks(layout);
+    drawBalls(layout);
+    drawLinks(layout);
+    drawPathPreview();
     drawGameHud();
-    updatePopParticles();
-    askBoardFrames(previewShown);
+    drawPopParticles();
     if (!hasSelection()) return;
-    followStylus();
     const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
+    const int32_t centre = layout.cell / 2;
     if (colour >= 0)
-        drawSprite(ballSprite(colour), game.cursorX - BALL_CENTRE, game.cursorY - BALL_CENTRE, DRAW_MASK, 0,
-                   PICKED_ALPHA);
+        drawSprite(ballSprite(colour), game.cursorX - centre, game.cursorY - centre, DRAW_MASK, 0, PICKED_ALPHA);
 }
 
 void drawBoardCursor() {
-    const int32_t x = BOARD_LEFT + CELL_PIXELS * game.boardCursorCol, y = BOARD_TOP + CELL_PIXELS * game.boardCursorRow;
+    const BoardLayout layout = boardLayout();
+    const int32_t cell = layout.cell;
+    const int32_t x = cellLeft(layout, game.boardCursorCol), y = cellTop(layout, game.boardCursorRow);
     // A white frame two pixels wide inside a black one, clear on every tile and ball.
     const uint16_t black = colourBlack(), white = colourWhite();
-    fillRect(x - 1, y - 1, CELL_PIXELS + 2, 1, black);
-    fillRect(x - 1, y + CELL_PIXELS, CELL_PIXELS + 2, 1, black);
-    fillRect(x - 1, y, 1, CELL_PIXELS, black);
-    fillRect(x + CELL_PIXELS, y, 1, CELL_PIXELS, black);
-    fillRect(x, y, CELL_PIXELS, 2, white);
-    fillRect(x, y + CELL_PIXELS - 2, CELL_PIXELS, 2, white);
-    fillRect(x, y + 2, 2, CELL_PIXELS - 4, white);
-    fillRect(x + CELL_PIXELS - 2, y + 2, 2, CELL_PIXELS - 4, white);
+    fillRect(x - 1, y - 1, cell + 2, 1, black);
+    fillRect(x - 1, y + cell, cell + 2, 1, black);
+    fillRect(x - 1, y, 1, cell, black);
+    fillRect(x + cell, y, 1, cell, black);
+    fillRect(x, y, cell, 2, white);
+    fillRect(x, y + cell - 2, cell, 2, white);
+    fillRect(x, y + 2, 2, cell - 4, white);
+    fillRect(x + cell - 2, y + 2, 2, cell - 4, white);
 }
 
 void moveBoardCursor(int dx, int dy) {
-    game.boardCursorCol = int8_t(clampValue(game.boardCursorCol + dx, 0, BOARD_SIZE - 1));
-    game.boardCursorRow = int8_t(clampValue(game.boardCursorRow + dy, 0, BOARD_SIZE - 1));
+    game.boardCursorCol = int8_t(clampValue(game.boardCursorCol + dx, 0, boardColumns() - 1));
+    game.boardCursorRow = int8_t(clampValue(game.boardCursorRow + dy, 0, boardRows() - 1));
 }
 
 void updateJitter(BoardCell& cell) {
@@ -352,30 +407,33 @@ void updateJitter(BoardCell& cell) {
     cell.wobbleAmplitude = int16_t(a - 1);
 }
 
+int previewLength() {
+    if (!hasSelection()) return 0;
+    const BoardLayout layout = boardLayout();
+    const int col = cellColumnAt(layout, game.cursorX), row = cellRowAt(layout, game.cursorY);
+    if (!onBoard(col, row) || cellAt(col, row).colour >= 0) return 0;
+    if (cellAt(game.selectedCol, game.selectedRow).colour < 0) return 0;
+    return findPath(game.selectedCol, game.selectedRow, col, row);
+}
+
 bool drawPathPreview() {
-    if (clockFired(lastPathPhaseTick, PATH_PHASE_MS) && ++phase >= PATH_PHASE_COUNT) phase = 0;
-    followStylus();
-    if (!hasSelection()) return false;
-    const int col = (game.cursorX - BOARD_LEFT) / CELL_PIXELS;
-    const int row = (game.cursorY - BOARD_TOP) / CELL_PIXELS;
-    if (!onBoard(col, row) || cellAt(col, row).colour >= 0) return false;
+    const int n = previewLength();
+    if (n == 0) return false;
+    const BoardLayout layout = boardLayout();
     const int8_t colour = cellAt(game.selectedCol, game.selectedRow).colour;
-    if (colour < 0) return false;
-    const int n = findPath(game.selectedCol, game.selectedRow, col, row);
     for (int i = 0; i < n; ++i) {
         int p = (i - phase + PATH_PHASE_COUNT - 1) % PATH_PHASE_COUNT;
         if (p > 7) p = PATH_PHASE_COUNT - p;
-        drawSprite(ballSprite(colour), CELL_PIXELS * movePath[i].col + BOARD_LEFT - 2,
-                   CELL_PIXELS * movePath[i].row + BOARD_TOP - 2, DRAW_MASK, 0, int16_t((p + 5) * 4));
+        drawSprite(ballSprite(colour), ballLeft(layout, movePath[i].col) - GHOST_SHIFT,
+                   ballTop(layout, movePath[i].row) - GHOST_SHIFT, DRAW_MASK, 0, int16_t((p + 5) * 4));
     }
-    return n > 0;
+    return true;
 }
 
 void drawGameHud() {
     drawNumber(SCORE_X, game.score);
     drawNumber(BEST_X, entryValue(0, 0));
     drawNumber(LEVEL_X, game.level);
-    updateTray();
     for (int i = 0; i < TRAY_SHOWN; ++i) {
         const NextBall& ball = game.nextBalls[i];
         const int32_t x = trayBallX(ball);
@@ -389,12 +447,10 @@ void drawGameHud() {
 void updateTray() { stepTray(game.nextBalls, trayCount()); }
 
 void updatePopParticles() {
-    for (PopParticle& p : popParticles) {
+    for (int i = 0; i < POP_PARTICLE_COUNT; ++i) {
+        PopParticle& p = popParticles[i];
+        shownParticles[i] = ShownParticle{p.flying, p.x, p.y, p.age, p.colour};
         if (!p.flying) continue;
-        const SpriteId sprite = ballSprite(p.colour);
-        const int16_t fade = int16_t((45 - p.age) * 2);
-        drawSprite(sprite, p.x + p.age, p.y + p.age, DRAW_MASK | DRAW_SOLID, colourBlack(), fade > 10 ? fade : 10);
-        drawSprite(sprite, p.x, p.y, DRAW_MASK, colourWhite(), -1);
         switch (p.direction) {
             case POP_UP: p.vy = int16_t(p.vy + 1); break;
             case POP_DOWN: p.vy = int16_t(p.vy - 1); break;
@@ -409,12 +465,25 @@ void updatePopParticles() {
     }
 }
 
+void drawPopParticles() {
+    for (const ShownParticle& p : shownParticles) {
+        if (!p.flying) continue;
+        const SpriteId sprite = ballSprite(p.colour);
+        const int16_t fade = int16_t((45 - p.age) * 2);
+        drawSprite(sprite, p.x + p.age, p.y + p.age, DRAW_MASK | DRAW_SOLID, colourBlack(), fade > 10 ? fade : 10);
+        drawSprite(sprite, p.x, p.y, DRAW_MASK, colourWhite(), -1);
+    }
+}
+
 int pathPhase() { return phase; }
 
 void resetBoardDrawing() {
     lastBoardTick = 0;
     lastPathPhaseTick = 0;
     phase = 0;
+    for (ShownBall& b : shownBalls) b = ShownBall{0, 0, FULL_ALPHA};
+    for (ShownParticle& p : shownParticles) p = ShownParticle{};
+    previewShown = false;
 }
 
 namespace {

@@ -17,7 +17,7 @@
 
 namespace br {
 
-// Where each cell is drawn: BOARD_LEFT, BOARD_TOP and CELL_PIXELS (content/page_layout.h).
+// Where each cell is drawn: boardLayout() (game/game_state.h).
 constexpr int32_t BOARD_TICK_MS = 40;
 constexpr int32_t PATH_PHASE_MS = 40;
 constexpr int PATH_PHASE_COUNT = 16;
@@ -34,8 +34,14 @@ struct LinkTint {
 // The tint of the links of colour code 0 ... 9 (9, the joker, links white).
 LinkTint linkTint(int8_t colour);
 
-// The whole playing field for one frame, running the animations. It asks
-// for every frame while something moves (stage/frame_demand.h).
+// One frame of the board's animations: the two 40 ms clocks, the wobble and
+// the fade of the balls, the tray's physics, the flying balls and the cursor
+// that follows the stylus. It asks for every frame while something moves
+// (stage/frame_demand.h). Each screen that shows the board calls it once a
+// frame, before drawBoard.
+void updateBoard();
+// The whole playing field as the last update left it; draws only, so that a
+// frame may be drawn twice, or not at all, without changing the game.
 void drawBoard();
 // The cell cursor of keyboard play, a frame around its cell.
 void drawBoardCursor();
@@ -43,15 +49,19 @@ void drawBoardCursor();
 void moveBoardCursor(int dx, int dy);
 // One board tick of a cell's wobble.
 void updateJitter(BoardCell& cell);
-// Ghost balls along the path from the selected ball to the empty cell under
-// the cursor; true when there were any.
+// The steps of the path from the selected ball to the empty cell under the
+// cursor (0: none); drawPathPreview draws a ghost ball on each, true when
+// there were any.
+int previewLength();
 bool drawPathPreview();
 // Score, best score, level and the tray.
 void drawGameHud();
 // One frame of the tray's physics.
 void updateTray();
-// Draws every flying ball with its shadow and moves it one frame on.
+// Moves every flying ball one frame on, keeping where it was for the drawing.
 void updatePopParticles();
+// Every flying ball with its shadow, where the last update found it.
+void drawPopParticles();
 
 // The path phase, 0 ... 15.
 int pathPhase();

@@ -20,19 +20,21 @@ PathStep movePath[MOVE_PATH_CAPACITY];
 namespace {
 
 // The path search works on the board with a frame of blocked cells around
-// it, so that a neighbour is always inside the grid.
-constexpr int GRID_WIDTH = BOARD_SIZE + 2;
-constexpr int GRID_CELLS = GRID_WIDTH * GRID_WIDTH;
+// it, so that a neighbour is always inside the grid. A grid column holds the
+// board's rows and the frame's two cells.
+constexpr int GRID_CELLS = (MAX_COLUMNS + 2) * (MAX_ROWS + 2);
 constexpr int8_t MARK_FREE = 0, MARK_BLOCKED = 1, MARK_TARGET = 2, MARK_START = 3;
-// Neighbours in the order the search looks at them: row - 1, row + 1, col - 1, col + 1.
-constexpr int NEIGHBOUR_STEPS[4] = {-1, +1, -GRID_WIDTH, +GRID_WIDTH};
+// A mark holds the start's mark plus the steps of the longest path.
+static_assert(MARK_START + MAX_CELLS <= INT8_MAX, "a step count fits a mark");
+static_assert(GRID_CELLS <= 255, "a grid index fits the search's queue");
 
-int gridIndex(int col, int row) { return (col + 1) * GRID_WIDTH + (row + 1); }
+int gridStride() { return boardRows() + 2; }
+int gridIndex(int col, int row) { return (col + 1) * gridStride() + (row + 1); }
 
 // The four directions of a run, in the order they are tested: right,
 // down-right, down, down-left.
 constexpr int RUN_DIRECTIONS[4][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
-constexpr int MAX_RUN_STEPS = 18;
+constexpr int MAX_RUN_STEPS = MAX_COLUMNS + MAX_ROWS;
 
 void dropSelection() {
     game.selectedCol = -1;
@@ -52,22 +54,25 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
     // when the target is first seen.
     int8_t mark[GRID_CELLS];
     for (int i = 0; i < GRID_CELLS; ++i) mark[i] = MARK_BLOCKED;
-    for (int col = 0; col < BOARD_SIZE; ++col)
-        for (int row = 0; row < BOARD_SIZE; ++row)
+    const int stride = gridStride();
+    // Neighbours in the order the search looks at them: row - 1, row + 1, col - 1, col + 1.
+    const int neighbourSteps[4] = {-1, +1, -stride, +stride};
+    for (int col = 0; col < boardColumns(); ++col)
+        for (int row = 0; row < boardRows(); ++row)
             mark[gridIndex(col, row)] = cellAt(col, row).colour >= 0 ? MARK_BLOCKED : MARK_FREE;
     const int start = gridIndex(startCol, startRow);
     const int target = gridIndex(targetCol, targetRow);
     mark[start] = MARK_START;
     mark[target] = MARK_TARGET;
 
-    uint8_t queue[CELL_COUNT];
+    uint8_t queue[MAX_CELLS];
     int head = 0, tail = 0;
     if (mark[start] == MARK_START) queue[tail++] = uint8_t(start);
     int level = 0;
     while (head < tail && level == 0) {
         const int cell = queue[head++];
         const int8_t next = int8_t(mark[cell] + 1);
-        for (int step : NEIGHBOUR_STEPS) {
+        for (int step : neighbourSteps) {
             const int n = cell + step;
             if (mark[n] == MARK_TARGET) {
                 level = mark[cell];
@@ -87,7 +92,7 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
     for (int entry = length - 2; entry >= 0; --entry) {
         int best = -1;
         int8_t bestMark = INT8_MAX;
-        for (int step : NEIGHBOUR_STEPS) {
+        for (int step : neighbourSteps) {
             const int n = current + step;
             if (mark[n] >= MARK_START && mark[n] < bestMark) {
                 best = n;
@@ -95,7 +100,7 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
             }
         }
         if (best < 0 || best == start) break;
-        movePath[entry] = PathStep{best / GRID_WIDTH - 1, best % GRID_WIDTH - 1};
+        movePath[entry] = PathStep{best / stride - 1, best % stride - 1};
         current = best;
     }
     return uint16_t(length);
@@ -103,8 +108,9 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
 
 bool isPickable(int col, int row) {
     if (!onBoard(col, row) || cellAt(col, row).colour < 0) return false;
-    return (row > 0 && cellAt(col, row - 1).colour < 0) || (row < BOARD_SIZE - 1 && cellAt(col, row + 1).colour < 0) ||
-           (col > 0 && cellAt(col - 1, row).colour < 0) || (col < BOARD_SIZE - 1 && cellAt(col + 1, row).colour < 0);
+    return (row > 0 && cellAt(col, row - 1).colour < 0) || (row < boardRows() - 1 && cellAt(col, row + 1).colour < 0) ||
+           (col > 0 && cellAt(col - 1, row).colour < 0) ||
+           (col < boardColumns() - 1 && cellAt(col + 1, row).colour < 0);
 }
 
 void startWobble(int col, int row, int amplitude) {
@@ -157,22 +163,26 @@ void actOnCell(int col, int row) {
     target.colour = moving;
     dropSelection();
     startWobble(col, row, 16);
-    if (!checkLines()) {
+    if (checkLines()) {
+        keepLandingCellsFree();
+    } else {
         gameHooks.playSound(GAME_SOUND_WOBBLE_1 + randomRange(0, 3), 0);
         spawnBalls(game.ballsPerTurn);
+        chooseLandingCells();
     }
 }
 
 bool checkLines() {
     // Every test reads this copy; removals act on the live board. So a run of
     // six also scores as a run of five from its second ball.
-    int8_t snapshot[BOARD_SIZE][BOARD_SIZE];  // [col][row]
-    for (int col = 0; col < BOARD_SIZE; ++col)
-        for (int row = 0; row < BOARD_SIZE; ++row) snapshot[col][row] = cellAt(col, row).colour;
+    int8_t snapshot[MAX_COLUMNS][MAX_ROWS];  // [col][row]
+    for (int col = 0; col < boardColumns(); ++col)
+        for (int row = 0; row < boardRows(); ++row) snapshot[col][row] = cellAt(col, row).colour;
 
+    const int runLength = rules().runLength;
     bool removed = false;
-    for (int row = 0; row < BOARD_SIZE; ++row) {
-        for (int col = 0; col < BOARD_SIZE; ++col) {
+    for (int row = 0; row < boardRows(); ++row) {
+        for (int col = 0; col < boardColumns(); ++col) {
             if (snapshot[col][row] < 0) continue;
             for (const auto& d : RUN_DIRECTIONS) {
                 int8_t runColour = snapshot[col][row];
@@ -185,7 +195,7 @@ bool checkLines() {
                     if (v != runColour && v != COLOUR_JOKER) break;
                     ++count;
                 }
-                if (count < 5) continue;
+                if (count < runLength) continue;
                 addLineProgress(uint16_t(count));
                 gameHooks.playSound(GAME_SOUND_POPS, 0);
                 game.pendingPoints += count * count + game.level;
@@ -199,7 +209,10 @@ bool checkLines() {
     return removed;
 }
 
-int32_t levelLength(int32_t level, int32_t difficulty) { return (level + 7) * 5 + 3 * difficulty; }
+int32_t levelLength(int32_t level, int32_t difficulty) {
+    const RuleSet& r = rules();
+    return r.levelLinesBase + r.levelLinesPerLevel * level + r.levelLinesPerDifficulty * difficulty;
+}
 
 void addLineProgress(uint16_t count) {
     game.levelProgress = uint16_t(game.levelProgress + count);
@@ -211,14 +224,17 @@ void addLineProgress(uint16_t count) {
             gameHooks.crossFade();
         }
     }
-    const int level = game.level;
-    game.ballsPerTurn = int16_t(level >= 9 ? 4 : level >= 3 ? 3 : 2);
-    game.coloursInPlay = int16_t(4 + (level >= 2) + (level >= 4) + (level >= 5) + (level >= 6) + (level >= 7));
+    const LevelRules& level = rules().levels[clampValue(game.level, 1, MAX_LEVEL) - 1];
+    game.ballsPerTurn = level.ballsPerTurn;
+    game.coloursInPlay = level.colours;
 }
 
 int8_t randomBallColour() {
     const int8_t colour = int8_t(randomBelow(game.coloursInPlay));
-    if (randomRange(0, 2 * game.difficulty + 30 + game.level) == 1) return COLOUR_JOKER;
+    const RuleSet& r = rules();
+    if (randomRange(
+            0, r.jokerOddsPerDifficulty * game.difficulty + r.jokerOddsBase + r.jokerOddsPerLevel * game.level) == 1)
+        return COLOUR_JOKER;
     return colour;
 }
 
@@ -247,8 +263,16 @@ void spawnBalls(int count) {
         // Never reached in play (the game ends when the last cell fills), but a
         // full board must not make this loop forever.
         if (countEmptyCells() < 1) return;
-        const int col = randomBelow(BOARD_SIZE);
-        const int row = randomBelow(BOARD_SIZE);
+        // A ball whose landing cell was chosen and is still free lands there.
+        const int8_t landing = placed < MAX_BALLS_PER_TURN ? game.landing[placed] : -1;
+        int col, row;
+        if (landing >= 0 && game.cells[landing].colour < 0) {
+            col = landing / boardRows();
+            row = landing % boardRows();
+        } else {
+            col = randomBelow(boardColumns());
+            row = randomBelow(boardRows());
+        }
         BoardCell& cell = cellAt(col, row);
         if (cell.colour >= 0) continue;
         cell.colour = takeNextBall();
@@ -265,8 +289,44 @@ void spawnBalls(int count) {
 
 int countEmptyCells() {
     int empty = 0;
-    for (const BoardCell& cell : game.cells) empty += cell.colour < 0;
+    for (int i = 0; i < cellCount(); ++i) empty += game.cells[i].colour < 0;
     return empty;
+}
+
+namespace {
+
+bool isLandingCell(int cell, int except) {
+    for (int i = 0; i < MAX_BALLS_PER_TURN; ++i)
+        if (i != except && game.landing[i] == cell) return true;
+    return false;
+}
+
+// A free cell, drawn at random, that no other coming ball lands on; -1 when there is none.
+int8_t drawLandingCell(int entry) {
+    int candidates = 0;
+    for (int i = 0; i < cellCount(); ++i) candidates += game.cells[i].colour < 0 && !isLandingCell(i, entry);
+    if (candidates == 0) return -1;
+    int pick = randomBelow(candidates);
+    for (int i = 0; i < cellCount(); ++i)
+        if (game.cells[i].colour < 0 && !isLandingCell(i, entry) && pick-- == 0) return int8_t(i);
+    return -1;
+}
+
+}  // namespace
+
+void chooseLandingCells() {
+    for (int8_t& cell : game.landing) cell = -1;
+    if (!rules().landingShown || game.gameEnded) return;
+    const int count = game.ballsPerTurn < MAX_BALLS_PER_TURN ? game.ballsPerTurn : MAX_BALLS_PER_TURN;
+    for (int i = 0; i < count; ++i) game.landing[i] = drawLandingCell(i);
+}
+
+void keepLandingCellsFree() {
+    if (!rules().landingShown) return;
+    for (int i = 0; i < MAX_BALLS_PER_TURN; ++i) {
+        const int8_t cell = game.landing[i];
+        if (cell >= 0 && game.cells[cell].colour >= 0) game.landing[i] = drawLandingCell(i);
+    }
 }
 
 void endGame(const char* message, GameEndKind kind) {
@@ -292,7 +352,9 @@ void setUpNewGame() {
     game.level = int16_t(game.difficulty);
     addLineProgress(0);
     refillQueue();
-    spawnBalls(2 * (game.difficulty + 1));
+    for (int8_t& cell : game.landing) cell = -1;
+    spawnBalls(rules().startingBalls[clampValue(game.difficulty, 1, DIFFICULTIES) - 1]);
+    chooseLandingCells();
 }
 
 namespace {

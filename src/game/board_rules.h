@@ -18,9 +18,9 @@ struct PathStep {
     int32_t col, row;
 };
 
-// A shortest path on the board has at most 80 steps; one entry per cell is
-// always enough, however maze-like the balls stand.
-constexpr int MOVE_PATH_CAPACITY = 81;
+// A shortest path on the board has fewer steps than the board has cells; one
+// entry per cell is always enough, however maze-like the balls stand.
+constexpr int MOVE_PATH_CAPACITY = MAX_CELLS;
 
 // Filled by findPath: entry 0 is the first step after the start, the last
 // used entry is the target.
@@ -34,7 +34,7 @@ bool isPickable(int col, int row);
 void pickBall(int col, int row);
 // Moves the selected ball to an empty cell, or moves or drops the selection.
 void actOnCell(int col, int row);
-// Removes and scores every run of five or more; true when any was removed.
+// Removes and scores every run of the rule set's length or more; true when any was removed.
 bool checkLines();
 // Adds made lines to the level's progress (the next level once its length is
 // reached) and sets the level's rules.
@@ -47,6 +47,12 @@ int8_t takeNextBall();
 void spawnBalls(int count);
 int countEmptyCells();
 void startWobble(int col, int row, int amplitude);
+// With the landing cells shown: chooses, at random, a free cell for each ball
+// of the next turn (game.landing); without, clears them. Draws nothing at
+// random when they are not shown.
+void chooseLandingCells();
+// Draws another free cell for a coming ball whose landing cell has been filled.
+void keepLandingCellsFree();
 void endGame(const char* message, GameEndKind kind);
 
 // A new game at the current difficulty: an empty board, scores and progress

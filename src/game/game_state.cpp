@@ -22,7 +22,9 @@ GameState startState() {
     }
     s.selectedCol = -1;
     s.selectedRow = -1;
-    s.boardCursorCol = s.boardCursorRow = BOARD_SIZE / 2;
+    s.boardCursorCol = int8_t(RULE_SETS[RULES_CLASSIC].columns / 2);
+    s.boardCursorRow = int8_t(RULE_SETS[RULES_CLASSIC].rows / 2);
+    for (int8_t& cell : s.landing) cell = -1;
     s.humanPlaying = 1;
     return s;
 }

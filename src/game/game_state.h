@@ -11,12 +11,11 @@
 
 #include <cstdint>
 
-#include "content/page_layout.h"
 #include "content/sound_list.h"
+#include "game/rule_sets.h"
 
 namespace br {
 
-constexpr int CELL_COUNT = BOARD_SIZE * BOARD_SIZE;
 constexpr int QUEUE_LENGTH = 10;
 constexpr int END_MESSAGE_SIZE = 64;
 
@@ -26,7 +25,7 @@ constexpr int8_t COLOUR_JOKER = 9;
 
 // A ball of one colour: neither empty nor a joker.
 inline bool isOrdinaryColour(int8_t code) { return code >= 0 && code != COLOUR_JOKER; }
-constexpr int MAX_LEVEL = 10;
+constexpr int MAX_LEVEL = LEVELS;
 
 // The sound slots the rules play are named in content/sound_list.h.
 
@@ -54,9 +53,17 @@ struct NextBall {
 // How a game ended (game.endKind; saved in back.dat and shown in the state dump as these numbers).
 enum GameEndKind : uint8_t { GAME_END_OVER = 0, GAME_END_SAVED = 1 };
 
+// Cell indices, columns and rows are kept in these types.
+static_assert(MAX_CELLS <= INT8_MAX && MAX_COLUMNS <= INT8_MAX && MAX_ROWS <= INT8_MAX, "a cell's index fits int8_t");
+
 struct GameState {
-    // Stored column by column: cell (col, row) is cells[col * 9 + row].
-    BoardCell cells[CELL_COUNT];
+    uint8_t ruleSet;  // the RULE_SETS entry played (a RuleSetIndex)
+    // Stored column by column: cell (col, row) is cells[col * rows + row];
+    // the rule set's columns times rows are in use.
+    BoardCell cells[MAX_CELLS];
+    // With the landing cells shown: the cell (an index into cells) each of
+    // the coming balls of the next turn lands on, -1 where none is chosen.
+    int8_t landing[MAX_BALLS_PER_TURN];
     int32_t difficulty;  // 1 Easy, 2 Medium, 3 Hard
     int16_t level;       // 1 ... 10
     uint16_t levelProgress;
@@ -105,8 +112,15 @@ extern GameState game;
 // The record as it is at program start.
 void resetGameState();
 
-inline bool onBoard(int col, int row) { return col >= 0 && col < BOARD_SIZE && row >= 0 && row < BOARD_SIZE; }
-inline BoardCell& cellAt(int col, int row) { return game.cells[col * BOARD_SIZE + row]; }
+// The rule set played, and its board.
+inline const RuleSet& rules() { return RULE_SETS[game.ruleSet]; }
+inline int boardColumns() { return rules().columns; }
+inline int boardRows() { return rules().rows; }
+inline int cellCount() { return rules().columns * rules().rows; }
+inline bool onBoard(int col, int row) { return col >= 0 && col < boardColumns() && row >= 0 && row < boardRows(); }
+inline BoardLayout boardLayout() { return boardLayoutOf(rules()); }
+inline int cellIndex(int col, int row) { return col * boardRows() + row; }
+inline BoardCell& cellAt(int col, int row) { return game.cells[cellIndex(col, row)]; }
 inline bool hasSelection() { return game.selectedCol >= 0 && game.selectedRow >= 0; }
 
 // What the rules need from the rest of the program. Every hook is a plain

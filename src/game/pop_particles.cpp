@@ -19,8 +19,9 @@ void popBall(int col, int row, int direction) {
     for (PopParticle& p : popParticles) {
         if (p.flying) continue;
         p.flying = 1;
-        p.x = int16_t(24 * col + 11);
-        p.y = int16_t(24 * row + 66);
+        const BoardLayout layout = boardLayout();
+        p.x = int16_t(ballLeft(layout, col));
+        p.y = int16_t(ballTop(layout, row));
         p.colour = cell.colour;
         p.age = 0;
         p.direction = int8_t(direction);

@@ -25,7 +25,7 @@ constexpr uint8_t FRESH_FILLER = 32;
 constexpr int32_t COUNT_LIMIT = 100000000;
 constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
 
-uint8_t* cellEntry(uint8_t* buffer, int col, int row) { return buffer + AT_CELLS + 2 * (row * BOARD_SIZE + col); }
+uint8_t* cellEntry(uint8_t* buffer, int col, int row) { return buffer + AT_CELLS + 2 * (row * boardColumns() + col); }
 
 bool snapshotValid() {
     return game.snapshot && game.snapshot[AT_VALID] != 0 && game.snapshot[AT_FORMAT] == SNAPSHOT_FORMAT;
@@ -34,7 +34,7 @@ bool snapshotValid() {
 // A file can be changed and its trailer made anew: its values must be ones
 // the game itself can reach before they are used as colours or levels.
 bool snapshotFitsRules(const uint8_t* s) {
-    for (int i = 0; i < CELL_COUNT; ++i) {
+    for (int i = 0; i < cellCount(); ++i) {
         const int8_t colour = int8_t(s[AT_CELLS + 2 * i]);
         if (colour < COLOUR_EMPTY || colour > COLOUR_JOKER || s[AT_CELLS + 2 * i + 1] > 100) return false;
     }
@@ -78,8 +78,8 @@ bool takeSnapshot() {
     uint8_t* s = game.snapshot;
     s[AT_VALID] = 1;
     s[AT_FORMAT] = SNAPSHOT_FORMAT;
-    for (int row = 0; row < BOARD_SIZE; ++row)
-        for (int col = 0; col < BOARD_SIZE; ++col) {
+    for (int row = 0; row < boardRows(); ++row)
+        for (int col = 0; col < boardColumns(); ++col) {
             uint8_t* entry = cellEntry(s, col, row);
             entry[0] = uint8_t(cellAt(col, row).colour);
             entry[1] = cellAt(col, row).alpha;
@@ -98,8 +98,8 @@ bool takeSnapshot() {
 bool restoreSnapshot() {
     if (!snapshotValid()) return false;
     uint8_t* s = game.snapshot;
-    for (int row = 0; row < BOARD_SIZE; ++row)
-        for (int col = 0; col < BOARD_SIZE; ++col) {
+    for (int row = 0; row < boardRows(); ++row)
+        for (int col = 0; col < boardColumns(); ++col) {
             const uint8_t* entry = cellEntry(s, col, row);
             cellAt(col, row).colour = int8_t(entry[0]);
             cellAt(col, row).alpha = entry[1];

@@ -81,7 +81,7 @@ void drawCentredText(int32_t y, const char* text) {
 // most eight random tries.
 void clearOneBall() {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const int col = randomRange(0, BOARD_SIZE - 1), row = randomRange(0, BOARD_SIZE - 1);
+        const int col = randomRange(0, boardColumns() - 1), row = randomRange(0, boardRows() - 1);
         if (cellAt(col, row).colour < 0) continue;
         popBall(col, row, randomRange(POP_UP, POP_RIGHT));
         return;
@@ -220,6 +220,7 @@ void askGameFrames() {
 
 void runGameFrame() {
     tickGame();
+    updateBoard();
     drawBoard();
     if (keyboardPlay() && game.humanPlaying && !game.gameEnded) drawBoardCursor();
     if (game.humanPlaying && !game.gameEnded)
@@ -237,8 +238,8 @@ void runGameFrame() {
         return;
     }
     // The example's hand carries the action to the centre of its cell first.
-    const int32_t centreX = BOARD_LEFT + CELL_PIXELS * game.actionCol + CELL_PIXELS / 2;
-    const int32_t centreY = BOARD_TOP + CELL_PIXELS * game.actionRow + CELL_PIXELS / 2;
+    const BoardLayout layout = boardLayout();
+    const int32_t centreX = cellCentreX(layout, game.actionCol), centreY = cellCentreY(layout, game.actionRow);
     if (!game.humanPlaying && !moveExampleCursor(centreX, centreY)) return;
     applyPendingAction();
 }
@@ -300,6 +301,7 @@ bool enterGameIntro(uint8_t argument) {
 
 void gameIntroFrame() {
     needEveryFrame();  // the countdown's steps run on the frames' clock readings
+    updateBoard();
     drawBoard();
     if (game.introCountdown > 0) {
         uint32_t step = INTRO_STEP_MS;
@@ -342,9 +344,8 @@ void gameFrame() {
 void handleBoardStylus() {
     const InputEvent event = popStylusEvent();
     if (event.type == EVENT_NONE) return;
-    // Truncation toward zero: the strips left of and above the board count as column and row 0.
-    const int col = (event.x - BOARD_LEFT) / CELL_PIXELS;
-    const int row = (event.y - BOARD_TOP) / CELL_PIXELS;
+    const BoardLayout layout = boardLayout();
+    const int col = cellColumnAt(layout, event.x), row = cellRowAt(layout, event.y);
     const bool onTheBoard = onBoard(col, row);
     if (event.code == POINTER_SECONDARY) {
         // The mouse's right button on the board puts a picked ball back, or

@@ -143,6 +143,7 @@ bool enterInGameMenu(uint8_t) { return enterOverGame(true); }
 
 void runPaused() {
     handleGameKeys();
+    updateBoard();
     drawBoard();
     // A tap anywhere resumes at once; it does not reach the board.
     const InputEvent tap = popStylusEvent();
@@ -156,6 +157,7 @@ void runInGameMenu() {
         handleGameKeys();
     else
         answerEscape();
+    updateBoard();
     drawBoard();
     drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
     // The question's panel covers the heading.

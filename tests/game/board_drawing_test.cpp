@@ -4,7 +4,7 @@
 // The board drawing as a player sees it: graphics on a memory display, small
 // sprites of the test's own in the board's slots (each piece a colour of its
 // own, balls and strips with masks), the game record set by hand, and the
-// back buffer read after drawBoard.
+// back buffer read after a frame's update and drawing (boardFrame).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -60,6 +60,12 @@ bool isLinkColour(uint16_t p) {
 int ballX(int col) { return 24 * col + 11; }
 int ballY(int row) { return 24 * row + 66; }
 std::pair<int, int> ballMiddle(int col, int row) { return {ballX(col) + 14, ballY(row) + 14}; }
+
+// One frame of the board as a screen runs it: the update step, then the drawing.
+void boardFrame() {
+    updateBoard();
+    drawBoard();
+}
 
 class BoardDrawing : public test::GraphicsFixture {
 protected:
@@ -174,7 +180,7 @@ TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
         setBoard({".........", ".........", ".........", ".........", ".........", "..3......", ".........",
                   ".........", "........J"});
         game.level = int16_t(level);
-        drawBoard();
+        boardFrame();
         const uint16_t even = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1) + 1);
         const uint16_t odd = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1));
         // The board covers x 12 ... 227 and y 67 ... 282, squares alternating.
@@ -206,7 +212,7 @@ TEST_F(BoardDrawing, ANewBallFadesInOverFiftyFramesAndItsStripsTwentyBehind) {
     const uint16_t tile = tileOf(4, 4);
     for (int frame = 1; frame <= 60; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
-        drawBoard();
+        boardFrame();
         EXPECT_EQ(cellAt(4, 4).alpha, std::min(2 * frame, 100));
         if (frame == 1) {
             EXPECT_EQ(px(middle), tile);
@@ -233,7 +239,7 @@ TEST_F(BoardDrawing, ANewBallFadesInOverFiftyFramesAndItsStripsTwentyBehind) {
 TEST_F(BoardDrawing, EachSideThatTouchesABallCarriesAStripOfThatBall) {
     setBoard({".........", ".........", ".........", "....3....", "...152...", "....4....", ".........", ".........",
               "........."});
-    drawBoard();
+    boardFrame();
     const int x = ballX(4), y = ballY(4);
     struct Case {
         const char* side;
@@ -331,7 +337,7 @@ TEST_F(BoardDrawing, LinksAppearOnlyInsideStraightRunsOfThreeOrMore) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setBoard(c.board);
-        drawBoard();
+        boardFrame();
         std::set<std::pair<int, int>> expected, seen;
         for (const Link& l : c.links) expected.insert({ballX(l.col) + middleX[l.kind], ballY(l.row) + middleY[l.kind]});
         for (int row = 0; row < BOARD_SIZE; ++row)
@@ -373,7 +379,7 @@ TEST_F(BoardDrawing, ALinkIsItsColoursTintHalfWayToWhiteAndFadesWithTheFainterBa
         line[2] = line[3] = line[4] = code == COLOUR_JOKER ? 'J' : char('0' + code);
         setBoard({".........", ".........", ".........", ".........", line, ".........", ".........", ".........",
                   "........."});
-        drawBoard();
+        boardFrame();
         const Rgb seen = unpackColour(px(ballX(2) + 24, ballY(4) + 12));
         // Within the rounding of 5-6-5 pixels; tints differ by 50 or more in a channel.
         EXPECT_NEAR(seen.r, (tints[code][0] + 255) / 2, 16);
@@ -382,7 +388,7 @@ TEST_F(BoardDrawing, ALinkIsItsColoursTintHalfWayToWhiteAndFadesWithTheFainterBa
     }
     // The middle ball has only just appeared: both its links are as faint as it is.
     cellAt(3, 4).alpha = 0;
-    drawBoard();
+    boardFrame();
     EXPECT_FALSE(isLinkColour(px(ballX(2) + 24, ballY(4) + 12)));
     EXPECT_FALSE(isLinkColour(px(ballX(3) + 24, ballY(4) + 12)));
 }
@@ -394,7 +400,7 @@ TEST_F(BoardDrawing, ALinkFollowsHalfTheShakeOfItsTwoBalls) {
     cellAt(2, 4).jitterX = cellAt(2, 4).jitterY = 7;
     cellAt(3, 4).jitterX = cellAt(3, 4).jitterY = 5;
     cellAt(4, 4).jitterX = cellAt(4, 4).jitterY = -8;
-    drawBoard();
+    boardFrame();
     const auto firstLinkPixel = [](int x0, int y0) {
         for (int y = y0; y < y0 + 24; ++y)
             for (int x = x0; x < x0 + 24; ++x)
@@ -417,7 +423,7 @@ TEST_F(BoardDrawing, AWobblingBallIsDrawnAtAThirdOfItsJitterWhileItsStripsStay) 
                   ".........", "........."});
         cellAt(4, 4).jitterX = int16_t(c.jitterX);
         cellAt(4, 4).jitterY = int16_t(c.jitterY);
-        drawBoard();
+        boardFrame();
         // The strip on its left lies over the ball's left edge: look at its right edge.
         EXPECT_EQ(lastPixel(ballColour(1), 12, 67, 228, 283),
                   std::make_pair(ballX(4) + 27 - BALL_INSET + c.dx, ballY(4) + 27 - BALL_INSET + c.dy));
@@ -439,7 +445,7 @@ TEST_F(BoardDrawing, TheWobbleStepsOnlyOnTheFortyMillisecondTick) {
     for (uint32_t now = 0; now <= 1000; now += 10) {
         clock.now = now;
         const BoardCell before = cellAt(4, 4);
-        drawBoard();
+        boardFrame();
         // Drawn where the jitter stood before this frame's step.
         EXPECT_EQ(
             firstPixel(ballColour(6), 12, 67, 228, 283),
@@ -512,7 +518,7 @@ TEST_F(PathPreview, ABrightSpotTravelsTowardTheTargetOneCellPerTick) {
     select(0, 0);
     // The stylus on the corner cell's last pixel: the dragged ball there leaves the ghosts' middles alone.
     updateStylus(227, 282);
-    drawBoard();
+    boardFrame();
     ASSERT_EQ(findPath(0, 0, 8, 8), 16);
     std::vector<float> s = ghosts(16);
     // From a fifth of the way to white up to a half, one brightest ghost.
@@ -523,7 +529,7 @@ TEST_F(PathPreview, ABrightSpotTravelsTowardTheTargetOneCellPerTick) {
     // Frames within one 40 ms period leave it; every tick moves it one cell on, round the path.
     for (uint32_t now = 10; now <= 700; now += 10) {
         clock.now = now;
-        drawBoard();
+        boardFrame();
         const int next = brightest(ghosts(16));
         EXPECT_EQ(next, now % 50 == 0 ? (spot + 1) % 16 : spot) << now;
         spot = next;
@@ -563,7 +569,7 @@ TEST_F(PathPreview, GhostsLieOnThePathToAnEmptyReachableCellUnderTheCursor) {
         setBoard(c.board);
         select(c.selCol, c.selRow);
         updateStylus(c.cursorX, c.cursorY);
-        drawBoard();
+        boardFrame();
         std::set<std::pair<int, int>> seen, expected(c.ghosts.begin(), c.ghosts.end());
         for (int row = 0; row < BOARD_SIZE; ++row)
             for (int col = 0; col < BOARD_SIZE; ++col)
@@ -577,12 +583,12 @@ TEST_F(BoardDrawing, ThePickedBallIsHalfSeenOnItsCellAndUnderTheStylus) {
                                             ".........", ".........", ".........", "........."};
     setBoard(board);
     updateStylus(60, 150);
-    drawBoard();
+    boardFrame();
     const uint16_t unpicked = px(60 + 2, 150 + 2);
     EXPECT_EQ(px(ballMiddle(4, 4)), ballColour(2));
 
     select(4, 4);
-    drawBoard();
+    boardFrame();
     EXPECT_NEAR(greenShare(px(ballMiddle(4, 4)), tileOf(4, 4), ballColour(2)), 0.5f, 0.05f);
     // The ball under the stylus has its middle on the stylus.
     EXPECT_EQ(game.cursorX, 60);
@@ -594,7 +600,7 @@ TEST_F(BoardDrawing, ThePickedBallIsHalfSeenOnItsCellAndUnderTheStylus) {
     game.humanPlaying = 0;
     game.cursorX = 180;
     game.cursorY = 230;
-    drawBoard();
+    boardFrame();
     EXPECT_EQ(game.cursorX, 180);
     EXPECT_EQ(px(60 + 2, 150 + 2), unpicked);
     EXPECT_NE(px(180 + 2, 230 + 2), tileOf(7, 6));
@@ -657,7 +663,7 @@ TEST_F(BoardDrawing, TheComingBallsSettleTwentyThreeApartAndRollOnWhenOneIsTaken
 TEST_F(BoardDrawing, TheTrayShowsTheFirstFourBallsFromTheRightAndThePanelCoversThem) {
     const NextBall queue[5] = {{1, 0, 0}, {2, 23, 0}, {3, 50, 0}, {4, 110, 0}, {5, 0, 0}};
     for (int i = 0; i < 5; ++i) game.nextBalls[i] = queue[i];
-    drawBoard();
+    boardFrame();
     // A ball at position p has its sprite's corner at (200 - p, 286).
     EXPECT_EQ(lastPixel(ballColour(1), 0, 283, 240, 320), std::make_pair(200 + 21, 286 + 21));
     EXPECT_EQ(lastPixel(ballColour(2), 0, 283, 240, 320), std::make_pair(177 + 21, 286 + 21));
@@ -674,7 +680,7 @@ TEST_F(BoardDrawing, TheTrayShowsTheFirstFourBallsFromTheRightAndThePanelCoversT
     // With glass and shade that cover the whole window, nothing of the balls shows.
     makeMasked(SPRITE_TRAY_GLASS, 90, 26, 0, 0);
     makeMasked(SPRITE_TRAY_SHADE, 15, 26, 0, 0);
-    drawBoard();
+    boardFrame();
     for (int code : {1, 2, 3, 4}) EXPECT_EQ(firstPixel(ballColour(code), 0, 283, 240, 320), std::make_pair(-1, -1));
     EXPECT_EQ(px(140, 300), colourBlack());
     EXPECT_EQ(px(200, 300), colourWhite());
@@ -703,6 +709,7 @@ TEST_F(BoardDrawing, ARemovedBallShootsOffSlowsTurnsAndLeavesOnTheOtherSide) {
             fillSprite(0, colourWhite(), 0);
             const PopParticle before = p;
             updatePopParticles();
+            drawPopParticles();
             ++frames;
             // Drawn where it was, whole, with its shadow still under it on the first frame.
             if (before.x >= 0 && before.y >= 0 && before.x + 27 < 240 && before.y + 27 < 320) {
@@ -738,6 +745,7 @@ TEST_F(BoardDrawing, AFlyingBallsShadowDriftsAwayAndFadesToATenth) {
         popParticles[3] = PopParticle{1, 100, 100, int16_t(c.age), 0, 0, 2, POP_UP};
         fillSprite(0, colourWhite(), 0);
         updatePopParticles();
+        drawPopParticles();
         // The shadow's far corner lies outside the ball; within the rounding of 5-6-5 pixels.
         const float seen = 1.0f - float(unpackColour(px(100 + c.age + 21, 100 + c.age + 21)).g) / 255.0f;
         EXPECT_NEAR(seen, c.darkness, 0.06f);
@@ -800,7 +808,7 @@ TEST_F(BoardWithArt, TheDisplayShowsScoreBestScoreAndLevel) {
         game.score = c.score;
         game.level = int16_t(c.level);
         highScores.entries[0].values[0] = c.best;
-        drawBoard();
+        boardFrame();
         std::vector<uint16_t> seen(pixels(0), pixels(0) + 240 * 67);
         // The same texts drawn by hand on the bare background.
         fillSprite(0, BACKGROUND, 0);
@@ -823,7 +831,7 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     setBoard({".........", "..4......", ".........", ".........", ".........", ".........", ".........", "......J..",
               "........."});
     game.level = 3;
-    drawBoard();
+    boardFrame();
     // The ball's own pixels show through its mask in the middle of its cell.
     const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_FIRST_BALL + SpriteId(code), x, y); };
     EXPECT_EQ(px(ballMiddle(2, 1)), ballPixel(4, 14, 14));
@@ -859,7 +867,7 @@ TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {
         SCOPED_TRACE(code);
         const int language = languageOfCode(code);
         useLanguage(language);
-        drawBoard();
+        boardFrame();
         // The score's row across the screen from y 25, the tray's left of its cap from y 291.
         const struct { int32_t x, y, w; } rows[2] = {{0, 25, 240}, {0, 291, 105}};
         for (int row = 0; row < 2; ++row) {

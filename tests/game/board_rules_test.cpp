@@ -240,8 +240,8 @@ TEST_F(Rules, NewBallsComeFromTheQueueAndFadeIn) {
     std::vector<int> expected = {game.nextBalls[0].colour, game.nextBalls[1].colour, game.nextBalls[2].colour};
     spawnBalls(3);
     std::vector<int> placed;
-    for (const BoardCell& cell : game.cells)
-        if (cell.colour >= 0) {
+    for (int i = 0; i < cellCount(); ++i)
+        if (const BoardCell& cell = game.cells[i]; cell.colour >= 0) {
             placed.push_back(cell.colour);
             EXPECT_EQ(cell.alpha, 0);
         }
@@ -369,7 +369,7 @@ TEST_F(Rules, ANewGameStartsAtTheDifficultysLevel) {
     EXPECT_EQ(game.score, 0);
     EXPECT_EQ(game.lines, 0);
     EXPECT_EQ(countEmptyCells(), 81 - 6);
-    for (const BoardCell& cell : game.cells) EXPECT_EQ(cell.alpha, cell.colour < 0 ? 100 : 0);
+    for (int i = 0; i < cellCount(); ++i) EXPECT_EQ(game.cells[i].alpha, game.cells[i].colour < 0 ? 100 : 0);
 }
 
 }  // namespace

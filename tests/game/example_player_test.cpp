@@ -17,7 +17,7 @@ const std::vector<std::string> EMPTY_BOARD(9, ".........");
 void randomBoard(int balls, int colours) {
     for (BoardCell& cell : game.cells) cell = BoardCell{COLOUR_EMPTY, 100, 0, 0, 0};
     for (int placed = 0; placed < balls;) {
-        BoardCell& cell = game.cells[randomBelow(CELL_COUNT)];
+        BoardCell& cell = game.cells[randomBelow(cellCount())];
         if (cell.colour >= 0) continue;
         cell.colour = int8_t(randomBelow(10) == 0 ? COLOUR_JOKER : randomBelow(colours));
         ++placed;
@@ -73,9 +73,9 @@ uint16_t sweepPath(int sc, int sr, int tc, int tr, std::vector<std::pair<int, in
 TEST_F(ExamplePlayerTest, PathSearchAgreesWithTheLevelSweep) {
     for (int trial = 0; trial < 40; ++trial) {
         randomBoard(10 + trial, 4);
-        for (int from = 0; from < CELL_COUNT; ++from) {
+        for (int from = 0; from < cellCount(); ++from) {
             if (game.cells[from].colour < 0) continue;
-            for (int to = 0; to < CELL_COUNT; to += 3) {
+            for (int to = 0; to < cellCount(); to += 3) {
                 if (game.cells[to].colour >= 0) continue;
                 const int fc = from / 9, fr = from % 9, tc = to / 9, tr = to % 9;
                 std::vector<std::pair<int, int>> expected;
@@ -111,9 +111,9 @@ TEST_F(ExamplePlayerTest, TheBestMoveIsTheFirstWithTheHighestEvaluation) {
         randomBoard(balls, 4 + trial % 6);
         int16_t best = 0;
         ExamplePlan expected{-1, -1, -1, -1};
-        for (int from = 0; from < CELL_COUNT; ++from) {
+        for (int from = 0; from < cellCount(); ++from) {
             if (game.cells[from].colour < 0) continue;
-            for (int to = 0; to < CELL_COUNT; ++to) {
+            for (int to = 0; to < cellCount(); ++to) {
                 if (game.cells[to].colour >= 0) continue;
                 const int16_t v = evaluateMove(from / 9, from % 9, to / 9, to % 9);
                 if (v > best) {

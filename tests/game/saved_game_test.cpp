@@ -23,7 +23,8 @@ struct Kept {
 
 Kept kept() {
     Kept k{};
-    for (const BoardCell& c : game.cells) {
+    for (int i = 0; i < cellCount(); ++i) {
+        const BoardCell& c = game.cells[i];
         k.cells.push_back(c.colour);
         k.cells.push_back(c.alpha);
     }

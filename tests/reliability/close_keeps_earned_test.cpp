@@ -49,7 +49,7 @@ std::string savedGameOf(const fs::path& folder) {
     } else if (!acceptSavedGameImage(image, length) || !restoreSnapshot()) {
         text = "damaged";
     } else {
-        for (const BoardCell& cell : game.cells) text += char('a' + cell.colour + 1);
+        for (int i = 0; i < cellCount(); ++i) text += char('a' + game.cells[i].colour + 1);
         text += " queue";
         for (const NextBall& ball : game.nextBalls) text += " " + std::to_string(ball.colour);
         text += " score " + std::to_string(game.score) + " pending " + std::to_string(game.pendingPoints) + " lines " +

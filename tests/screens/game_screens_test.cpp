@@ -129,7 +129,7 @@ std::vector<std::string> board() {
     return rows;
 }
 
-int ballCount() { return CELL_COUNT - countEmptyCells(); }
+int ballCount() { return cellCount() - countEmptyCells(); }
 
 // The centre of a cell on screen.
 int16_t cellX(int col) { return int16_t(BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2); }
@@ -532,9 +532,9 @@ TEST_F(PlayingScreens, FillingTheLastCellEndsTheGameAndGameOverFollows) {
     EXPECT_EQ(flow.fadeOnEntry, FADE_START) << "GameOver comes with the cross-fade";
     // The board clears one ball per frame at most, and it does clear.
     ASSERT_FALSE(balls.empty());
-    EXPECT_LE(balls.front(), CELL_COUNT);
+    EXPECT_LE(balls.front(), cellCount());
     for (size_t i = 1; i < balls.size(); ++i) EXPECT_LE(balls[i - 1] - balls[i], 1) << i;
-    EXPECT_LT(balls.back(), CELL_COUNT - 30);
+    EXPECT_LT(balls.back(), cellCount() - 30);
 }
 
 TEST_F(PlayingScreens, ATapEndsTheExampleWhichReturnsWhereItCameFrom) {
