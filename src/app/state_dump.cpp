@@ -52,9 +52,9 @@ void appendGame(std::string& out) {
     out += '{';
     appendJsonKey(out, "cells");
     out += '[';
-    for (int row = 0; row < BOARD_SIZE; ++row) {
+    for (int row = 0; row < boardRows(); ++row) {
         out += row ? ",[" : "[";
-        for (int col = 0; col < BOARD_SIZE; ++col) {
+        for (int col = 0; col < boardColumns(); ++col) {
             if (col) out += ',';
             out += std::to_string(cellAt(col, row).colour);
         }
@@ -86,6 +86,33 @@ void appendGame(std::string& out) {
     appendJsonString(out, game.endMessage);
     appendJsonInt(out, "endKind", game.endKind);
     appendJsonInt(out, "playTicks", game.playTicks);
+    // The coming balls' landing cells, [col, row] each, where the rule set shows them.
+    appendJsonKey(out, "landing");
+    out += '[';
+    for (int i = 0; i < MAX_BALLS_PER_TURN; ++i) {
+        const int cell = game.landing[i];
+        if (cell < 0) continue;
+        if (out.back() != '[') out += ',';
+        out += '[' + std::to_string(cell / boardRows()) + ',' + std::to_string(cell % boardRows()) + ']';
+    }
+    out += ']';
+    out += '}';
+}
+
+// The rule set played and where its board lies on the screen, so that tests
+// and tools aim at cells without knowing the layout.
+void appendBoard(std::string& out) {
+    appendJsonKey(out, "board");
+    out += '{';
+    const BoardLayout layout = boardLayout();
+    appendJsonKey(out, "rules");
+    appendJsonString(out, rules().key);
+    appendJsonInt(out, "columns", layout.columns);
+    appendJsonInt(out, "rows", layout.rows);
+    appendJsonInt(out, "left", layout.left);
+    appendJsonInt(out, "top", layout.top);
+    appendJsonInt(out, "cell", layout.cell);
+    appendJsonInt(out, "runLength", rules().runLength);
     out += '}';
 }
 
@@ -156,6 +183,7 @@ std::string formatStateDump(uint32_t timeMs) {
     appendJsonString(out, screenManager.currentScreen < SCREEN_COUNT ? SCREEN_NAMES[screenManager.currentScreen] : "");
     appendJsonBool(out, "firstPlays", game.firstPlays);
     appendJsonInt(out, "difficulty", game.difficulty);
+    appendBoard(out);
     appendJsonKey(out, "playerName");
     appendJsonString(out, playerName);
     appendWidgets(out);
