@@ -91,7 +91,7 @@ void printLaunchUsage(std::FILE* to) {
                  "  --screenshot-at MS FILE   write the frame shown at MS as PNG (repeatable)\n"
                  "  --state-at MS FILE        write what is on screen at MS as JSON (repeatable)\n"
                  "  --quit-at MS              close the program at MS\n"
-                 "  --autoplay N --seed S [--difficulty D] [--max-moves M]\n"
+                 "  --autoplay N --seed S [--difficulty D] [--rules NAME] [--max-moves M]\n"
                  "                            let the example player play N games, print results\n"
                  "  --help, --version\n");
 }

@@ -55,8 +55,8 @@ const char* endName(AutoplayEnd end) {
 }  // namespace
 
 bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options) {
-    options = AutoplayOptions{0, 0, 1, -1};
-    bool haveGames = false, haveSeed = false, haveDifficulty = false, haveMoves = false;
+    options = AutoplayOptions{0, 0, 1, -1, RULES_CLASSIC};
+    bool haveGames = false, haveSeed = false, haveDifficulty = false, haveMoves = false, haveRules = false;
     for (int i = 1; i < argc; i += 2) {
         const char* name = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -71,6 +71,10 @@ bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options) {
         } else if (std::strcmp(name, "--difficulty") == 0) {
             seen = &haveDifficulty;
             ok = parseNumber(value, 1, 3, options.difficulty);
+        } else if (std::strcmp(name, "--rules") == 0) {
+            seen = &haveRules;
+            options.ruleSet = findRuleSet(value);
+            ok = options.ruleSet >= 0;
         } else if (std::strcmp(name, "--max-moves") == 0) {
             seen = &haveMoves;
             ok = parseNumber(value, 0, INT32_MAX, options.maxMoves);
@@ -84,9 +88,10 @@ bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options) {
     return haveGames && haveSeed && int64_t(options.seed) + options.games - 1 <= INT32_MAX;
 }
 
-AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves) {
+AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves, int32_t ruleSet) {
     seedRandom(seed);
     resetGameState();
+    game.ruleSet = uint8_t(ruleSet);
     game.difficulty = difficulty;
     setUpNewGame();
     clearPopParticles();
@@ -122,12 +127,12 @@ void runAutoplay(const AutoplayOptions& options, std::FILE* out) {
     const auto started = std::chrono::steady_clock::now();
     for (int32_t g = 0; g < options.games; ++g) {
         const int32_t seed = options.seed + g;
-        const AutoplayResult r = playAutoGame(seed, options.difficulty, options.maxMoves);
+        const AutoplayResult r = playAutoGame(seed, options.difficulty, options.maxMoves, options.ruleSet);
         totalMoves += r.moves;
         totalDecisions += r.decisions;
-        std::fprintf(out, "game=%d seed=%d difficulty=%d moves=%d score=%d lines=%d level=%d end=%s\n", g, seed,
-                     options.difficulty, r.moves, game.score + game.pendingPoints, game.lines, game.level,
-                     endName(r.end));
+        std::fprintf(out, "game=%d seed=%d difficulty=%d rules=%s moves=%d score=%d lines=%d level=%d end=%s\n", g,
+                     seed, options.difficulty, rules().key, r.moves, game.score + game.pendingPoints, game.lines,
+                     game.level, endName(r.end));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const double rate = seconds > 0 ? double(totalDecisions) / seconds : 0.0;

@@ -17,6 +17,7 @@ struct AutoplayOptions {
     int32_t seed;        // game g (0, 1, ...) is played with seed + g
     int32_t difficulty;  // 1 ... 3
     int32_t maxMoves;    // -1: no limit
+    int32_t ruleSet;     // a RuleSetIndex
 };
 
 // How a game ended: the board filled, the move limit, or no move scored above 0.
@@ -29,10 +30,11 @@ struct AutoplayResult {
 };
 
 // The options after "--autoplay" on the command line: --autoplay N --seed S
-// [--difficulty D] [--max-moves M], in any order. False on anything else.
+// [--difficulty D] [--rules NAME] [--max-moves M], in any order. False on
+// anything else (a rule set's name is its key: classic, small, large).
 bool parseAutoplayArguments(int argc, char** argv, AutoplayOptions& options);
 // One game; the game record holds its final state afterwards.
-AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves);
+AutoplayResult playAutoGame(int32_t seed, int32_t difficulty, int32_t maxMoves, int32_t ruleSet = 0);
 // Plays the games and prints their lines and the summary to `out`.
 void runAutoplay(const AutoplayOptions& options, std::FILE* out);
 

@@ -163,7 +163,9 @@ void actOnCell(int col, int row) {
     target.colour = moving;
     dropSelection();
     startWobble(col, row, 16);
-    if (checkLines()) {
+    // A move that removes nothing brings new balls; so does one that leaves
+    // the board empty, since no ball would be left to move.
+    if (checkLines() && countEmptyCells() < cellCount()) {
         keepLandingCellsFree();
     } else {
         gameHooks.playSound(GAME_SOUND_WOBBLE_1 + randomRange(0, 3), 0);

@@ -168,14 +168,23 @@ void planExampleAction() {
     }
 }
 
-int16_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow) {
+// The value a move is compared by. Classic's player has always compared its
+// board values as signed 16-bit numbers, wrapping past 32767, and gives up
+// when no move is worth more than 0; it keeps doing so. On the other boards,
+// with more walks or runs counted from two balls, the sums reach past that
+// range, so they are compared whole; and on a small board nearly full, every
+// move may be worth 0 there, so each legal move counts one more, and the
+// player plays on while a ball can move.
+int32_t comparedValue(int32_t total) { return game.ruleSet == RULES_CLASSIC ? int16_t(total) : total + 1; }
+
+int32_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow) {
     if (findPath(fromCol, fromRow, toCol, toRow) == 0) return 0;
     copyColours(scratchBoard);
     const int from = cellIndex(fromCol, fromRow), to = cellIndex(toCol, toRow);
     const int8_t moving = scratchBoard[from];
     scratchBoard[from] = scratchBoard[to];
     scratchBoard[to] = moving;
-    return int16_t(boardScore(scratchBoard));
+    return comparedValue(boardScore(scratchBoard));
 }
 
 int32_t chooseBestMove() {
@@ -223,7 +232,7 @@ int32_t chooseBestMove() {
                 total += walkScore(walks, board, w) - emptiedValue[w];
             }
             board[to] = COLOUR_EMPTY;
-            const int16_t value = int16_t(total);
+            const int32_t value = comparedValue(total);
             if (value > best) {
                 best = value;
                 game.examplePlan =

@@ -38,7 +38,7 @@ void planExampleAction();
 // has ended.
 int32_t chooseBestMove();
 // The value of the board after the move; 0 when the ball cannot get there.
-int16_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow);
+int32_t evaluateMove(int fromCol, int fromRow, int toCol, int toRow);
 // One frame of the hand's glide toward (x, y); true once it has arrived and waited.
 bool moveExampleCursor(int32_t targetX, int32_t targetY);
 // The hand: hovering with its shadow while nothing is selected, resting on

@@ -40,6 +40,9 @@ TEST(AutoplayArguments, AcceptsTheDefinedFormOnly) {
     ASSERT_TRUE(parse({"--max-moves", "0", "--difficulty", "3", "--seed", "9", "--autoplay", "1"}, o));
     EXPECT_EQ(o.difficulty, 3);
     EXPECT_EQ(o.maxMoves, 0);
+    EXPECT_EQ(o.ruleSet, RULES_CLASSIC);
+    ASSERT_TRUE(parse({"--autoplay", "1", "--rules", "large", "--seed", "9"}, o));
+    EXPECT_EQ(o.ruleSet, RULES_LARGE);
 
     const std::vector<std::vector<const char*>> bad = {
         {"--autoplay", "5"},
@@ -52,6 +55,9 @@ TEST(AutoplayArguments, AcceptsTheDefinedFormOnly) {
         {"--autoplay", "5", "--seed", "1", "--max-moves", "-1"},
         {"--autoplay", "5", "--seed", "1", "--seed", "2"},
         {"--autoplay", "5", "--seed", "1", "--mute"},
+        {"--autoplay", "5", "--seed", "1", "--rules", "Large"},
+        {"--autoplay", "5", "--seed", "1", "--rules"},
+        {"--autoplay", "5", "--seed", "1", "--rules", "small", "--rules", "small"},
         {"--autoplay", "2", "--seed", "2147483647"},
         {"--autoplay", "1", "--seed", "99999999999"},
     };
@@ -59,15 +65,15 @@ TEST(AutoplayArguments, AcceptsTheDefinedFormOnly) {
 }
 
 TEST_F(Autoplay, AGameDependsOnlyOnItsInputs) {
-    const std::string first = runToText({3, 40, 2, -1});
-    const std::string again = runToText({3, 40, 2, -1});
+    const std::string first = runToText({3, 40, 2, -1, RULES_CLASSIC});
+    const std::string again = runToText({3, 40, 2, -1, RULES_CLASSIC});
     auto games = [](const std::string& text) { return text.substr(0, text.find("autoplay ")); };
     EXPECT_EQ(games(first), games(again));
-    EXPECT_NE(games(first), games(runToText({3, 41, 2, -1})));
+    EXPECT_NE(games(first), games(runToText({3, 41, 2, -1, RULES_CLASSIC})));
     // Game g of a run is the game of seed S + g on its own.
-    const std::string third = runToText({1, 42, 2, -1});
+    const std::string third = runToText({1, 42, 2, -1, RULES_CLASSIC});
     EXPECT_NE(games(first).find(games(third).substr(games(third).find(" seed="))), std::string::npos);
-    EXPECT_EQ(first.rfind("game=0 seed=40 difficulty=2 moves=", 0), 0u);
+    EXPECT_EQ(first.rfind("game=0 seed=40 difficulty=2 rules=classic moves=", 0), 0u);
     EXPECT_NE(first.find("\nautoplay games=3 moves="), std::string::npos);
     EXPECT_NE(first.find(" decisions_per_second="), std::string::npos);
 }
@@ -90,7 +96,7 @@ TEST_F(Autoplay, GamesEndFullAtTheLimitOrStuck) {
 TEST_F(Autoplay, ThePlayersFilesAreLeftAlone) {
     writeText("data/back.dat", "a saved game");
     writeText("data/scores.vhs", "the scores");
-    runToText({2, 1, 1, -1});
+    runToText({2, 1, 1, -1, RULES_CLASSIC});
     EXPECT_EQ(readText("data/back.dat"), "a saved game");
     EXPECT_EQ(readText("data/scores.vhs"), "the scores");
     int files = 0;

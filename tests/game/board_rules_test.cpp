@@ -328,12 +328,22 @@ TEST_F(Rules, AMoveShakesTheBallsAroundItAndBringsNewBalls) {
 
 TEST_F(Rules, AMoveThatMakesARunBringsNoNewBalls) {
     setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "....0...1"});
+    select(4, 8);
+    actOnCell(4, 0);
+    EXPECT_EQ(countEmptyCells(), 80);
+    EXPECT_EQ(game.pendingPoints, 26);
+    EXPECT_EQ(hookLog.sounds, std::vector<int32_t>{GAME_SOUND_POPS});
+}
+
+// With no ball left there would be nothing to move: the balls of a turn come.
+TEST_F(Rules, AMoveThatEmptiesTheBoardBringsTheTurnsBalls) {
+    setBoard({"0000.....", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
               "....0...."});
     select(4, 8);
     actOnCell(4, 0);
-    EXPECT_EQ(countEmptyCells(), 81);
-    EXPECT_EQ(game.pendingPoints, 26);
-    EXPECT_EQ(hookLog.sounds, std::vector<int32_t>{GAME_SOUND_POPS});
+    EXPECT_EQ(game.lines, 1);
+    EXPECT_EQ(countEmptyCells(), 81 - 2) << "level 1 brings two balls a turn";
 }
 
 TEST_F(Rules, AMoveElsewhereMovesOrDropsTheSelection) {

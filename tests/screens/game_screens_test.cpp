@@ -341,7 +341,7 @@ TEST_F(PlayingScreens, ARunOfFivePopsAndItsPointsTrickleIntoTheScore) {
             "....0....",  //
             ".........",  //
             ".........",  //
-            ".........",  //
+            "........1",  //
         });
     };
     flow.before[1] = [] { tapCell(4, 5); };
@@ -360,7 +360,7 @@ TEST_F(PlayingScreens, ARunOfFivePopsAndItsPointsTrickleIntoTheScore) {
         last = game.score;
     };
     ASSERT_EQ(runFor(5000), 0);
-    EXPECT_EQ(ballsAfterMove, 0) << "the five were removed and no new balls came";
+    EXPECT_EQ(ballsAfterMove, 1) << "the five were removed and no new balls came";
     EXPECT_EQ(game.lines, 1);
     EXPECT_EQ(pendingAfterMove, 5 * 5 + 1) << "five balls squared plus the level";
     // A quarter of what is left each tick, the last small remainder at once.
