@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -880,6 +881,108 @@ TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {
         EXPECT_EQ(px(105, 291), CAP) << "the tray's caption row ends at its cap";
     }
     useLanguage(LANGUAGE_ENGLISH);
+}
+
+}  // namespace
+}  // namespace br
+
+namespace br {
+namespace {
+
+// Everything a frame's drawing could change if it did more than draw.
+struct Moving {
+    std::vector<uint8_t> bytes;
+    int32_t nextRandom;
+    bool operator==(const Moving&) const = default;
+};
+
+Moving movingState() {
+    Moving m;
+    const auto add = [&m](int32_t v) {
+        for (int i = 0; i < 4; ++i) m.bytes.push_back(uint8_t(uint32_t(v) >> (8 * i)));
+    };
+    const auto addFloat = [&add](float f) {
+        uint32_t bits;
+        std::memcpy(&bits, &f, sizeof bits);
+        add(int32_t(bits));
+    };
+    for (const BoardCell& c : game.cells) {
+        add(c.colour);
+        add(c.alpha);
+        add(c.wobbleAmplitude);
+        add(c.jitterX);
+        add(c.jitterY);
+    }
+    for (const NextBall& b : game.nextBalls) {
+        add(b.colour);
+        addFloat(b.trayPos);
+        addFloat(b.trayVelocity);
+    }
+    for (const PopParticle& p : popParticles) {
+        add(p.flying);
+        if (!p.flying) continue;
+        for (int32_t v : {int32_t(p.x), int32_t(p.y), int32_t(p.age), int32_t(p.vx), int32_t(p.vy), int32_t(p.colour)})
+            add(v);
+    }
+    add(game.cursorX);
+    add(game.cursorY);
+    m.nextRandom = randomBelow(1000000);
+    return m;
+}
+
+// A board with every animation under way: balls fading in and wobbling, a
+// picked ball with its path preview, balls flying and the tray rolling.
+class DrawingOnlyDraws : public BoardDrawing {
+protected:
+    void prepare() {
+        resetGameState();
+        clearPopParticles();
+        resetBoardDrawing();
+        resetInput();
+        game.level = 1;
+        game.ballsPerTurn = 2;
+        setBoard({"1........", ".22......", "..3......", ".........", "....6....", ".........", "......7..",
+                  ".........", "........5"});
+        cellAt(4, 4).wobbleAmplitude = 16;
+        cellAt(2, 2).alpha = 0;
+        cellAt(6, 6).wobbleAmplitude = 9;
+        select(0, 0);
+        updateStylus(12 + 24 * 5 + 12, 67 + 24 * 7 + 12);
+        popBall(8, 8, POP_LEFT);
+        for (int i = 0; i < QUEUE_LENGTH; ++i) game.nextBalls[i] = NextBall{int8_t(i % 5), 30.0f * float(i + 1), 1.0f};
+        seedRandom(11);
+        clock.now = 1000;
+    }
+    static std::vector<uint16_t> backBufferPixels() {
+        const uint16_t* p = pixels(0);
+        return std::vector<uint16_t>(p, p + spriteWidth(0) * spriteHeight(0));
+    }
+    // Frames 10 ms apart, each updated and drawn `draws` times.
+    void play(int frames, int draws) {
+        for (int f = 0; f < frames; ++f) {
+            clock.now += 10;
+            updateBoard();
+            for (int d = 0; d < draws; ++d) drawBoard();
+        }
+    }
+};
+
+TEST_F(DrawingOnlyDraws, AFrameDrawnTwiceOrNotAtAllLeavesTheGameAsOnce) {
+    prepare();
+    play(60, 1);
+    const Moving once = movingState();
+    const std::vector<uint16_t> pictureOnce = backBufferPixels();
+
+    prepare();
+    play(60, 2);
+    EXPECT_TRUE(movingState() == once) << "drawing each frame twice changed the game";
+    EXPECT_EQ(backBufferPixels(), pictureOnce) << "the second drawing differs from the first";
+
+    prepare();
+    play(60, 0);
+    EXPECT_TRUE(movingState() == once) << "frames left undrawn changed the game";
+    drawBoard();
+    EXPECT_EQ(backBufferPixels(), pictureOnce) << "the last frame, drawn late, differs";
 }
 
 }  // namespace

@@ -50,10 +50,11 @@ protected:
         FileFixture::TearDown();
     }
 
-    // Nine rows of nine characters: '.' empty, '0' ... '8' a colour, 'J' a joker.
+    // A row of characters for each of the board's rows, a character for each
+    // column: '.' empty, '0' ... '8' a colour, 'J' a joker.
     static void setBoard(const std::vector<std::string>& rows) {
-        for (int row = 0; row < BOARD_SIZE; ++row)
-            for (int col = 0; col < BOARD_SIZE; ++col) {
+        for (int row = 0; row < boardRows(); ++row)
+            for (int col = 0; col < boardColumns(); ++col) {
                 const char ch = rows.at(size_t(row)).at(size_t(col));
                 BoardCell& cell = cellAt(col, row);
                 cell = BoardCell{};
@@ -63,15 +64,22 @@ protected:
     }
     static std::vector<std::string> board() {
         std::vector<std::string> rows;
-        for (int row = 0; row < BOARD_SIZE; ++row) {
+        for (int row = 0; row < boardRows(); ++row) {
             std::string line;
-            for (int col = 0; col < BOARD_SIZE; ++col) {
+            for (int col = 0; col < boardColumns(); ++col) {
                 const int8_t c = cellAt(col, row).colour;
                 line += c < 0 ? '.' : c == COLOUR_JOKER ? 'J' : char('0' + c);
             }
             rows.push_back(line);
         }
         return rows;
+    }
+    // A game of another rule set, at level 1, on an empty board.
+    static void useRules(RuleSetIndex ruleSet) {
+        game.ruleSet = ruleSet;
+        game.level = 1;
+        addLineProgress(0);
+        setBoard(std::vector<std::string>(size_t(boardRows()), std::string(size_t(boardColumns()), '.')));
     }
     static void select(int col, int row) {
         game.selectedCol = int8_t(col);
