@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
+#include "base/catalog.h"
 #include "content/page_layout.h"
 
 namespace br {
@@ -44,9 +46,48 @@ struct RuleSet {
     bool landingShown;                   // the coming balls' cells are chosen in advance and marked on the board
 };
 
-enum RuleSetIndex : uint8_t { RULES_CLASSIC = 0, RULES_SMALL = 1, RULES_LARGE = 2, RULE_SET_COUNT = 3 };
+// Classic is the game as it always was. Small and Large were tuned with the
+// example player (beadranks --autoplay 200 --rules NAME, docs/performance.md):
+// Small for games of a few minutes on a board of 7 x 7 with runs of four,
+// Large for long games with room to build.
+// clang-format off
+inline constexpr RuleSet RULE_SETS[] = {
+    // key, name, columns, rows, run length,
+    // each level's {colours, balls per turn},
+    // level lines (base, per level, per difficulty), joker odds (base, per difficulty, per level),
+    // first balls at Easy, Medium, Hard, landing cells shown
+    {"classic", N_("Classic"), 9, 9, 5,
+     {{4, 2}, {5, 2}, {5, 3}, {6, 3}, {7, 3}, {8, 3}, {9, 3}, {9, 3}, {9, 4}, {9, 4}},
+     35, 5, 3, 30, 2, 1, {4, 6, 8}, false},
+    {"small", N_("Small"), 7, 7, 4,
+     {{5, 3}, {6, 3}, {6, 3}, {6, 3}, {7, 3}, {7, 4}, {7, 4}, {7, 4}, {7, 4}, {7, 4}},
+     20, 3, 2, 30, 2, 1, {4, 5, 6}, true},
+    {"large", N_("Large"), 11, 11, 5,
+     {{5, 3}, {6, 3}, {6, 3}, {7, 3}, {7, 4}, {8, 4}, {8, 4}, {9, 4}, {9, 5}, {9, 5}},
+     45, 6, 3, 30, 2, 1, {6, 8, 10}, true},
+};
+// clang-format on
 
-extern const RuleSet RULE_SETS[RULE_SET_COUNT];
+constexpr int RULE_SET_COUNT = int(std::size(RULE_SETS));
+// The entries the code and the tests name.
+enum RuleSetIndex : uint8_t { RULES_CLASSIC = 0, RULES_SMALL = 1, RULES_LARGE = 2 };
+static_assert(RULE_SET_COUNT <= UINT8_MAX, "game.ruleSet holds an index of the table");
+
+// Every entry fits the arrays made for the largest board, and its levels the
+// balls a turn and the colours the art has.
+constexpr bool fitsTheLimits(const RuleSet& r) {
+    if (r.columns < 1 || r.columns > MAX_COLUMNS || r.rows < 1 || r.rows > MAX_ROWS || r.runLength < 2) return false;
+    for (const LevelRules& level : r.levels)
+        if (level.ballsPerTurn < 1 || level.ballsPerTurn > MAX_BALLS_PER_TURN || level.colours < 1 || level.colours > 9)
+            return false;
+    return true;
+}
+constexpr bool everyRuleSetFits() {
+    for (const RuleSet& r : RULE_SETS)
+        if (!fitsTheLimits(r)) return false;
+    return true;
+}
+static_assert(everyRuleSetFits(), "a rule set's board or levels pass the limits above");
 
 // The rule set whose key this is, or -1.
 int findRuleSet(const char* key);

@@ -53,13 +53,6 @@ TEST(RuleSetTable, KeysAreFoundAndUnknownOnesAreNot) {
     EXPECT_EQ(findRuleSet("Large"), -1);
     EXPECT_EQ(findRuleSet(""), -1);
     EXPECT_EQ(findRuleSet(nullptr), -1);
-    for (const RuleSet& r : RULE_SETS) {
-        EXPECT_LE(r.columns * r.rows, MAX_CELLS) << r.key;
-        for (const LevelRules& level : r.levels) {
-            EXPECT_LE(level.ballsPerTurn, MAX_BALLS_PER_TURN) << r.key;
-            EXPECT_LE(level.colours, COLOUR_JOKER) << r.key;
-        }
-    }
 }
 
 TEST_F(RuleSets, OnTheSmallBoardFourInARowScoreAndThreeDoNot) {
