@@ -79,13 +79,17 @@ done
 # a game (its moves, score, lines, level, how it ended): the rules, the path
 # search, the new balls, the levels and the player's choices, pinned across
 # thousands of moves where a demo holds a few dozen. The last line of the
-# output, the speed, is left out.
-for file in "$here"/autoplay/difficulty-*.txt; do
+# output, the speed, is left out. difficulty-D.txt is the Classic board's,
+# RULES-difficulty-D.txt another rule set's.
+for file in "$here"/autoplay/*difficulty-*.txt; do
   difficulty=${file##*-}
   difficulty=${difficulty%.txt}
-  name=autoplay-$difficulty
+  base=$(basename "$file")
+  rules=classic
+  case $base in *-difficulty-*) rules=${base%%-difficulty-*} ;; esac
+  name=autoplay-${base%.txt}
   status=0
-  "$program" --autoplay 50 --seed 1 --difficulty "$difficulty" >"$work/$name.out" 2>&1 || status=$?
+  "$program" --autoplay 50 --seed 1 --difficulty "$difficulty" --rules "$rules" >"$work/$name.out" 2>&1 || status=$?
   grep -v '^autoplay ' "$work/$name.out" >"$work/$name.txt" || true
   if [ "$mode" = --record ]; then
     cp "$work/$name.txt" "$file"
