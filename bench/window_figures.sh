@@ -250,8 +250,14 @@ if command -v openbox >/dev/null; then
     xdotool key p
     sleep 2
     if [ -x "$latency" ]; then
-        # The cell cursor's row (the fifth) at scale 2; the board stands still between the keys.
-        echo "key to changed picture: $("$latency" "$wid" 15 0 324 480 52 "xdotool key Right" "xdotool key Left" | tail -n 1)"
+        # The band of the cell cursor's row (the middle one, where a game starts it) at scale 2, with
+        # the balls' margin, from where a headless state dump puts the board; the board stands still
+        # between the keys.
+        "$game" --headless --data-dir "$data" --save-dir "$work/layout" --quit-at 200 --state-at 100 \
+            "$work/layout.json" >/dev/null 2>&1
+        band=$(python3 -c 'import json,sys; b=json.load(open(sys.argv[1]))["board"]
+print(0, 2 * (b["top"] + b["cell"] * (b["rows"] // 2) - 1), 2 * 240, 2 * (b["cell"] + 2))' "$work/layout.json")
+        echo "key to changed picture: $("$latency" "$wid" 15 $band "xdotool key Right" "xdotool key Left" | tail -n 1)"
         sleep 1
     fi
     minimize

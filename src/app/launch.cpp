@@ -16,6 +16,7 @@
 #include "app/state_dump.h"
 #include "base/run_reset.h"
 #include "base/version.h"
+#include "game/game_state.h"
 #include "platform/backend.h"
 #include "platform/input_script.h"
 #include "platform/instance.h"
@@ -67,6 +68,18 @@ uint32_t nextCaptureDue() {
         if (capture < next) next = capture;
     }
     return next;
+}
+
+// Where a timed script's cells go ("tap-cell 4 3"): the centre of that cell
+// of the board in play as the entry is played, so a script aims at the same
+// cell whatever rule set its run plays. The platform's script player asks
+// this, knowing nothing of the board itself.
+bool cellCentreInPlay(int32_t col, int32_t row, int32_t& x, int32_t& y) {
+    if (!onBoard(col, row)) return false;
+    const BoardLayout board = boardLayout();
+    x = cellCentreX(board, col);
+    y = cellCentreY(board, row);
+    return true;
 }
 
 int dumpsPending() {
@@ -123,6 +136,7 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
                          script.version[0] ? script.version : "(unknown)", GAME_VERSION);
     }
     player.load(&script);
+    player.placeCellsWith(cellCentreInPlay);
     if (o.headless && o.quitAtMs < 0 && !player.scriptCloses() && !script.recorded) {
         std::fprintf(stderr, "beadranks: a headless run needs --quit-at or a script that closes\n");
         return 2;
@@ -186,6 +200,12 @@ int launchGame(const LaunchOptions& o, const LaunchBackends& makers) {
     if (player.diverged()) {
         std::fprintf(stderr, "beadranks: the replay of %s diverged at entry %zu\n", o.scriptPath, player.position());
         result = 3;
+    }
+    if (const platform::ScriptEntry* refused = player.refusedEntry()) {
+        std::fprintf(stderr, "beadranks: %s:%u: the board in play has no cell %d %d (%d columns, %d rows)\n",
+                     o.scriptPath, unsigned(refused->line), int(refused->message.x), int(refused->message.y),
+                     boardColumns(), boardRows());
+        result = 2;
     }
     // A start-up failure has named its cause in one line: captures it never came to are no news.
     const bool started = code == 0;

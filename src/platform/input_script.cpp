@@ -83,13 +83,39 @@ bool readPosition(const char*& p, long& x, long& y) {
     return readNumber(p, x) && readNumber(p, y) && x >= -32768 && x <= 65535 && y >= -32768 && y <= 65535;
 }
 
-// Parses "<word> numbers..." into one or more messages (tap, key and text expand).
-bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_t cap) {
+// Reads a board cell's column and row: where on the picture it lies is known
+// only when the entry is played.
+bool readCell(const char*& p, long& col, long& row) {
+    return readNumber(p, col) && readNumber(p, row) && col >= 0 && col <= SCRIPT_CELL_LIMIT && row >= 0 &&
+           row <= SCRIPT_CELL_LIMIT;
+}
+
+static_assert(SCRIPT_CELL_LIMIT == 255, "the messages below name the limit");
+constexpr char CELL_SUFFIX[] = "-cell";
+constexpr size_t CELL_SUFFIX_LENGTH = sizeof CELL_SUFFIX - 1;
+
+// Parses "<word> numbers..." into one or more messages (tap, key and text
+// expand). A pointer message's word with "-cell" after it ("tap-cell 4 3")
+// names a board cell in place of a point: onCell is set and each message
+// holds the column and row as its x and y.
+bool parseMessages(const char*& p, std::vector<Message>& out, bool& onCell, char* error, size_t cap) {
     char word[32];
     readWord(p, word, sizeof word);
+    const size_t length = std::strlen(word);
+    onCell = length > CELL_SUFFIX_LENGTH && std::strcmp(word + length - CELL_SUFFIX_LENGTH, CELL_SUFFIX) == 0;
+    if (onCell) {
+        word[length - CELL_SUFFIX_LENGTH] = 0;
+        if (std::strcmp(word, "tap") != 0 && std::strcmp(word, "press") != 0 && std::strcmp(word, "release") != 0 &&
+            std::strcmp(word, "move") != 0)
+            return fail(error, cap, "unknown message");
+    }
+    const auto readPlace = [&](const char*& q, long& x, long& y) {
+        return onCell ? readCell(q, x, y) : readPosition(q, x, y);
+    };
     long a = 0, b = 0, c = 0;
     if (std::strcmp(word, "tap") == 0) {
-        if (!readPosition(p, a, b)) return fail(error, cap, "tap needs x and y");
+        if (!readPlace(p, a, b))
+            return fail(error, cap, onCell ? "tap-cell needs a column and a row 0-255" : "tap needs x and y");
         if (!restIsBlank(p)) return fail(error, cap, "unexpected text after the message");
         out.push_back({MessageType::ButtonDown, 0, int32_t(a), int32_t(b)});
         out.push_back({MessageType::ButtonUp, 0, int32_t(a), int32_t(b)});
@@ -116,7 +142,8 @@ bool parseMessages(const char*& p, std::vector<Message>& out, char* error, size_
                 return fail(error, cap, n.largest == 0xFF ? "expected a byte 0-255" : "expected a code 0-65535");
             m.param = uint32_t(a);
         } else if (n.numbers == 2) {
-            if (!readPosition(p, a, b)) return fail(error, cap, "expected x and y");
+            if (!readPlace(p, a, b))
+                return fail(error, cap, onCell ? "expected a column and a row 0-255" : "expected x and y");
             m.x = int32_t(a);
             m.y = int32_t(b);
             if (m.type != MessageType::MouseMove && !restIsBlank(p)) {
@@ -186,21 +213,24 @@ bool parseScriptLine(const char* line, InputScript& script, char* error, size_t 
     std::vector<Message> messages;
     ScriptEntry::Kind kind = ScriptEntry::Kind::Taken;
     uint32_t at = 0;
+    bool onCell = false;
     if (std::strcmp(word, "take") == 0) {
-        if (!parseMessages(q, messages, error, cap)) return false;
+        if (!parseMessages(q, messages, onCell, error, cap)) return false;
+        // A recording holds the points the program took, which replay on any board.
+        if (onCell) return fail(error, cap, "a recording takes points, not cells");
         script.recorded = true;
     } else {
         q = p;
         if (!readNumber(q, value) || value < 0 || value > long(UINT32_MAX))
             return fail(error, cap, "a line starts with a time in milliseconds, 'tick', 'take' or 'version'");
-        if (!parseMessages(q, messages, error, cap)) return false;
+        if (!parseMessages(q, messages, onCell, error, cap)) return false;
         kind = ScriptEntry::Kind::Timed;
         at = uint32_t(value);
         if (!script.entries.empty() && script.entries.back().kind == ScriptEntry::Kind::Timed &&
             script.entries.back().at > at)
             return fail(error, cap, "times must not decrease");
     }
-    for (const Message& m : messages) script.entries.push_back({kind, at, m});
+    for (const Message& m : messages) script.entries.push_back({kind, at, m, onCell});
     return true;
 }
 
@@ -216,6 +246,7 @@ bool loadInputScript(const char* path, InputScript& script, char* error, size_t 
     bool ok = true;
     for (LineRead read; ok && (read = readLine(f, line, sizeof line)) != LINE_END;) {
         ++number;
+        const size_t before = script.entries.size();
         char why[128];
         if (read == LINE_TOO_LONG) {
             std::snprintf(error, cap, "%s:%d: line too long", path, number);
@@ -228,6 +259,7 @@ bool loadInputScript(const char* path, InputScript& script, char* error, size_t 
             std::snprintf(error, cap, "%s:%d: %s", path, number, why);
             ok = false;
         }
+        for (size_t i = before; i < script.entries.size(); ++i) script.entries[i].line = uint32_t(number);
     }
     std::fclose(f);
     bool mixed = false;
@@ -321,17 +353,23 @@ void ScriptPlayer::sleep(uint32_t ms) {
 }
 
 bool ScriptPlayer::nextMessage(Message& out) {
-    if (!script_ || cursor_ >= script_->entries.size() || diverged_) return false;
+    if (!script_ || cursor_ >= script_->entries.size() || diverged_ || refused_) return false;
     const ScriptEntry& e = script_->entries[cursor_];
     if (e.kind == ScriptEntry::Kind::Tick || e.kind == ScriptEntry::Kind::Seed) return false;
     if (e.kind == ScriptEntry::Kind::Timed && e.at > now_) return false;
     out = e.message;
+    // A cell's place is asked for now: the board in play may have changed
+    // since the script was read.
+    if (e.onCell && (!cellCentre_ || !cellCentre_(e.message.x, e.message.y, out.x, out.y))) {
+        refused_ = true;
+        return false;
+    }
     ++cursor_;
     return true;
 }
 
 bool ScriptPlayer::messageDue() const {
-    if (!script_ || cursor_ >= script_->entries.size() || diverged_) return false;
+    if (!script_ || cursor_ >= script_->entries.size() || diverged_ || refused_) return false;
     const ScriptEntry& e = script_->entries[cursor_];
     return e.kind == ScriptEntry::Kind::Timed && e.at <= now_;
 }

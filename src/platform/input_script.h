@@ -22,7 +22,16 @@ struct ScriptEntry {
     Kind kind;
     uint32_t at;  // Timed: milliseconds of the simulated clock; Tick, Seed: the value read
     Message message;
+    // A timed pointer message aimed at a board cell ("tap-cell 4 3"): message.x
+    // and .y hold the cell's column and row until the entry is played, when the
+    // player's cell hook gives the point.
+    bool onCell = false;
+    uint32_t line = 0;  // the file's line it was read from (1 the first; 0 not from a file)
 };
+
+// The largest column or row a script's cell may name; the board in play
+// decides, when the entry is played, whether it has that cell.
+constexpr int32_t SCRIPT_CELL_LIMIT = 255;
 
 struct InputScript {
     std::vector<ScriptEntry> entries;
@@ -83,12 +92,19 @@ private:
 // clock returns the readings it holds.
 class ScriptPlayer : public Clock {
 public:
+    // Where a cell's entries go: the centre of that cell of the board in play,
+    // on the picture; false when the board has no such cell. The program
+    // installs it (the platform knows nothing of the board).
+    using CellCentre = bool (*)(int32_t col, int32_t row, int32_t& x, int32_t& y);
+
     void load(const InputScript* script) {
         script_ = script;
         cursor_ = 0;
         now_ = 0;
         diverged_ = false;
+        refused_ = false;
     }
+    void placeCellsWith(CellCentre cellCentre) { cellCentre_ = cellCentre; }
     uint32_t tickCount() override;
     // A recording's launch noise where it took one; a timed script, and a
     // recording made before recordings kept it, take none (start-up then
@@ -106,6 +122,10 @@ public:
     bool recordingRests() const { return script_ && script_->rests; }
     // True once a replay asked for something other than what was recorded.
     bool diverged() const { return diverged_; }
+    // True once an entry aimed at a cell the board in play does not have came
+    // due: nothing more is played. refusedEntry() is that entry.
+    bool refused() const { return refused_; }
+    const ScriptEntry* refusedEntry() const { return refused_ ? &script_->entries[cursor_] : nullptr; }
     size_t position() const { return cursor_; }
     bool finished() const;
     // Plays a recording, whose messages come where they were taken.
@@ -119,6 +139,8 @@ private:
     size_t cursor_ = 0;
     uint32_t now_ = 0;
     bool diverged_ = false;
+    bool refused_ = false;
+    CellCentre cellCentre_ = nullptr;
 };
 
 }  // namespace br::platform

@@ -63,6 +63,7 @@ void expectSameEntry(const ScriptEntry& got, const ScriptEntry& want, const char
     EXPECT_EQ(got.message.param, want.message.param) << line;
     EXPECT_EQ(got.message.x, want.message.x) << line;
     EXPECT_EQ(got.message.y, want.message.y) << line;
+    EXPECT_EQ(got.onCell, want.onCell) << line;
 }
 
 class InputScriptFile : public testing::Test {
@@ -115,6 +116,10 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         "0810 paint\n"                                 // decimal: a leading zero is no octal
         "900 text Zo\xC3\xAB \xC5\x82\xE2\x82\xAC!\n"  // UTF-8, typed as the window types it
         "901 text \xE9\n"                              // not UTF-8
+        "950 tap-cell 4 3\n"                           // cells: a column and a row, placed when played
+        "960 press-cell 0 8 1\n"
+        "970 release-cell 255 0\n"
+        "980 move-cell 10 0x0A\n"
         "4294967295 close\n";
     const ScriptEntry want[] = {
         {Kind::Timed, 500, {MessageType::ButtonDown, 0, 120, 183}},
@@ -132,14 +137,25 @@ TEST_F(InputScriptFile, AKnownTimedScriptIsReadIntoItsEntries) {
         {Kind::Timed, 900, {MessageType::CharRefused, 0, 0, 0}},  // one for "ł€"
         {Kind::Timed, 900, {MessageType::Char, '!', 0, 0}},
         {Kind::Timed, 901, {MessageType::CharRefused, 0, 0, 0}},
+        {Kind::Timed, 950, {MessageType::ButtonDown, 0, 4, 3}, true},
+        {Kind::Timed, 950, {MessageType::ButtonUp, 0, 4, 3}, true},
+        {Kind::Timed, 960, {MessageType::ButtonDown, 1, 0, 8}, true},
+        {Kind::Timed, 970, {MessageType::ButtonUp, 0, 255, 0}, true},
+        {Kind::Timed, 980, {MessageType::MouseMove, 0, 10, 10}, true},
         {Kind::Timed, 4294967295u, {MessageType::Close, 0, 0, 0}},
     };
+    // The file's line of each entry, for a cell the board in play turns out not to have.
+    const uint32_t lines[] = {3, 3, 4, 4, 5, 5, 5, 6, 7, 7, 7, 7, 7, 7, 8, 9, 9, 10, 11, 12, 13};
+    static_assert(std::size(lines) == std::size(want));
     InputScript script;
     std::string error;
     ASSERT_TRUE(load(text, script, error)) << error;
     EXPECT_FALSE(script.recorded);
     ASSERT_EQ(script.entries.size(), std::size(want));
-    for (size_t i = 0; i < std::size(want); ++i) expectSameEntry(script.entries[i], want[i], "timed");
+    for (size_t i = 0; i < std::size(want); ++i) {
+        expectSameEntry(script.entries[i], want[i], "timed");
+        EXPECT_EQ(script.entries[i].line, lines[i]) << i;
+    }
 }
 
 TEST_F(InputScriptFile, EachCheckIsReachedByItsOwnDamageWithItsReason) {
@@ -173,6 +189,18 @@ TEST_F(InputScriptFile, EachCheckIsReachedByItsOwnDamageWithItsReason) {
         {"10 key 27 x", "10 key 27", ":1: unexpected text after the message"},
         {"10 paint x", "10 paint", ":1: unexpected text after the message"},
         {"10 clos", "10 close", ":1: unknown message"},
+        {"10 tap-cell 256 0", "10 tap-cell 255 0", ":1: tap-cell needs a column and a row 0-255"},
+        {"10 tap-cell 0 256", "10 tap-cell 0 255", ":1: tap-cell needs a column and a row 0-255"},
+        {"10 tap-cell -1 0", "10 tap-cell 0 0", ":1: tap-cell needs a column and a row 0-255"},
+        {"10 tap-cell 0 -1", "10 tap-cell 0 0", ":1: tap-cell needs a column and a row 0-255"},
+        {"10 tap-cell 4", "10 tap-cell 4 3", ":1: tap-cell needs a column and a row 0-255"},
+        {"10 tap-cell 4 3 1", "10 tap-cell 4 3", ":1: unexpected text after the message"},
+        {"10 press-cell 256 3", "10 press-cell 255 3", ":1: expected a column and a row 0-255"},
+        {"10 press-cell 4 3 7", "10 press-cell 4 3 6", ":1: button must be 0-6"},
+        {"10 move-cell 4 3 1", "10 move-cell 4 3", ":1: unexpected text after the message"},
+        {"10 key-cell 4 3", "10 tap-cell 4 3", ":1: unknown message"},
+        {"10 -cell 4 3", "10 tap-cell 4 3", ":1: unknown message"},
+        {"tick 5\ntake tap-cell 4 3", "tick 5\ntake press 4 3", ":2: a recording takes points, not cells"},
         {"take clos", "take close", ":1: unknown message"},
         {"20 close\n19 close", "20 close\n20 close", ":2: times must not decrease"},
         {"tick 5\n10 close", "tick 5\ntake close", ": a recording cannot also hold timed lines"},

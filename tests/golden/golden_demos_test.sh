@@ -8,8 +8,9 @@
 #               every file the run left in the save folder
 # and autoplay/ holds the example player's games at each difficulty.
 # The check replays demo.rec from a copy of start/ and compares state.json and
-# the folder byte for byte; a replay that goes another way than the recording
-# ends with 3 and names the frame.
+# the folder byte for byte (a replay that goes another way than the recording
+# ends with 3 and names the frame), then records input.txt again: it must give
+# demo.rec, but for the lines naming the version and the languages.
 #   golden_demos_test.sh PROGRAM DATA_DIR            check every demo
 #   golden_demos_test.sh PROGRAM DATA_DIR --record   record every demo again
 # (bash scripts/golden.sh builds the program and records them again.)
@@ -66,6 +67,21 @@ $({ diff <(tr ',' '\n' <"$demo/expected/state.json") <(tr ',' '\n' <"$work/$name
     file=$(basename "$f")
     [ "$file" = beadranks.lock ] || [ -e "$demo/expected/$file" ] || problems+=("$file was written but not recorded")
   done
+  # input.txt still makes that recording, but for the lines naming the version and the languages
+  # it was made with: a tap of it that lands elsewhere (a cell placed on another point) shows here.
+  rm -rf "$save"
+  mkdir -p "$save"
+  [ -d "$demo/start" ] && cp -R "$demo/start/." "$save/"
+  status=0
+  env -u LANGUAGE -u LC_MESSAGES -u LANG LC_ALL=C "$program" --headless --save-dir "$save" --data-dir "$data" \
+    --script "$demo/input.txt" --record "$work/$name.rec" >"$work/$name.out" 2>&1 || status=$?
+  made() { grep -Ev '^(version|languages) ' "$1" || true; }
+  if [ $status -ne 0 ]; then
+    problems+=("input.txt ended with $status: $(tail -n 3 "$work/$name.out")")
+  elif ! cmp -s <(made "$demo/demo.rec") <(made "$work/$name.rec"); then
+    problems+=("input.txt no longer records demo.rec:
+$({ diff <(made "$demo/demo.rec") <(made "$work/$name.rec") || true; } | head -n 6)")
+  fi
   if [ ${#problems[@]} -eq 0 ]; then
     echo "ok    $name"
   else

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/headless/headless_window.h"
 
@@ -73,7 +74,12 @@ TEST(InputScriptFormat, BadLinesAreRefused) {
                              "seed",
                              "seed -1",
                              "seed 4294967296",
-                             "seed 12 13"}) {
+                             "seed 12 13",
+                             "10 tap-cell 4",
+                             "10 tap-cell 4 3 2",
+                             "10 tap-cell 300 3",
+                             "10 key-cell 4 3",
+                             "take tap-cell 4 3"}) {
         InputScript s;
         char error[160] = "";
         EXPECT_FALSE(parseScriptLine(line, s, error, sizeof error)) << line;
@@ -285,6 +291,101 @@ TEST(ScriptPlayback, ALaunchsNoiseIsRecordedAndHandedBackWhereItWasTaken) {
     replay.load(&seeded);
     replay.tickCount();
     EXPECT_TRUE(replay.diverged());
+}
+
+// A board of the test's own for the cells' hook: its answer is read as each
+// entry is played, so changing it between entries moves the cells.
+struct TestBoard {
+    int32_t columns = 9, rows = 9, left = 10, top = 60, cell = 20;
+} testBoard;
+bool testCellCentre(int32_t col, int32_t row, int32_t& x, int32_t& y) {
+    if (col >= testBoard.columns || row >= testBoard.rows) return false;
+    x = testBoard.left + testBoard.cell * col + testBoard.cell / 2;
+    y = testBoard.top + testBoard.cell * row + testBoard.cell / 2;
+    return true;
+}
+
+// A timed script's cells are the messages their points would give, placed by
+// the hook when each entry is played: a tap-cell is a tap's press and release
+// at the cell's centre, press-cell and release-cell keep their button.
+TEST(ScriptPlayback, ACellsEntryIsThePointersMessageAtTheCellsCentreWhenPlayed) {
+    InputScript s = parse("0 tap-cell 4 3\n0 press-cell 0 8 1\n10 release-cell 6 2 1\n20 move-cell 2 5\n");
+    testBoard = TestBoard{};
+    ScriptPlayer player;
+    player.load(&s);
+    player.placeCellsWith(testCellCentre);
+    HeadlessWindowSystem window(player);
+    window.createWindow("t", 240, 320);
+    std::vector<Message> got;
+    Message m;
+    while (window.pollMessage(m)) got.push_back(m);
+    testBoard = {7, 7, 15, 70, 30};  // another board in play by the time the later entries come due
+    for (int step = 0; step < 2; ++step) {
+        player.sleep(10);
+        while (window.pollMessage(m)) got.push_back(m);
+    }
+    const Message want[] = {
+        {MessageType::ButtonDown, 0, 100, 130},  // (4, 3) on cells of 20 from (10, 60)
+        {MessageType::ButtonUp, 0, 100, 130},   {MessageType::ButtonDown, 1, 20, 230},  // (0, 8)
+        {MessageType::ButtonUp, 1, 210, 145},  // (6, 2) on cells of 30 from (15, 70)
+        {MessageType::MouseMove, 0, 90, 235},  // (2, 5)
+    };
+    ASSERT_EQ(got.size(), std::size(want));
+    for (size_t i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(int(got[i].type), int(want[i].type)) << i;
+        EXPECT_EQ(got[i].param, want[i].param) << i;
+        EXPECT_EQ(got[i].x, want[i].x) << i;
+        EXPECT_EQ(got[i].y, want[i].y) << i;
+    }
+    EXPECT_FALSE(player.refused());
+    EXPECT_TRUE(player.finished());
+
+    // The same messages a tap at that point gives.
+    InputScript tap = parse("0 tap 100 130\n");
+    ASSERT_EQ(tap.entries.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_FALSE(tap.entries[i].onCell);
+        EXPECT_EQ(int(tap.entries[i].message.type), int(want[i].type));
+        EXPECT_EQ(tap.entries[i].message.param, want[i].param);
+        EXPECT_EQ(tap.entries[i].message.x, want[i].x);
+        EXPECT_EQ(tap.entries[i].message.y, want[i].y);
+    }
+}
+
+// A cell the board in play does not have (or any cell, with no hook to place
+// it) is refused as it comes due: nothing after it is played, the run is
+// closed, and the refused entry tells its line.
+TEST(ScriptPlayback, ACellTheBoardHasNotEndsTheRunAtItsLine) {
+    const auto path = std::filesystem::temp_directory_path() / ("beadranks-cells-" + std::to_string(getpid()));
+    std::ofstream(path) << "# a comment\n10 tap-cell 8 8\n20 tap-cell 9 0\n30 key 65\n40 close\n";
+    InputScript s;
+    char error[160];
+    ASSERT_TRUE(loadInputScript(path.c_str(), s, error, sizeof error)) << error;
+    std::filesystem::remove(path);
+    testBoard = TestBoard{};
+    for (const bool hooked : {true, false}) {
+        SCOPED_TRACE(hooked ? "a 9 x 9 board" : "no hook");
+        ScriptPlayer player;
+        player.load(&s);
+        if (hooked) player.placeCellsWith(testCellCentre);
+        HeadlessWindowSystem window(player);
+        window.createWindow("t", 240, 320);
+        std::vector<MessageType> got;
+        Message m;
+        for (int step = 0; step < 6; ++step) {
+            player.sleep(10);
+            while (window.pollMessage(m)) got.push_back(m.type);
+        }
+        const std::vector<MessageType> want =
+            hooked ? std::vector{MessageType::ButtonDown, MessageType::ButtonUp, MessageType::Close}
+                   : std::vector{MessageType::Close};
+        EXPECT_EQ(got, want);
+        ASSERT_TRUE(player.refused());
+        ASSERT_NE(player.refusedEntry(), nullptr);
+        EXPECT_EQ(player.refusedEntry()->line, hooked ? 3u : 2u);
+        EXPECT_EQ(player.refusedEntry()->message.x, hooked ? 9 : 8);
+        EXPECT_FALSE(player.finished());
+    }
 }
 
 TEST(ScriptPlayback, AClockReadWhereAMessageWasTakenIsADivergence) {

@@ -22,6 +22,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/rule_sets.h"
 #include "reliability/game_process.h"
 #include "reliability/save_folder.h"
 #include "support/scenes.h"
@@ -39,8 +40,12 @@ constexpr int AT_EXAMPLE = 10000, AT_HUMAN_GAME = 35000, AT_SAVED = 46000, AT_CO
 void addRound(std::ostringstream& script, int t, std::mt19937& random) {
     const auto at = [&](int ms, const std::string& what) { script << t + ms << ' ' << what << '\n'; };
     const auto randomTaps = [&](int from, int to) {
-        std::uniform_int_distribution<int> cell(0, 8);
-        for (int ms = from; ms < to; ms += 250) at(ms, scenes::cellTap(cell(random), cell(random)));
+        const RuleSet& played = RULE_SETS[RULES_CLASSIC];  // a new game's rules
+        std::uniform_int_distribution<int> col(0, played.columns - 1), row(0, played.rows - 1);
+        for (int ms = from; ms < to; ms += 250) {
+            const int c = col(random);
+            at(ms, scenes::cellTap(c, row(random)));
+        }
     };
     at(0, "tap 120 108");     // Play Game
     at(1500, "tap 120 145");  // Watch Example Game

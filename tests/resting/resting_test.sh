@@ -59,9 +59,9 @@ cat >"$work/game.txt" <<'SCRIPT'
 2200 tap 120 60
 26000 focus-lost
 40000 focus-gained
-41000 tap 48 175
-41500 move 96 175
-43000 tap 144 175
+41000 tap-cell 1 4
+41500 move-cell 3 4
+43000 tap-cell 5 4
 52000 key 80
 60000 key 80
 65000 close
@@ -94,8 +94,8 @@ cp "$work/game-start.xml" "$work/lines-start.xml"
 cat >"$work/lines.txt" <<'SCRIPT'
 1000 tap 120 108
 2200 tap 120 60
-8000 tap 48 175
-9000 tap 48 175
+8000 tap-cell 1 4
+9000 tap-cell 1 4
 57000 close
 SCRIPT
 times=(8500 30000 52000 54500)

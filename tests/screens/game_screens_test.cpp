@@ -131,9 +131,9 @@ std::vector<std::string> board() {
 
 int ballCount() { return cellCount() - countEmptyCells(); }
 
-// The centre of a cell on screen.
-int16_t cellX(int col) { return int16_t(BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2); }
-int16_t cellY(int row) { return int16_t(BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2); }
+// The centre of a cell of the board in play on screen.
+int16_t cellX(int col) { return int16_t(cellCentreX(boardLayout(), col)); }
+int16_t cellY(int row) { return int16_t(cellCentreY(boardLayout(), row)); }
 
 void pressAt(int16_t x, int16_t y) {
     updateStylus(x, y);

@@ -27,10 +27,7 @@ namespace fs = std::filesystem;
 
 std::string continueSavedGame() { return std::string("1200 ") + TAP_PLAY_GAME + "\n2400 " + TAP_CONTINUE + "\n"; }
 
-std::string cellTap(int col, int row) {
-    return "tap " + std::to_string(BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2) + " " +
-           std::to_string(BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2);
-}
+std::string cellTap(int col, int row) { return "tap-cell " + std::to_string(col) + " " + std::to_string(row); }
 
 bool prepareFolder(const fs::path& folder, void (*layOutGame)()) {
     fs::remove_all(folder);

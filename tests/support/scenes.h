@@ -4,7 +4,7 @@
 // The one harness for whole-program runs: the program started headless in
 // this process (runHeadless), and scenes of the game laid out in code for it:
 // a save folder past the first launches with a saved game of a chosen
-// position, the taps that reach it from the title, the centre of a cell. The
+// position, the taps that reach it from the title, a tap on a cell. The
 // tests play whole games with it and the README's pictures are captured from
 // it (tools/pictures/main.cpp).
 #pragma once
@@ -24,7 +24,8 @@ constexpr char TAP_CONTINUE[] = "tap 120 50";
 // The taps from the title into the saved game, as script lines.
 std::string continueSavedGame();
 
-// The centre of a board cell on screen.
+// A tap on a board cell as a script's message ("tap-cell 4 3"): the program
+// places it on the board in play when it is played, so it follows the rule set.
 std::string cellTap(int col, int row);
 
 // A save folder past the first launches, so that the title shows its menu;

@@ -39,9 +39,6 @@ const audioOutput = args.browser !== 'firefox';
 
 const PICTURE_WIDTH = 240;
 const PICTURE_HEIGHT = 320;
-const BOARD_LEFT = 12;  // the board's top-left cell, and the cells' size, in the picture
-const BOARD_TOP = 67;
-const CELL_PIXELS = 24;
 const BUTTON_INSIDE = 8;  // below a button's top edge, inside it
 const TITLE_MOMENT_MS = 2500;  // the first visit's title is compared at the last frame before this
 
@@ -135,20 +132,26 @@ function differingPixels(a, b) {
 
 const EMPTY = -1;  // a cell without a ball in the dump's board
 
-// A ball that can move, and an empty cell next to it to move it to.
-function ballWithRoom(cells) {
-  for (let row = 0; row < 9; ++row)
-    for (let col = 0; col < 9; ++col) {
+// A ball that can move, and an empty cell next to it to move it to, on the board of the page's state.
+function ballWithRoom({ board, game: { cells } }) {
+  for (let row = 0; row < board.rows; ++row)
+    for (let col = 0; col < board.columns; ++col) {
       if (cells[row][col] === EMPTY) continue;
       for (const [dc, dr] of [[1, 0], [-1, 0], [0, 1], [0, -1]]) {
         const c = col + dc, r = row + dr;
-        if (c >= 0 && c < 9 && r >= 0 && r < 9 && cells[r][c] === EMPTY) return { col, row, toCol: c, toRow: r };
+        if (c >= 0 && c < board.columns && r >= 0 && r < board.rows && cells[r][c] === EMPTY)
+          return { col, row, toCol: c, toRow: r };
       }
     }
   throw new Error('no ball with an empty cell beside it');
 }
 
-const cellCentre = (col, row) => [BOARD_LEFT + CELL_PIXELS * col + CELL_PIXELS / 2, BOARD_TOP + CELL_PIXELS * row + CELL_PIXELS / 2];
+// The centre of a cell in the picture, where the page's state puts its board ("board": the first
+// cell's corner and the cells' side).
+function cellCentre({ left, top, cell, columns, rows }, col, row) {
+  assert.ok(col >= 0 && col < columns && row >= 0 && row < rows, `no cell ${col}, ${row} on the board`);
+  return [left + cell * col + Math.floor(cell / 2), top + cell * row + Math.floor(cell / 2)];
+}
 
 // ---- Reloads, and what the next visit finds in the browser's storage ----
 
@@ -438,10 +441,10 @@ try {
   await clickButton(page, 'New Easy Game', 6000);
   const before = await state(page);
   assert.equal(before.screenName, 'In Game');
-  const move = ballWithRoom(before.game.cells);
+  const move = ballWithRoom(before);
   const colour = before.game.cells[move.row][move.col];
-  await click(page, ...cellCentre(move.col, move.row));
-  await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
+  await click(page, ...cellCentre(before.board, move.col, move.row));
+  await click(page, ...cellCentre(before.board, move.toCol, move.toRow), 3000);
   let board = (await state(page)).game.cells;
   assert.equal(board[move.toRow][move.toCol], colour, 'the ball reached the cell clicked');
   const ballCount = (cells) => cells.flat().filter((c) => c !== EMPTY).length;
@@ -454,16 +457,17 @@ try {
   console.log(`ok: a ball moved from (${move.col}, ${move.row}) to (${move.toCol}, ${move.toRow}) with two clicks, with sound${audioOutput ? '' : ' asked for'}`);
 
   // Undo for everyone: Ctrl+Z, then the right button on the board, each takes the move back.
+  const middleCell = cellCentre(before.board, before.board.columns >> 1, before.board.rows >> 1);
   const undoWays = [
     ['Ctrl+Z', () => page.keyboard.press('Control+z')],
-    ['the right button', () => click(page, ...cellCentre(4, 4), 0, 'right')],
+    ['the right button', () => click(page, ...middleCell, 0, 'right')],
   ];
   for (const [how, undo] of undoWays) {
     await undo();
     await page.clock.runFor(700);
     assert.deepEqual((await state(page)).game.cells, before.game.cells, `${how} takes the move back`);
-    await click(page, ...cellCentre(move.col, move.row));
-    await click(page, ...cellCentre(move.toCol, move.toRow), 3000);
+    await click(page, ...cellCentre(before.board, move.col, move.row));
+    await click(page, ...cellCentre(before.board, move.toCol, move.toRow), 3000);
   }
   board = (await state(page)).game.cells;  // the move made again, with other balls brought in
   console.log('ok: Ctrl+Z and the right button take a move back');

@@ -23,6 +23,7 @@ trap '[ -n "$pid" ] && kill -KILL $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf
 start=$work/start
 lay_out_saved_game "$start" "$work/new.json"
 board=$(value "$work/new.json" game cells)
+board_box=$(board_box "$work/new.json") || fail "no board in the headless dump"
 # The pictures the window must come to: the title, the level choice with
 # Continue Last Game, the continued board.
 cp -r "$start" "$work/ref"
@@ -39,7 +40,7 @@ for way in windowclose windowkill; do
     click 120 105  # Play Game
     wait_window_picture level 100x10+70+44 100x10+70+77
     click 120 50  # Continue Last Game
-    wait_window_picture board 216x216+12+67
+    wait_window_picture board "$board_box"
     xdotool "$way" "$wid" || fail "xdotool $way failed"
     wait_exit 20 "xdotool $way"
     case $way in

@@ -24,14 +24,17 @@ save=$work/save
 printf '500 tap 120 187\n1500 tap 120 108\n2700 tap 120 62\n6500 close\n' >"$work/new.txt"
 headless --save-dir "$save" --script "$work/new.txt" --state-at 6000 "$work/new.json"
 [ -s "$save/back.dat" ] || fail "the headless game left no back.dat"
+# Where the board and its cells lie, from the dump: the saved game's board is the window's.
+board=$(board_box "$work/new.json") || fail "no board in the headless dump"
 
 # A ball that can move and a free cell it can reach, from the saved board.
 read -r fromCol fromRow toCol toRow colour < <(python3 - "$work/new.json" <<'PY'
 import json, sys
-cells = json.load(open(sys.argv[1]))["game"]["cells"]  # rows of columns
-free = lambda c, r: 0 <= c < 9 and 0 <= r < 9 and cells[r][c] < 0
-for r in range(9):
-    for c in range(9):
+dump = json.load(open(sys.argv[1]))
+cells, columns, rows = dump["game"]["cells"], dump["board"]["columns"], dump["board"]["rows"]  # rows of columns
+free = lambda c, r: 0 <= c < columns and 0 <= r < rows and cells[r][c] < 0
+for r in range(rows):
+    for c in range(columns):
         if cells[r][c] < 0 or not any(free(c + dc, r + dr) for dc, dr in ((1,0),(-1,0),(0,1),(0,-1))):
             continue
         seen, todo = {(c, r)}, [(c, r)]
@@ -71,12 +74,12 @@ wait_still() {
 }
 
 # 3. The real window: Skip, Play Game, the level choice, Continue, two clicks;
-# each click once the window shows the screen it is meant for.
-start_window_game --save-dir "$save"
+# each click once the window shows the screen it is meant for. The run is
+# recorded, to be replayed from the folder as it was.
+cp -r "$save" "$work/before"
+start_window_game --save-dir "$save" --record "$work/run.rec"
 xdotool windowfocus --sync "$wid" 2>/dev/null
-# The board's top-left cell and the cells' size in the picture (src/content/page_layout.h).
-BOARD_LEFT=12 BOARD_TOP=67 CELL_PIXELS=24
-click_cell() { click $((BOARD_LEFT + CELL_PIXELS * $1 + CELL_PIXELS / 2)) $((BOARD_TOP + CELL_PIXELS * $2 + CELL_PIXELS / 2)); }
+on_cell() { click_cell "$work/new.json" "$@"; }
 right_click() { xdotool mousemove --window "$wid" 240 300 click 3; }
 wait_window_picture offer 100x10+70+146 100x10+70+182
 click 120 187  # Skip Example
@@ -94,20 +97,20 @@ for box in 120x12+60+44 120x12+60+77 120x12+60+102 120x12+60+127 120x12+60+160; 
     [ "$diff" = "0" ] || fail "the level choice differs from the headless picture in $box ($diff pixels)"
 done
 click 120 50  # Continue Last Game
-wait_window_picture board 216x216+12+67
-click_cell "$fromCol" "$fromRow"
+wait_window_picture board "$board"
+on_cell "$fromCol" "$fromRow"
 sleep 0.5  # the pick: the picked ball wobbles, so the picture never stands still
-click_cell "$toCol" "$toRow"
+on_cell "$toCol" "$toRow"
 wait_still "the move"
 # The right button on the board takes the move back; with a ball picked it
 # puts the ball back, so that the next click on the free cell moves nothing.
 right_click
 wait_still "the undo"
-click_cell "$fromCol" "$fromRow"
+on_cell "$fromCol" "$fromRow"
 sleep 0.5
 right_click
 wait_still "putting the ball back"
-click_cell "$toCol" "$toRow"
+on_cell "$toCol" "$toRow"
 wait_still "the click on a free cell"
 
 # 4. The window's close button: the game is saved on the way out.
@@ -122,4 +125,21 @@ headless --save-dir "$save" --script "$work/check.txt" --state-at 4000 "$work/ch
 [ "$(value "$work/check.json" game cells "$fromRow" "$fromCol")" = "$colour" ] &&
     [ "$(value "$work/check.json" game cells "$toRow" "$toCol")" = "-1" ] ||
     fail "the saved game does not hold the move ($fromCol,$fromRow) -> ($toCol,$toRow) taken back"
+# 6. The clicks landed on the cells meant: the recorded run, replayed from the
+# folder it started from, shows the ball at the cell clicked after the move
+# (its own cell may take a new ball) and back at its own cell, the other free,
+# before it and after the undo; nothing else moves it there.
+ms=$(awk '$1 == "tick" { if (first == "") first = $2; last = $2 } END { print last - first }' "$work/run.rec")
+step=$((ms / 60 + 1))  # 60 state dumps, the most a run takes: a move is in sight for a second or more
+args=()
+for ((t = 0; t < ms; t += step)); do args+=(--state-at "$t" "$work/dump-$t.json"); done
+"$game" --headless --save-dir "$work/before" --data-dir "$data" --script "$work/run.rec" "${args[@]}" \
+    >/dev/null 2>"$work/replay.err" || fail "the replay of the window's run failed: $(cat "$work/replay.err")"
+moves=$(for ((t = 0; t < ms; t += step)); do
+    [ -f "$work/dump-$t.json" ] || continue
+    python3 -c 'import json,sys; c=json.load(open(sys.argv[1]))["game"]["cells"]; f,g,t,u,k=map(int,sys.argv[2:])
+print("moved" if c[u][t] == k else "back" if c[g][f] == k and c[u][t] < 0 else "")' \
+        "$work/dump-$t.json" "$fromCol" "$fromRow" "$toCol" "$toRow" "$colour"
+done | grep . | uniq | paste -sd, -)
+[ "$moves" = back,moved,back ] || fail "the clicks on ($fromCol,$fromRow) and ($toCol,$toRow) did not move the ball there and back: $moves"
 echo "1 passed, 0 failed"

@@ -47,7 +47,7 @@ fail() {
     [ -f "$work/weston.log" ] && tail -n 5 "$work/weston.log"
     exit 1
 }
-source "$here/window_lib.sh"  # headless, value, lay_out_saved_game, wait_exit
+source "$here/window_lib.sh"  # headless, value, lay_out_saved_game, board_box, click_cell, wait_exit
 # The game on the compositor, as a Wayland client, in place of the (sub)shell; more arguments go to the game.
 wayland_game() {
     XDG_RUNTIME_DIR=$run WAYLAND_DISPLAY=$socket SDL_AUDIODRIVER=dummy exec "$game" --data-dir "$data" --scale 2 "$@"
@@ -60,10 +60,11 @@ lay_out_saved_game "$start" "$work/new.json"
 # A ball that can move and the free cell farthest from it that it can reach.
 read -r fromCol fromRow toCol toRow colour < <(python3 - "$work/new.json" <<'PY'
 import json, sys
-cells = json.load(open(sys.argv[1]))["game"]["cells"]  # rows of columns
-free = lambda c, r: 0 <= c < 9 and 0 <= r < 9 and cells[r][c] < 0
-for r in range(9):
-    for c in range(9):
+dump = json.load(open(sys.argv[1]))
+cells, columns, rows = dump["game"]["cells"], dump["board"]["columns"], dump["board"]["rows"]  # rows of columns
+free = lambda c, r: 0 <= c < columns and 0 <= r < rows and cells[r][c] < 0
+for r in range(rows):
+    for c in range(columns):
         if cells[r][c] < 0:
             continue
         seen, todo = {(c, r)}, [(c, r)]
@@ -88,7 +89,8 @@ headless --save-dir "$work/ref" --script "$work/ref.txt" --screenshot-at 1000 "$
 for name in title level board; do convert "$work/$name.png" "ppm:$work/$name.ppm"; done
 TITLE_BOXES=(100x12+68+104 100x12+68+138)  # inside Play Game and High Scores
 LEVEL_BOXES=(100x10+70+44 100x10+70+77)    # inside Continue Last Game and New Easy Game
-BOARD_BOXES=(216x216+12+67)                # the board
+board=$(board_box "$work/new.json") || fail "no board in the headless dump"
+BOARD_BOXES=("$board")                     # the board, where its dump puts it
 
 # 2. The compositor: weston on its X11 back end, with the pixman renderer (no GL
 # needed), no screen lock, none of the user's settings. The X pointer waits
@@ -149,8 +151,7 @@ click() {
     sleep 0.1
     xdotool mouseup 1
 }
-BOARD_LEFT=12 BOARD_TOP=67 CELL_PIXELS=24  # the board's top-left cell and the cells' size (src/content/page_layout.h)
-click_cell() { click $((BOARD_LEFT + CELL_PIXELS * $1 + CELL_PIXELS / 2)) $((BOARD_TOP + CELL_PIXELS * $2 + CELL_PIXELS / 2)); }
+on_cell() { click_cell "$work/new.json" "$@"; }  # a cell of the saved game's board, where its dump puts it
 
 # 3. DISPLAY and WAYLAND_DISPLAY both set: the game's window is on the
 # compositor, and the X server holds no window of the game.
@@ -199,9 +200,9 @@ click 120 105  # Play Game
 wait_picture level "${LEVEL_BOXES[@]}"
 click 120 50  # Continue Last Game
 wait_picture board "${BOARD_BOXES[@]}"
-click_cell "$fromCol" "$fromRow"
+on_cell "$fromCol" "$fromRow"
 sleep 0.3
-click_cell "$toCol" "$toRow"
+on_cell "$toCol" "$toRow"
 # The pointer goes off the window (the compositor draws it over the picture),
 # to the wider side of the output; the keyboard's focus stays with the game.
 xdotool mousemove $((x0 > 800 - x0 - 480 ? x0 / 2 : (x0 + 480 + 800) / 2)) 400

@@ -14,6 +14,29 @@ headless() { "$game" --headless --data-dir "$data" "$@" >/dev/null 2>"$work/head
 value() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1]))
 for k in sys.argv[2:]: d=d[int(k)] if isinstance(d,list) else d[k]
 print(json.dumps(d))' "$@"; }
+# Where the board of a state dump lies (its "board": columns, rows, the first
+# cell's corner, the cell's side), so that no test names the layout itself:
+# cell_centre DUMP COL ROW prints the picture's point at the centre of that
+# cell, "X Y" (and fails for a cell the board has not); board_box DUMP the
+# board's box, WxH+X+Y.
+board_of() {
+    python3 -c 'import json,sys
+b = json.load(open(sys.argv[1]))["board"]
+if len(sys.argv) == 2:
+    print("%dx%d+%d+%d" % (b["cell"] * b["columns"], b["cell"] * b["rows"], b["left"], b["top"]))
+else:
+    c, r = int(sys.argv[2]), int(sys.argv[3])
+    if not (0 <= c < b["columns"] and 0 <= r < b["rows"]): sys.exit("no cell %d %d on that board" % (c, r))
+    print(b["left"] + b["cell"] * c + b["cell"] // 2, b["top"] + b["cell"] * r + b["cell"] // 2)' "$@"
+}
+cell_centre() { board_of "$1" "$2" "$3"; }
+board_box() { board_of "$1"; }
+# Clicks the centre of cell COL ROW of the board of DUMP, with the test's click.
+click_cell() {
+    local at
+    at=$(cell_centre "$1" "$2" "$3") || fail "no cell $2 $3 in the board of $1"
+    click $at
+}
 # A folder past the first launches (no offer of the example game) holding a
 # new Easy game saved, laid out headless: Play Game, New Easy Game, close. The
 # state dump before the close goes to JSON.

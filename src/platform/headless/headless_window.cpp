@@ -30,10 +30,12 @@ bool HeadlessWindowSystem::pollOutside(Message& out) {
         return true;
     }
     // A recording's releases were held back already when it was made.
-    if (!player_.replaying()) return keyReleases_.next(out, [this](Message& m) { return player_.nextMessage(m); });
-    if (player_.nextMessage(out)) return true;
-    // A recording that has run out (or gone its own way) ends the replay.
-    if (player_.replayEnded() && open_ && !closeSent_) {
+    if (player_.replaying() ? player_.nextMessage(out)
+                            : keyReleases_.next(out, [this](Message& m) { return player_.nextMessage(m); }))
+        return true;
+    // A recording that has run out (or gone its own way) ends the replay; a
+    // script whose cell the board does not have ends its run.
+    if ((player_.replayEnded() || player_.refused()) && open_ && !closeSent_) {
         closeSent_ = true;
         out = {MessageType::Close, 0, 0, 0};
         return true;
