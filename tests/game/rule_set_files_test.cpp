@@ -115,6 +115,17 @@ TEST_F(RuleSetFiles, UndoBringsBackTheLandingCellsAndTheBallsLandOnThem) {
     }
 }
 
+TEST_F(RuleSetFiles, ClassicsFileAfterALargeGameIsAsAfterAClassicOne) {
+    // The buffer held a Large game, longer than Classic's fields.
+    playInto(RULES_LARGE, 2, 5);
+    ASSERT_TRUE(saveGame());
+    playInto(RULES_CLASSIC, 2, 5);
+    ASSERT_TRUE(saveGame());
+    const std::string file = readText("data/back.dat");
+    ASSERT_EQ(file.size(), 5000u);
+    EXPECT_TRUE(file.substr(198, 4770) == std::string(4770, ' ')) << "the filler after the fields";
+}
+
 TEST_F(RuleSetFiles, TheSnapshotOfOneRuleSetIsNotRestoredIntoAnother) {
     playInto(RULES_LARGE, 3, 5);
     ASSERT_TRUE(takeSnapshot());
