@@ -57,20 +57,14 @@ constexpr SnapshotLayout CLASSIC_LAYOUT = {.ruleSetHeader = false,
 // one before it, the cells column by column (a cell's entry is its index in
 // game.cells, the index the landing cells hold).
 constexpr int32_t COUNT_BYTES = 4, LEVEL_BYTES = 2, PROGRESS_BYTES = 2;
-constexpr int32_t ruleSetLayoutEnd(int32_t cells) {
-    return RULE_SET_HEADER_SIZE + 1 + 2 * cells + QUEUE_LENGTH + MAX_BALLS_PER_TURN + 4 * COUNT_BYTES + LEVEL_BYTES +
-           PROGRESS_BYTES + COUNT_BYTES;
-}
-static_assert(ruleSetLayoutEnd(MAX_CELLS) <= int32_t(SNAPSHOT_SIZE), "the largest board's snapshot fits the buffer");
-
-SnapshotLayout ruleSetLayout(const RuleSet& r) {
+constexpr SnapshotLayout ruleSetLayout(int32_t columns, int32_t rows) {
     SnapshotLayout l{};
     l.ruleSetHeader = true;
     l.valid = RULE_SET_HEADER_SIZE;
     l.cells = l.valid + 1;
-    l.columnStep = r.rows;
+    l.columnStep = rows;
     l.rowStep = 1;
-    l.queue = l.cells + 2 * r.columns * r.rows;
+    l.queue = l.cells + 2 * columns * rows;
     l.landing = l.queue + QUEUE_LENGTH;
     l.lines = l.landing + MAX_BALLS_PER_TURN;
     l.score = l.lines + COUNT_BYTES;
@@ -83,9 +77,13 @@ SnapshotLayout ruleSetLayout(const RuleSet& r) {
     l.fileBody = l.end;
     return l;
 }
+static_assert(ruleSetLayout(MAX_COLUMNS, MAX_ROWS).end <= int32_t(SNAPSHOT_SIZE),
+              "the largest board's snapshot fits the buffer");
 
 // The layout of the rule set played.
-SnapshotLayout layout() { return game.ruleSet == RULES_CLASSIC ? CLASSIC_LAYOUT : ruleSetLayout(rules()); }
+SnapshotLayout layout() {
+    return game.ruleSet == RULES_CLASSIC ? CLASSIC_LAYOUT : ruleSetLayout(boardColumns(), boardRows());
+}
 
 constexpr uint8_t FRESH_FILLER = 32;
 // No game comes near this many points, lines or play ticks; sums of values
@@ -94,11 +92,9 @@ constexpr int32_t COUNT_LIMIT = 100000000;
 // No rule set's file is longer than Classic's; a longer one is not read.
 constexpr int32_t SAVED_FILE_LENGTH = int32_t(SNAPSHOT_SIZE) + TRAILER_SIZE;
 
-uint8_t* cellEntry(uint8_t* s, const SnapshotLayout& l, int col, int row) {
-    return s + l.cells + 2 * (col * l.columnStep + row * l.rowStep);
-}
-const uint8_t* cellEntry(const uint8_t* s, const SnapshotLayout& l, int col, int row) {
-    return s + l.cells + 2 * (col * l.columnStep + row * l.rowStep);
+// Where a cell's (colour, alpha) lies.
+int32_t cellEntry(const SnapshotLayout& l, int col, int row) {
+    return l.cells + 2 * (col * l.columnStep + row * l.rowStep);
 }
 
 bool holdsGame(const uint8_t* s, const SnapshotLayout& l) {
@@ -140,7 +136,7 @@ bool snapshotFitsRules(const uint8_t* s, const SnapshotLayout& l) {
     const int limit = colourLimit(l, difficulty, level);
     for (int col = 0; col < boardColumns(); ++col)
         for (int row = 0; row < boardRows(); ++row) {
-            const uint8_t* entry = cellEntry(s, l, col, row);
+            const uint8_t* entry = s + cellEntry(l, col, row);
             const int8_t colour = int8_t(entry[0]);
             if ((colour != COLOUR_EMPTY && !colourFits(colour, limit)) || entry[1] > 100) return false;
         }
@@ -152,7 +148,7 @@ bool snapshotFitsRules(const uint8_t* s, const SnapshotLayout& l) {
         const int8_t cell = int8_t(s[l.landing + i]);
         if (cell == -1) continue;
         if (!rules().landingShown || cell < 0 || cell >= cellCount()) return false;
-        if (int8_t(cellEntry(s, l, cell / boardRows(), cell % boardRows())[0]) != COLOUR_EMPTY) return false;
+        if (int8_t(s[cellEntry(l, cell / boardRows(), cell % boardRows())]) != COLOUR_EMPTY) return false;
         for (int j = 0; j < i; ++j)
             if (int8_t(s[l.landing + j]) == cell) return false;
     }
@@ -222,7 +218,7 @@ bool takeSnapshot() {
     s[l.valid] = 1;
     for (int col = 0; col < boardColumns(); ++col)
         for (int row = 0; row < boardRows(); ++row) {
-            uint8_t* entry = cellEntry(s, l, col, row);
+            uint8_t* entry = s + cellEntry(l, col, row);
             entry[0] = uint8_t(cellAt(col, row).colour);
             entry[1] = cellAt(col, row).alpha;
         }
@@ -248,7 +244,7 @@ bool restoreSnapshot() {
     const uint8_t* s = game.snapshot;
     for (int col = 0; col < boardColumns(); ++col)
         for (int row = 0; row < boardRows(); ++row) {
-            const uint8_t* entry = cellEntry(s, l, col, row);
+            const uint8_t* entry = s + cellEntry(l, col, row);
             cellAt(col, row).colour = int8_t(entry[0]);
             cellAt(col, row).alpha = entry[1];
         }
