@@ -180,12 +180,7 @@ bool loadStartupData() {
                                                     GAME_SOUND_WOBBLE_3, GAME_SOUND_WOBBLE_4};
     for (int i = 0; i < UI_SOUND_COUNT; ++i) setUiSound(i, keyboardSounds[i]);
 
-    setHighScoreCapacity(15);
-    clearHighScores();
-    if (!readHighScores(HIGH_SCORES_FILE)) {
-        fillDefaultHighScores(300, 800);
-        writeHighScores(HIGH_SCORES_FILE);
-    }
+    useHighScoresOf(game.ruleSet);
 
     gameHooks = GameHooks{playGameSound, crossFadeGame, deleteSavedGame};
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The high-score table and "scores.vhs": see high_scores.h.
+// The high-score tables of the rule sets and their files: see high_scores.h.
 #include "game/high_scores.h"
 
 #include "base/byte_order.h"
@@ -10,10 +10,11 @@
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
+#include "game/rule_set_file.h"
 
 namespace br {
 
-HighScoreTable highScores = {HIGH_SCORE_CAPACITY, {}};
+HighScoreTable highScores = {HIGH_SCORE_CAPACITY, {}, RULES_CLASSIC};
 
 const char DEFAULT_NAMES[DEFAULT_NAME_COUNT][DEFAULT_NAME_SIZE] = {
     "Tilda Brook",     "Osric Vane",   "Juniper Holt",  "Mabel Quarry", "Fenwick Loam", "Petra Glass",
@@ -30,6 +31,13 @@ constexpr char ENTRY_MARKER[] = "beadranks:entry";
 constexpr uint8_t FORMAT_VERSION = 1;
 // Offsets in the file, after the identifier's a bytes at offset 9.
 constexpr size_t AT_VERSION = 8, AT_IDENTIFIER = 9, AFTER_IDENTIFIER_TO_COUNT = 15;
+
+// The other rule sets' files: the rule set's header, then the body of Classic's.
+constexpr RuleSetFileKind SCORES_KIND = {{'B', 'R', 'H', 'S'}, RULE_SET_SCORES_VERSION, "scores"};
+RuleSetFileNames scoresNames = {};
+
+// Where the body of Classic's format starts in a file of the table's rule set.
+int32_t bodyStart() { return highScores.ruleSet == RULES_CLASSIC ? 0 : RULE_SET_HEADER_SIZE; }
 
 void clearEntry(HighScoreEntry& e) {
     for (auto& s : e.strings) s[0] = 0;
@@ -244,19 +252,39 @@ size_t decodeFileString(const uint8_t* data, size_t available, char* text, size_
     return 0;
 }
 
-bool acceptHighScoreImage(const uint8_t* image, int32_t length) {
+namespace {
+
+// acceptHighScoreImage, and what the header said of the image when the rule
+// set has one (HEADER_FOREIGN when it was refused before the header).
+bool takeImage(const uint8_t* image, int32_t length, HeaderVerdict* verdict) {
+    *verdict = HEADER_FOREIGN;
     if (!trailerMatches(image, length)) return false;
-    const size_t body = size_t(length - TRAILER_SIZE);
-    if (!parseBody(image, body, false)) return false;
-    parseBody(image, body, true);
+    const int32_t start = bodyStart();
+    if (start > 0) {
+        *verdict = readRuleSetHeader(image, length - TRAILER_SIZE, SCORES_KIND, highScores.ruleSet);
+        if (*verdict != HEADER_FITS) return false;
+    }
+    const uint8_t* body = image + start;
+    const size_t bodyLength = size_t(length - TRAILER_SIZE - start);
+    if (!parseBody(body, bodyLength, false)) return false;
+    parseBody(body, bodyLength, true);
     return true;
+}
+
+}  // namespace
+
+bool acceptHighScoreImage(const uint8_t* image, int32_t length) {
+    HeaderVerdict verdict;
+    return takeImage(image, length, &verdict);
 }
 
 bool readHighScores(const char* name) {
     int32_t length = 0;
     uint8_t* image = loadGuardedFile(name, GUARDED_FILE_LIMIT, &length);
     if (!image) return false;
-    const bool read = acceptHighScoreImage(image, length);
+    HeaderVerdict verdict;
+    const bool read = takeImage(image, length, &verdict);
+    sayFileRefused(name, verdict, image);
     freeMemory(image);
     return read;
 }
@@ -264,7 +292,7 @@ bool readHighScores(const char* name) {
 bool writeHighScores(const char* name) {
     const int32_t capacity = highScores.capacity;
     const char* identifier = gameIdentifier();
-    size_t total = 9 + encodedLength(identifier) + 1 + 4 + 1 + 4 + 4;
+    size_t total = size_t(bodyStart()) + 9 + encodedLength(identifier) + 1 + 4 + 1 + 4 + 4;
     for (int32_t r = 0; r < capacity; ++r) {
         const HighScoreEntry& e = highScores.entries[r];
         total += 8 + encodedLength(e.marker) + 1 + 1 + 4 * ENTRY_VALUES + 1 + 4 + size_t(e.blobLength) + 4;
@@ -275,6 +303,10 @@ bool writeHighScores(const char* name) {
     if (!image) return false;
 
     uint8_t* p = image;
+    if (bodyStart() > 0) {
+        putRuleSetHeader(p, SCORES_KIND, highScores.ruleSet);
+        p += RULE_SET_HEADER_SIZE;
+    }
     auto putBytes = [&p](const void* bytes, size_t n) {
         for (size_t i = 0; i < n; ++i) *p++ = static_cast<const uint8_t*>(bytes)[i];
     };
@@ -315,8 +347,31 @@ bool writeHighScores(const char* name) {
     return written;
 }
 
+const char* highScoresFileOf(int ruleSet) {
+    return ruleSet == RULES_CLASSIC ? HIGH_SCORES_FILE : ruleSetFileName(scoresNames, SCORES_KIND, ruleSet);
+}
+
+bool writeHighScores() { return writeHighScores(highScoresFileOf(highScores.ruleSet)); }
+
+void resetHighScores() {
+    clearHighScores();
+    fillDefaultHighScores(DEFAULT_SCORES_LOW, DEFAULT_SCORES_HIGH);
+    writeHighScores();
+}
+
+void useHighScoresOf(int ruleSet) {
+    if (ruleSet < 0 || ruleSet >= RULE_SET_COUNT) return;
+    setHighScoreCapacity(HIGH_SCORE_CAPACITY);
+    highScores.ruleSet = uint8_t(ruleSet);
+    if (!readHighScores(highScoresFileOf(ruleSet))) resetHighScores();
+}
+
+void switchHighScoresTo(int ruleSet) {
+    if (ruleSet != highScores.ruleSet) useHighScoresOf(ruleSet);
+}
+
 namespace {
-const ResetHook moduleReset([] { highScores = HighScoreTable{HIGH_SCORE_CAPACITY, {}}; });
+const ResetHook moduleReset([] { highScores = HighScoreTable{HIGH_SCORE_CAPACITY, {}, RULES_CLASSIC}; });
 }  // namespace
 
 }  // namespace br

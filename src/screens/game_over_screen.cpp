@@ -48,7 +48,7 @@ void insertResult(const char* name) {
     setEntryStrings(name, "", "", "", "");
     setEntryValues(game.score, game.level, game.lines, NO_VALUE, NO_VALUE);
     insertEntry();
-    writeHighScores(HIGH_SCORES_FILE);
+    writeHighScores();
     newHighScore = false;
 }
 

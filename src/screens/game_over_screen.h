@@ -4,9 +4,10 @@
 // The GameOver screen, after every finished game: the end message and the
 // result; a score above the fifteenth of the high-score table asks for the
 // player's name (on-screen keyboard or typed characters; a character beyond
-// Latin-1's is refused with a notice) and enters it into "scores.vhs"; then
-// "Restart" (a new game at the same difficulty) or "End" (the Title). A game
-// left by Save passes straight through to the Title.
+// Latin-1's is refused with a notice) and enters it into the table of the
+// game's rule set and its file; then "Restart" (a new game at the same
+// difficulty) or "End" (the Title). A game left by Save passes straight
+// through to the Title.
 #pragma once
 
 #include <cstdint>

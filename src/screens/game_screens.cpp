@@ -252,6 +252,9 @@ bool enterGame(uint8_t argument) {
         game.gameEnded = false;
         return true;
     }
+    // The best score shown, the name entry and a close enter results into the
+    // table of the rule set played.
+    switchHighScoresTo(game.ruleSet);
     // An action left pending by the game before (an example ended while its
     // hand was on the way) does not carry over into this one.
     game.pendingAction = ACTION_NONE;

@@ -31,7 +31,6 @@ constexpr int32_t SCORE_RIGHT_GAP = 60;
 constexpr int32_t BUTTON_RISE = 33;
 constexpr int32_t BACK_SHIFT = 50, RESET_SHIFT = 45;
 constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
-constexpr int32_t DEFAULT_LOW = 300, DEFAULT_HIGH = 800;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
 
@@ -93,9 +92,7 @@ void runHighScores() {
             setFocus(HIGH_SCORES_SLOT_NO);  // keyboard play: the safe answer first
             break;
         case HIGH_SCORES_SLOT_YES:
-            clearHighScores();
-            fillDefaultHighScores(DEFAULT_LOW, DEFAULT_HIGH);
-            writeHighScores(HIGH_SCORES_FILE);
+            resetHighScores();
             confirmReset = false;
             setFocus(HIGH_SCORES_SLOT_RESET);
             break;

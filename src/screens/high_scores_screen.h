@@ -3,7 +3,7 @@
 
 // The High Scores screen: the first fifteen ranks of the high-score table with
 // name and score, Back to the Title, and Reset Scores, which asks first and on
-// Yes puts the made-up default table into "scores.vhs".
+// Yes puts the made-up default table into the file of the table's rule set.
 #pragma once
 
 #include <cstdint>

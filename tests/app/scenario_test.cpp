@@ -329,6 +329,7 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     registerGameHints();
     launchCount = 9;
     highScores.entries[0].values[0] = 77;
+    highScores.ruleSet = RULES_LARGE;
     newHighScore = true;
     addButton(3, 120, 100, 4, "Left behind", WIDGET_SHOWN);
     uiFlags = UI_KEY_NAVIGATION;
@@ -353,6 +354,7 @@ TEST_F(Scenario, TheOneResetPutsEveryModuleBackToTheStart) {
     EXPECT_FALSE(hints[1].hasText);
     EXPECT_EQ(launchCount, 1);
     EXPECT_EQ(highScores.entries[0].values[0], 0);
+    EXPECT_EQ(highScores.ruleSet, RULES_CLASSIC) << "the next run would write Classic's table elsewhere";
     EXPECT_EQ(screenManager.currentScreen, SCREEN_TITLE);
     EXPECT_EQ(screenManager.fadeCounter, FADE_START);
     EXPECT_FALSE(isSoundLoaded(0));

@@ -5,7 +5,9 @@
 """Derives the computed parts of the known files in tests/formats/ from the
 layouts written down in those tests, with Python's own hashlib and zlib and
 none of the game's code: the coded strings of "scores.vhs", the digest
-trailers of "scores.vhs" and "back.dat", and the zlib streams of the sprite
+trailers of "scores.vhs" and "back.dat", of the Small and Large rule sets'
+own saved games ("back-small.dat", "back-large.dat") and tables
+("scores-small.dat", "scores-large.dat"), and the zlib streams of the sprite
 packages. Run it and compare its output with the tables in the tests; a change
 of format is made here and in the tables together, on purpose.
 """
@@ -68,6 +70,39 @@ def saved_game_body() -> bytes:
     return body + b" " * (4968 - 198)
 
 
+def rule_set_header(tag: bytes, key: bytes, columns: int, rows: int) -> bytes:
+    """The header of a rule set's own files: four letters, version 1, the key
+    padded with zeros to eight bytes, the board's columns and rows."""
+    return tag + b"\x01" + key.ljust(8, b"\0") + bytes([columns, rows])
+
+
+def rule_set_saved_game_body(key: bytes, columns: int, rows: int, balls: dict, landing: list) -> bytes:
+    """A rule set's saved game: the header, 1 (a game is held), the cells
+    column by column as (colour, alpha), the ten coming balls, the five
+    landing cells (-1 none), then the counts as in "back.dat"."""
+    cells = bytearray()
+    for col in range(columns):
+        for row in range(rows):
+            colour, alpha = balls.get((col, row), (-1, 0))
+            cells += bytes([colour & 0xFF, alpha])
+    queue = bytes([1, 2, 3, 0, 0, 9, 1, 2, 3, 0])
+    counts = struct.pack("<iiiihHi", 37, 12345, 25, 2, 4, 11, 987654)
+    body = rule_set_header(b"BRSG", key, columns, rows) + b"\x01" + cells + queue
+    body += bytes(cell & 0xFF for cell in landing) + counts
+    assert len(body) == 55 + 2 * columns * rows
+    return body
+
+
+def small_saved_game_body() -> bytes:
+    balls = {(0, 0): (0, 100), (6, 0): (9, 100), (2, 4): (3, 40), (3, 6): (2, 100)}  # (col, row): (colour, alpha)
+    return rule_set_saved_game_body(b"small", 7, 7, balls, [8, 40, -1, -1, -1])
+
+
+def large_saved_game_body() -> bytes:
+    balls = {(0, 0): (0, 100), (10, 0): (9, 100), (2, 4): (3, 40), (3, 10): (2, 100)}
+    return rule_set_saved_game_body(b"large", 11, 11, balls, [12, 60, 120, -1, -1])
+
+
 def main() -> None:
     for text in (b"BEADRANKS1", b"beadranks:entry", b"Mira", b"Tilda Brook", b"Zo\xEB", b""):
         table(f"coded {text!r}", coded(text))
@@ -75,6 +110,11 @@ def main() -> None:
     table("trailer of the body \"a\"", trailer(b"a"))
     table("scores.vhs trailer", trailer(scores_body(0x2557)))
     table("back.dat trailer", trailer(saved_game_body()))
+    table("back-small.dat trailer", trailer(small_saved_game_body()))
+    table("back-large.dat trailer", trailer(large_saved_game_body()))
+    table("back-small.dat emptied, trailer", trailer(rule_set_header(b"BRSG", b"small", 7, 7) + bytes(153 - 15)))
+    table("scores-small.dat trailer", trailer(rule_set_header(b"BRHS", b"small", 7, 7) + scores_body(0x2557)))
+    table("scores-large.dat trailer", trailer(rule_set_header(b"BRHS", b"large", 11, 11) + scores_body(0x2557)))
 # 16 - bit pixels 0x1234, 0xABCD, 0xFFFF(little - endian), and a 2 x 1 colour picture.
     table("zlib of the 16-bit pixels", zlib.compress(bytes([0x34, 0x12, 0xCD, 0xAB, 0xFF, 0xFF]), 9))
     table("zlib of the colour pixels", zlib.compress(bytes([0xF8, 0x00, 0x00, 0x80, 0x00, 0xA8]), 9))

@@ -115,12 +115,6 @@ Bytes savedGameWith(size_t at, const Bytes& change, size_t snapshotLength = SNAP
     return body;
 }
 
-Bytes le32(int32_t v) {
-    Bytes b(4);
-    storeLE32(b.data(), uint32_t(v));
-    return b;
-}
-
 TEST_F(SavedGameFile, EachCheckIsReachedByAValueJustPastTheGamesReach) {
     // Offsets in the snapshot, and the largest count a game may hold.
     constexpr size_t CELL_0_0 = 2, CELL_0_1 = 4, QUEUE = 164, LINES = 174, SCORE = 178, PENDING = 182, DIFFICULTY = 186,

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "base/byte_order.h"
+#include "base/guarded_file.h"
 
 namespace br::test {
 
@@ -62,6 +63,20 @@ inline Bytes join(std::initializer_list<Bytes> parts) {
 inline Bytes cutTo(Bytes b, size_t length) {
     b.resize(length);
     return b;
+}
+
+// A number as its four little-endian bytes.
+inline Bytes le32(int32_t v) {
+    Bytes b(4);
+    storeLE32(b.data(), uint32_t(v));
+    return b;
+}
+// A body with the digest trailer made for it.
+inline Bytes withTrailer(Bytes body) {
+    const size_t length = body.size();
+    body.resize(length + TRAILER_SIZE);
+    makeIntegrityTrailer(body.data(), int32_t(length), body.data() + length);
+    return body;
 }
 
 }  // namespace br::test

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/random.h"
+#include "base/run_reset.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
 #include "game/game_state.h"
@@ -84,6 +85,21 @@ protected:
     static void select(int col, int row) {
         game.selectedCol = int8_t(col);
         game.selectedRow = int8_t(row);
+    }
+};
+
+// GameFixture after the one reset, and the reset again at its end: for tests
+// that change what the whole run keeps (the high-score table's rule set, the
+// files a run has said it refused).
+class ResetGameFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        resetAllModules();
+        GameFixture::SetUp();
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        resetAllModules();
     }
 };
 

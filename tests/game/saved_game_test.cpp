@@ -6,47 +6,12 @@
 #include "game/saved_game.h"
 #include "base/guarded_file.h"
 #include "game_fixture.h"
+#include "kept_game.h"
 
 namespace br::test {
 namespace {
 
 using SavedGame = GameFixture;
-
-// Everything a snapshot keeps.
-struct Kept {
-    std::vector<int> cells, queue;
-    int32_t lines, score, pending, difficulty, playTicks;
-    int16_t level, ballsPerTurn, coloursInPlay;
-    uint16_t progress;
-    bool operator==(const Kept&) const = default;
-};
-
-Kept kept() {
-    Kept k{};
-    for (int i = 0; i < cellCount(); ++i) {
-        const BoardCell& c = game.cells[i];
-        k.cells.push_back(c.colour);
-        k.cells.push_back(c.alpha);
-    }
-    for (const NextBall& b : game.nextBalls) k.queue.push_back(b.colour);
-    k.lines = game.lines;
-    k.score = game.score;
-    k.pending = game.pendingPoints;
-    k.difficulty = game.difficulty;
-    k.playTicks = game.playTicks;
-    k.level = game.level;
-    k.ballsPerTurn = game.ballsPerTurn;
-    k.coloursInPlay = game.coloursInPlay;
-    k.progress = game.levelProgress;
-    return k;
-}
-
-void playOneMove() {
-    ASSERT_GT(chooseBestMove(), 0);
-    const ExamplePlan plan = game.examplePlan;
-    pickBall(plan.fromCol, plan.fromRow);
-    actOnCell(plan.toCol, plan.toRow);
-}
 
 std::string fileWith(std::string body) {
     uint8_t trailer[TRAILER_SIZE];
