@@ -319,4 +319,11 @@ namespace {
 const ResetHook moduleReset([] { highScores = HighScoreTable{HIGH_SCORE_CAPACITY, {}}; });
 }  // namespace
 
+// Replaced by the per-rule-set tables.
+namespace {
+int heldRuleSet = 0;
+const ResetHook heldReset([] { heldRuleSet = 0; });
+}  // namespace
+void useHighScoresOf(int ruleSet) { heldRuleSet = ruleSet; }
+
 }  // namespace br

@@ -58,6 +58,10 @@ int32_t entryValue(int32_t rank, int32_t index);
 const char* entryString(int32_t rank, int32_t index);
 void fillDefaultHighScores(int32_t low, int32_t high);
 
+// Replaced by the per-rule-set tables.
+// Makes highScores hold the table of a rule set (a RuleSetIndex).
+void useHighScoresOf(int ruleSet);
+
 bool readHighScores(const char* name);
 // False when the file could not be written; the table stays as it is.
 bool writeHighScores(const char* name);
