@@ -4,8 +4,9 @@
 // The Instructions screen in the real program on the headless back end: how
 // it is reached from the title and left again, the pages with their greyed
 // arrows, the cross-fade and sound of each page turn, the example game
-// started from here coming back to the first page, and the pictures drawn
-// from the ball sprites of the chosen Balls option.
+// started from here coming back to the first page, the pictures drawn from
+// the ball sprites of the chosen Balls option, and what the boards page says
+// of each board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "content/sprite_slots.h"
+#include "gfx/font.h"
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
@@ -88,11 +90,21 @@ void compareBalls(const std::vector<BallPlace>& places) {
     if (first && firstBallPixels.empty()) firstBallPixels.assign(first->pixels, first->pixels + first->byteSize);
 }
 
+// The texts the last frame of the boards page (page 3) drew, joined by spaces.
+std::string boardsPage, boardsPageDrawing;
+void noteBoardsPage(const DrawnText& t) { boardsPageDrawing += std::string(t.text) + " "; }
+
 // The real screen's frame, watched.
 void watchedInstructions() {
+    if (instructionPage == 3) {
+        boardsPageDrawing.clear();
+        setTextObserver(noteBoardsPage);
+    }
     auto* wave = dynamic_cast<platform::HeadlessWaveOutput*>(&platform::waveOutput());
     const int before = instructionPage, plays = wave ? wave->plays : 0;
     runInstructions();
+    setTextObserver(nullptr);
+    if (before == 3) boardsPage = boardsPageDrawing;
     const bool played = wave && wave->plays > plays;
     if (instructionPage != before || played || screenManager.fadeRequested)
         happenings.push_back(
@@ -235,6 +247,26 @@ TEST_F(InstructionsScreen, WithKeyNavigationTheFocusLeavesAGreyedArrowForTheOthe
     EXPECT_EQ(happenings, expected);
     constexpr int PREVIOUS = INSTRUCTIONS_SLOT_PREVIOUS, NEXT = INSTRUCTIONS_SLOT_NEXT;
     EXPECT_EQ(focusAfter, (std::vector<int>{NEXT, NEXT, NEXT, PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS, NEXT, NEXT}));
+}
+
+TEST_F(InstructionsScreen, TheBoardsPageSaysWhatEachBoardBrings) {
+    // Small: 7 x 7, runs of four, at most seven colours and three balls a
+    // turn, the landing cells marked; Classic: 9 x 9, runs of five, nine
+    // colours, four balls, nothing marked; Large: 11 x 11, five balls, marked.
+    const scenes::DesktopLocale english("C");
+    std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n";
+    for (int ms : {2000, 2400, 2800}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
+    boardsPage.clear();
+    ASSERT_EQ(play(script + "4000 close\n", {{3800, "boards.json"}}), 0);
+    EXPECT_EQ(number(dump("boards.json"), "instructionPage"), 3);
+    EXPECT_TRUE(has(boardsPage,
+                    "Choose a board under Play Game: "
+                    "Small: 7 x 7, lines of 4, up to 7 colors and 3 new balls a turn. "
+                    "Marked cells show where new balls land. "
+                    "Classic: 9 x 9, lines of 5, up to 9 colors and 4 new balls a turn. "
+                    "Large: 11 x 11, lines of 5, up to 9 colors and 5 new balls a turn. "
+                    "Marked cells show where new balls land. "))
+        << boardsPage;
 }
 
 TEST_F(InstructionsScreen, APageTurnCrossFadeRunsOutOnTheNewPage) {
