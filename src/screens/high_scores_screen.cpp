@@ -107,7 +107,9 @@ bool enterHighScores(uint8_t) {
     addButton(HIGH_SCORES_SLOT_PREVIOUS, int16_t(ARROW_INSET * s), arrowTop, ARROW_PIECES, "<", NORMAL);
     addButton(HIGH_SCORES_SLOT_NEXT, int16_t(w - ARROW_INSET * s), arrowTop, ARROW_PIECES, ">", NORMAL);
     setFocus(HIGH_SCORES_SLOT_BACK);
-    scoresShown = game.ruleSet;  // highScores holds the table of the board in play
+    // highScores holds the table of the board in play; the screen opens on the board chosen for new games.
+    scoresShown = game.ruleSet;
+    if (chosenBoard() != scoresShown) showScoresOf(chosenBoard());
     return true;
 }
 
@@ -143,6 +145,7 @@ void runHighScores() {
             setFocus(HIGH_SCORES_SLOT_NO);  // keyboard play: the safe answer first
             break;
         case HIGH_SCORES_SLOT_YES:
+            // Until the per-rule-set tables come, every board's table is the one of "scores.vhs".
             clearHighScores();
             fillDefaultHighScores(DEFAULT_LOW, DEFAULT_HIGH);
             writeHighScores(HIGH_SCORES_FILE);

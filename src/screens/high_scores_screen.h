@@ -3,9 +3,10 @@
 
 // The High Scores screen: the first fifteen ranks of a board's high-score
 // table with name and score, the arrows that turn to the table of the next
-// smaller or larger board (it opens on the board in play), Back to the Title,
-// which puts the table of the board in play back, and Reset Scores, which asks
-// first and on Yes puts the made-up default table into "scores.vhs".
+// smaller or larger board (it opens on the board chosen for new games), Back
+// to the Title, which puts the table of the board in play back, and Reset
+// Scores, which asks first and on Yes puts the made-up default table into
+// "scores.vhs".
 #pragma once
 
 #include <cstdint>

@@ -223,7 +223,7 @@ TEST_F(BoardChoice, AClassicPlayerWhoNeverChoosesKeepsTheFileAsItWas) {
 }
 
 // The High Scores frames and the first Title frame after them, watched: the
-// table each frame left highScores holding, and the board name it drew.
+// table highScores held as each frame drew, and the board name it drew.
 struct ScoresFrame {
     int screen;
     int shown;
@@ -238,11 +238,12 @@ void noteBoardLine(const DrawnText& t) {
 }
 
 void watchedHighScores() {
+    const int shown = scoresShown;  // what the frame draws; a turn it takes shows from the next frame on
     watchingScores = true;
     boardLine.clear();
     runHighScores();
     watchingScores = false;
-    scoresFrames.push_back({SCREEN_HI_SCORES, scoresShown, boardLine});
+    scoresFrames.push_back({SCREEN_HI_SCORES, shown, boardLine});
 }
 
 void watchedTitle() {
@@ -321,8 +322,7 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
     }
     EXPECT_TRUE(has(dump("title.json"), "\"screenName\":\"Title\"")) << dump("title.json");
 
-    // The tables held and the names drawn between the arrows, each turn once
-    // (a frame that turns still draws the name it had).
+    // The tables held and the names drawn between the arrows, each turn once.
     const std::vector<int> held = {RULES_LARGE, RULES_CLASSIC, RULES_SMALL, RULES_CLASSIC, RULES_LARGE};
     const std::vector<std::string> names = {"Board: Large", "Board: Classic", "Board: Small", "Board: Classic",
                                             "Board: Large"};
@@ -332,6 +332,26 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
     ASSERT_FALSE(scoresFrames.empty());
     EXPECT_EQ(scoresFrames.back().screen, SCREEN_TITLE);
     EXPECT_EQ(scoresFrames.back().shown, int(RULES_LARGE));
+}
+
+TEST_F(BoardChoice, HighScoresOpenOnTheBoardChosenAndLeaveTheOneInPlay) {
+    // A player who chose Small in an earlier run, no game played in this one
+    // (its board is Classic): the screen opens on Small, and Escape leaves
+    // Classic's table held.
+    std::string file = config();
+    file.insert(file.find("</VantorXML>"), "\t<Board>small</Board>\n");
+    std::ofstream(dir / "save" / "config.xml", std::ios::binary) << file;
+    registerScreens = registerScoresWatch;
+    scoresFrames.clear();
+    setTextObserver(noteBoardLine);
+    const int code = play(at(1200, "tap 120 142") + key(2600, platform::KEYCODE_ESCAPE) + at(4000, "close"));
+    setTextObserver(nullptr);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(heldInTurn(), std::vector<int>{RULES_SMALL});
+    EXPECT_EQ(namesInTurn(), std::vector<std::string>{"Board: Small"});
+    ASSERT_FALSE(scoresFrames.empty());
+    EXPECT_EQ(scoresFrames.back().screen, SCREEN_TITLE);
+    EXPECT_EQ(scoresFrames.back().shown, int(RULES_CLASSIC));
 }
 
 // The playing screen's corner left of the logo, above the captions, in the
