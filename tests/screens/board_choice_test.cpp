@@ -278,12 +278,13 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
     // on Large. By tap: "<" to Classic and Small, "<" greyed there does
     // nothing; by keys: the first arrow finds ">" (the highest button that is
     // not greyed), Enter to Classic and Large, where the focus has gone to
-    // "<"; a controller's B leaves.
+    // "<", and Enter back to Classic; a controller's B leaves.
     std::string script = at(1200, TAP_PLAY_GAME) + at(2400, TAP_BOARD) + at(2800, "tap 120 62") +
                          key(6500, platform::KEYCODE_ESCAPE) + at(7500, "tap 120 144") + at(12000, "tap 120 142");
     script += at(13400, TAP_SCORES_PREVIOUS) + at(14000, TAP_SCORES_PREVIOUS) + at(14600, TAP_SCORES_PREVIOUS);
     script += key(15200, platform::KEYCODE_DOWN) + key(15500, platform::KEYCODE_ENTER) +
-              key(16100, platform::KEYCODE_ENTER) + padPress(17600, platform::PadButton::B) + at(19000, "close");
+              key(16100, platform::KEYCODE_ENTER) + key(16700, platform::KEYCODE_ENTER) +
+              padPress(17600, platform::PadButton::B) + at(19000, "close");
     registerScreens = registerScoresWatch;
     scoresFrames.clear();
     setTextObserver(noteBoardLine);
@@ -293,6 +294,7 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
                                    {15100, "still-small.json"},
                                    {16000, "keys-classic.json"},
                                    {16600, "keys-large.json"},
+                                   {17200, "keys-classic-again.json"},
                                    {18900, "title.json"}});
     setTextObserver(nullptr);
     ASSERT_EQ(code, 0);
@@ -314,7 +316,8 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
     for (const Expected& e :
          {Expected{"opened.json", "1 3", -1}, Expected{"classic.json", "1 1", -1}, Expected{"small.json", "3 1", -1},
           Expected{"still-small.json", "3 1", -1}, Expected{"keys-classic.json", "1 1", HIGH_SCORES_SLOT_NEXT},
-          Expected{"keys-large.json", "1 3", HIGH_SCORES_SLOT_PREVIOUS}}) {
+          Expected{"keys-large.json", "1 3", HIGH_SCORES_SLOT_PREVIOUS},
+          Expected{"keys-classic-again.json", "1 1", HIGH_SCORES_SLOT_PREVIOUS}}) {
         const std::string json = dump(e.file);
         EXPECT_TRUE(has(json, "\"screenName\":\"Hi-Scores\"")) << e.file << ": " << json;
         EXPECT_EQ(arrows(json), e.arrows) << e.file;
@@ -323,12 +326,12 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
     EXPECT_TRUE(has(dump("title.json"), "\"screenName\":\"Title\"")) << dump("title.json");
 
     // The tables held and the names drawn between the arrows, each turn once.
-    const std::vector<int> held = {RULES_LARGE, RULES_CLASSIC, RULES_SMALL, RULES_CLASSIC, RULES_LARGE};
-    const std::vector<std::string> names = {"Board: Large", "Board: Classic", "Board: Small", "Board: Classic",
-                                            "Board: Large"};
+    const std::vector<int> held = {RULES_LARGE, RULES_CLASSIC, RULES_SMALL, RULES_CLASSIC, RULES_LARGE, RULES_CLASSIC};
+    const std::vector<std::string> names = {"Board: Large",   "Board: Classic", "Board: Small",
+                                            "Board: Classic", "Board: Large",   "Board: Classic"};
     EXPECT_EQ(heldInTurn(), held);
     EXPECT_EQ(namesInTurn(), names);
-    // Left on Large by B, after Small and Classic were on show: the Large game's table is held again.
+    // Left on Classic by B: the Large game's table is held again.
     ASSERT_FALSE(scoresFrames.empty());
     EXPECT_EQ(scoresFrames.back().screen, SCREEN_TITLE);
     EXPECT_EQ(scoresFrames.back().shown, int(RULES_LARGE));
