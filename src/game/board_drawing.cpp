@@ -335,8 +335,6 @@ LinkTint linkTint(int8_t colour) {
 
 namespace {
 
-// The page's captions are English; a language whose catalog is in use has its
-// own in a band of the page below the screen's rows.
 // The rule set's name, in the corner left of the logo and above the captions,
 // on every board but Classic, whose picture stays as it always was.
 constexpr PageRect RULES_NAME_PLACE = {4, 0, 70, 25};
@@ -350,6 +348,8 @@ void drawRulesName() {
     clearTextFrame();
 }
 
+// The page's captions are English; a language whose catalog is in use has its
+// own in a band of the page below the screen's rows.
 void drawCaptions() {
     const int language = languageInUse();
     if (language == LANGUAGE_ENGLISH || tr(CAPTIONS[0]) == CAPTIONS[0]) return;
