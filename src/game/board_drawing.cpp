@@ -335,6 +335,19 @@ LinkTint linkTint(int8_t colour) {
 
 namespace {
 
+// The rule set's name, in the corner left of the logo and above the captions,
+// on every board but Classic, whose picture stays as it always was.
+constexpr PageRect RULES_NAME_PLACE = {4, 0, 70, 25};
+constexpr int32_t RULES_NAME_X = 15, RULES_NAME_Y = 4;
+
+void drawRulesName() {
+    if (game.ruleSet == RULES_CLASSIC) return;
+    const PageRect& r = RULES_NAME_PLACE;
+    setTextFrame(r.x, r.y, r.x + r.w, r.y + r.h);
+    drawText(RULES_NAME_X, RULES_NAME_Y, tr(rules().name), TEXT_SHADOW, colourWhite(), -1);
+    clearTextFrame();
+}
+
 // The page's captions are English; a language whose catalog is in use has its
 // own in a band of the page below the screen's rows.
 void drawCaptions() {
@@ -364,6 +377,7 @@ void drawBoard() {
     const BoardLayout layout = boardLayout();
     drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
     drawCaptions();
+    drawRulesName();
     drawTiles(layout);
     drawLandingMarks(layout);
     drawBalls(layout);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Choose Level screen: continue the saved game, start a new one at one of
-// the three difficulties, or watch the example game.
+// the three difficulties on the board chosen with the Board button (each tap
+// the next board by size, kept in config.xml), or watch the example game.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@ enum ChooseLevelSlot : int {
     CHOOSE_SLOT_BACK = 3,
     CHOOSE_SLOT_CONTINUE = 4,
     CHOOSE_SLOT_EXAMPLE = 5,
+    CHOOSE_SLOT_BOARD = 6,
 };
 
 bool enterChooseLevel(uint8_t argument);

@@ -8,11 +8,13 @@
 #include "base/json_text.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "content/page_layout.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "screens/board_choice.h"
 #include "stage/screen_manager.h"
 #include "stage/settings.h"
 #include "ui/menu_furniture.h"
@@ -21,11 +23,17 @@
 namespace br {
 
 bool confirmReset = false;
+int scoresShown = RULES_CLASSIC;
 
 namespace {
 
 constexpr int32_t HEADING_Y = 12;
-constexpr int32_t LIST_TOP = 35, LINE_STEP = 15;  // screen pixels, not scaled
+// The board's row under the heading: its name between the arrows.
+constexpr int32_t BOARD_ROW_TOP = 27, ARROW_INSET = 25;
+constexpr int16_t ARROW_PIECES = 2;
+constexpr int32_t BOARD_NAME_MARGIN = 4;  // between an arrow and the name's place
+constexpr int32_t LABEL_SIZE = 64;
+constexpr int32_t LIST_TOP = 56, LINE_STEP = 14;  // screen pixels, not scaled
 constexpr int32_t RANK_X = 30;
 constexpr int32_t SCORE_RIGHT_GAP = 60;
 constexpr int32_t BUTTON_RISE = 33;
@@ -34,7 +42,10 @@ constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
 
-void resetHighScoresScreen() { confirmReset = false; }
+void resetHighScoresScreen() {
+    confirmReset = false;
+    scoresShown = RULES_CLASSIC;
+}
 
 const ResetHook moduleReset(resetHighScoresScreen);
 
@@ -52,6 +63,32 @@ void drawList() {
     }
 }
 
+// The board whose table is on show, between the arrows.
+void drawBoardName() {
+    const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
+    const int32_t top = BOARD_ROW_TOP * s;
+    const int32_t side = (ARROW_INSET + BOARD_NAME_MARGIN + ARROW_PIECES * BUTTON_PIECE_WIDTH / 2) * s;
+    char label[LABEL_SIZE];
+    formatBoardLabel(label, sizeof label, scoresShown);
+    setTextFrame(side, top, w - side, top + BUTTON_PIECE_HEIGHT * s);
+    drawText(w / 2, top + (BUTTON_PIECE_HEIGHT * s - lineHeight()) / 2, label, SHADOWED_CENTRE, colourWhite(), -1);
+    clearTextFrame();
+}
+
+void showScoresOf(int ruleSet) {
+    scoresShown = ruleSet;
+    useHighScoresOf(ruleSet);
+}
+
+// Turns to the table of the board one step smaller or larger.
+void turnTable(int step) {
+    const int next = boardBySize(scoresShown, step);
+    if (next < 0) return;
+    beginTransition();
+    showScoresOf(next);
+    playEffect(GAME_SOUND_PAGE_TURN, 0);
+}
+
 }  // namespace
 
 bool enterHighScores(uint8_t) {
@@ -65,7 +102,13 @@ bool enterHighScores(uint8_t) {
               NORMAL);
     addButton(HIGH_SCORES_SLOT_NO, int16_t(w / 2 + QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("No!"),
               NORMAL);
+    const int16_t arrowTop = int16_t(BOARD_ROW_TOP * s);
+    addButton(HIGH_SCORES_SLOT_PREVIOUS, int16_t(ARROW_INSET * s), arrowTop, ARROW_PIECES, "<", NORMAL);
+    addButton(HIGH_SCORES_SLOT_NEXT, int16_t(w - ARROW_INSET * s), arrowTop, ARROW_PIECES, ">", NORMAL);
     setFocus(HIGH_SCORES_SLOT_BACK);
+    // highScores holds the table of the board in play; the screen opens on the board chosen for new games.
+    scoresShown = game.ruleSet;
+    if (chosenBoard() != scoresShown) showScoresOf(chosenBoard());
     return true;
 }
 
@@ -76,14 +119,23 @@ void runHighScores() {
     setWidgetState(HIGH_SCORES_SLOT_YES, confirmReset ? NORMAL : HIDDEN);
     setWidgetState(HIGH_SCORES_SLOT_NO, confirmReset ? NORMAL : HIDDEN);
     setBackWidget(confirmReset ? HIGH_SCORES_SLOT_NO : HIGH_SCORES_SLOT_BACK);  // Escape: "No!" while asking
+    if (confirmReset) {
+        setWidgetState(HIGH_SCORES_SLOT_PREVIOUS, GREYED);
+        setWidgetState(HIGH_SCORES_SLOT_NEXT, GREYED);
+    } else {
+        setPagingArrows(HIGH_SCORES_SLOT_PREVIOUS, HIGH_SCORES_SLOT_NEXT, boardBySize(scoresShown, -1) < 0,
+                        boardBySize(scoresShown, 1) < 0);
+    }
 
     drawBackdrop();
     drawText(w / 2, HEADING_Y * s, tr("BeadRanks High Scores"), SHADOWED_CENTRE, colourWhite(), -1);
+    drawBoardName();
     drawList();
     if (confirmReset) drawQuestion(tr("Reset All High Scores"), tr("Are you sure?"));
 
     switch (takeWidgetSelection()) {
         case HIGH_SCORES_SLOT_BACK:
+            showScoresOf(game.ruleSet);
             fadeToScreen(SCREEN_TITLE);
             playEffect(GAME_SOUND_WOBBLE_2, 0);
             break;
@@ -100,6 +152,8 @@ void runHighScores() {
             confirmReset = false;
             setFocus(HIGH_SCORES_SLOT_RESET);
             break;
+        case HIGH_SCORES_SLOT_PREVIOUS: turnTable(-1); break;
+        case HIGH_SCORES_SLOT_NEXT: turnTable(1); break;
         default: break;
     }
 }

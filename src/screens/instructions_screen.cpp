@@ -17,6 +17,7 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/sprite_draw.h"
+#include "screens/board_choice.h"
 #include "screens/game_flow.h"
 #include "screens/game_screens.h"
 #include "stage/screen_manager.h"
@@ -60,13 +61,44 @@ constexpr int RUN_LENGTH = 4;
 constexpr int32_t KEY_HELP_TOP = 204;
 constexpr int32_t PAD_HELP_TOP = 238;
 constexpr int8_t RUN_COLOUR = 1;
+// The boards page: its first line, the space between paragraphs, a paragraph's room.
+constexpr int32_t BOARDS_TOP = 62, BOARDS_GAP = 8;
+constexpr size_t BOARD_TEXT_SIZE = 320;
 
 // A paragraph wrapped in its column, which ends at bottom: where the next
-// paragraph, picture or the buttons begin.
-void paragraph(int32_t x, int32_t y, int32_t width, int32_t bottom, const char* text) {
+// paragraph, picture or the buttons begin. Answers the height it took.
+int32_t paragraph(int32_t x, int32_t y, int32_t width, int32_t bottom, const char* text) {
     setTextFrame(x, y, x + width, bottom);
-    drawWrappedText(x, y, uint16_t(width), text, PARAGRAPH_FLAGS, colourWhite(), -1);
+    const int32_t height = drawWrappedText(x, y, uint16_t(width), text, PARAGRAPH_FLAGS, colourWhite(), -1);
     clearTextFrame();
+    return height;
+}
+
+// The most of a value that a rule set's levels reach.
+int mostOverLevels(const RuleSet& rules, int8_t LevelRules::*value) {
+    int most = 0;
+    for (const LevelRules& level : rules.levels)
+        if (level.*value > most) most = level.*value;
+    return most;
+}
+
+// The boards page: what each board brings, smallest first, a paragraph each
+// under the opening words, all of them above the buttons.
+void drawBoardsPage(int32_t w, int32_t foot) {
+    int32_t y = BOARDS_TOP;
+    y += paragraph(12, y, w - 24, foot, tr("Choose a board under Play Game:")) + BOARDS_GAP;
+    for (int place = 0; place < RULE_SET_COUNT; ++place) {
+        const RuleSet& rules = RULE_SETS[boardAtPlace(place)];
+        char facts[BOARD_TEXT_SIZE];
+        // TRANSLATORS: the instructions' page of the boards: a board's name, its columns and rows, the shortest
+        // line that is removed, and the most colors and new balls a turn that its levels reach.
+        formatText(facts, sizeof facts, tr("%s: %d x %d, lines of %d, up to %d colors and %d new balls a turn."),
+                   tr(rules.name), int(rules.columns), int(rules.rows), int(rules.runLength),
+                   mostOverLevels(rules, &LevelRules::colours), mostOverLevels(rules, &LevelRules::ballsPerTurn));
+        y += paragraph(12, y, w - 24, foot, facts);
+        if (rules.landingShown) y += paragraph(12, y, w - 24, foot, tr("Marked cells show where new balls land."));
+        y += BOARDS_GAP;
+    }
 }
 
 void ball(int colour, int32_t x, int32_t y) {
@@ -109,7 +141,8 @@ void drawPage(int page) {
             for (int k = 0; k < RUN_LENGTH; ++k) ball(RUN_COLOUR, w / 2 + RUN_STEP * k - RUN_LEFT, RUN_TOP);
             ball(COLOUR_JOKER, w / 2 + JOKER_RIGHT_OF_CENTRE, RUN_TOP);
             break;
-        case 3:
+        case 3: drawBoardsPage(w, foot); break;
+        case 4:
             paragraph(12, 72, w - 24, 116, tr("Stop the board from filling up and try to reach Level 10!"));
             paragraph(12, 116, w - 24, KEY_HELP_TOP,
                       tr("This game feels quite hard at first but you will improve with every game. It just takes a "
@@ -132,14 +165,7 @@ void turnPage(int step) {
     if (next < 0 || next >= INSTRUCTION_PAGES) return;
     beginTransition();
     instructionPage = next;
-    const bool back = step < 0;
-    const int towards = back ? INSTRUCTIONS_SLOT_PREVIOUS : INSTRUCTIONS_SLOT_NEXT;
-    const int away = back ? INSTRUCTIONS_SLOT_NEXT : INSTRUCTIONS_SLOT_PREVIOUS;
-    if (next == (back ? 0 : INSTRUCTION_PAGES - 1)) {
-        setFocus(away);
-        setWidgetState(towards, WIDGET_SHOWN | WIDGET_DISABLED);
-    }
-    setWidgetState(away, WIDGET_SHOWN);
+    setPagingArrows(INSTRUCTIONS_SLOT_PREVIOUS, INSTRUCTIONS_SLOT_NEXT, next == 0, next == INSTRUCTION_PAGES - 1);
     playEffect(GAME_SOUND_PAGE_TURN, 0);
 }
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Instructions screen: four pages of how to play, each with a small
-// picture drawn from the game's own sprites, turned with the arrow buttons
-// under a cross-fade; it can also start the example game, which comes back
-// here on the first page.
+// The Instructions screen: five pages of how to play, most with a small
+// picture drawn from the game's own sprites and one of what each board
+// brings, turned with the arrow buttons under a cross-fade; it can also start
+// the example game, which comes back here on the first page.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,7 @@
 
 namespace br {
 
-constexpr int INSTRUCTION_PAGES = 4;
+constexpr int INSTRUCTION_PAGES = 5;
 
 // The widget slots of the screen.
 enum InstructionsSlot : int {

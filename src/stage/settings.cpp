@@ -29,6 +29,7 @@ constexpr char PLAYS_KEY[] = "Plays";
 constexpr char NAME_KEY[] = "LastNameEntry";
 // Written once a language has been chosen, so that files of players who never chose one stay as they were.
 constexpr char LANGUAGE_KEY[] = "Language";
+constexpr char BOARD_KEY[] = "Board";
 // Volume percent of each Sound option value; the values after Quiet play nothing.
 constexpr int32_t OPTION_VOLUMES[] = {100, 80, 60, 40};
 }  // namespace
@@ -42,6 +43,13 @@ const char* storedPlayerName() {
     const char* name = getSetting(NAME_KEY);
     return name ? name : "";
 }
+
+const char* storedBoard() {
+    const char* key = getSetting(BOARD_KEY);
+    return key ? key : "";
+}
+
+void storeBoard(const char* key) { setSetting(BOARD_KEY, key); }
 
 void resetSettingsValues() {
     for (int i = 0; i < OPTION_COUNT; ++i) optionValue[i] = OPTION_START_VALUES[i];

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The game's remembered choices: the five options, the language, the name last
-// typed for a high score and the launch count, kept in the settings store and the file
-// "config.xml" in the write folder. Options are stored by value name, never by
-// index.
+// The game's remembered choices: the five options, the language, the board of
+// new games, the name last typed for a high score and the launch count, kept in
+// the settings store and the file "config.xml" in the write folder. Options are
+// stored by value name, never by index.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +40,13 @@ constexpr int LANGUAGE_CODE_SIZE = 8;
 extern char languageChoice[LANGUAGE_CODE_SIZE];
 // Shows the texts in the chosen language (or the automatic one).
 void applyLanguageChoice();
+// The board chosen on the Choose Level screen for new games, by its rule set's
+// key (game/rule_sets.h), as config.xml holds it: empty when it holds none (a
+// player who never chose one plays Classic). Kept in the settings store alone
+// and set only when a player chooses, so that the file of a player who never
+// did stays as it was; saveSettings writes it.
+const char* storedBoard();
+void storeBoard(const char* key);
 
 constexpr char SETTINGS_FILE[] = "config.xml";
 

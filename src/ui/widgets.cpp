@@ -274,6 +274,14 @@ void clearWidgets() {
 
 void setBackWidget(int slot) { backSlot = inTable(slot) ? slot : -1; }
 
+void setPagingArrows(int previousSlot, int nextSlot, bool atFirst, bool atLast) {
+    constexpr uint8_t GREYED = WIDGET_SHOWN | WIDGET_DISABLED, SHOWN = WIDGET_SHOWN;
+    setWidgetState(previousSlot, atFirst ? GREYED : SHOWN);
+    setWidgetState(nextSlot, atLast ? GREYED : SHOWN);
+    if (atFirst && focus == previousSlot) setFocus(nextSlot);
+    if (atLast && focus == nextSlot) setFocus(previousSlot);
+}
+
 const UiWidget* widgetAt(int slot) { return inTable(slot) ? &widgets[slot] : nullptr; }
 uint8_t focusSlot() { return focus; }
 

@@ -56,6 +56,10 @@ void clearWidget(int slot);
 void clearWidgets();
 // The screen's Back button: Escape chooses it as a tap would (takeWidgetSelection).
 void setBackWidget(int slot);
+// Two arrow buttons that page through a row of places: the one that would
+// lead off the first or the last place is greyed, and a focus on it moves to
+// the other one.
+void setPagingArrows(int previousSlot, int nextSlot, bool atFirst, bool atLast);
 // The record of a slot, or nullptr outside the table.
 const UiWidget* widgetAt(int slot);
 // The focused slot, NO_FOCUS for none.

@@ -18,6 +18,7 @@
 #include "app/startup.h"
 #include "game/game_state.h"
 #include "game/rule_sets.h"
+#include "screens/board_choice.h"
 #include "screens/screens.h"
 #include "screens/title_screen.h"
 #include "stage/screen_manager.h"
@@ -28,11 +29,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The rule set the next run plays: the title sets it as it opens, so the
-// game the script starts from there is played by it.
+// The rule set the next run plays: the title chooses it for new games as it
+// opens, as the Board button would, so the game the script starts from there
+// is played by it.
 uint8_t rulesOfTheRun = RULES_CLASSIC;
 bool enterTitleWithTheRules(uint8_t argument) {
-    game.ruleSet = rulesOfTheRun;
+    chooseBoard(rulesOfTheRun);
     return enterTitle(argument);
 }
 void registerScreensWithTheRules() {

@@ -8,7 +8,8 @@
 # (--rest). Every picture and state dump taken along the way (after still
 # stretches, when a hint comes and goes (the dragging hint, and after a pick
 # the lines-of-five hint), on a shimmering path, after a move,
-# after the window was unseen) and every file left in the save folder must
+# after the window was unseen, on the boards' menus and the Small board) and
+# every file left in the save folder must
 # be the same byte for byte, and the resting run must have skipped the
 # frames of its still stretches.
 #   resting_test.sh PROGRAM DATA_DIR
@@ -46,6 +47,15 @@ check() {
   diff -r "$work/$name-every/save" "$work/$name-rest/save" >/dev/null ||
     fail "$name: the save folders differ when resting"
   sed -n 's/^beadranks: \([0-9]*\) frames run, \([0-9]*\) skipped while resting$/\1 \2/p' "$work/$name-rest/stderr"
+}
+
+# both NAME SCRIPT TIMES...: the two runs of a session, checked alike; its counts in $work/NAME.counts.
+both() {
+  local name=$1 script=$2
+  shift 2
+  run "$name" every "$script" "$@"
+  run "$name" rest "$script" "$@"
+  check "$name" "$@" >"$work/$name.counts"
 }
 
 screen_of() { sed -n 's/.*"screen":\([0-9]*\).*/\1/p' "$1"; }
@@ -125,4 +135,34 @@ run example rest "$work/example.txt" "${times[@]}"
 check example "${times[@]}" >"$work/example.counts"
 read -r ran skipped <"$work/example.counts"
 [ "$skipped" -gt 0 ] || fail "example: no frame was skipped"
+# 4. The Board button turned twice on Choose Level, and a new Easy game on
+# the Small board, its coming balls' cells marked, left still.
+cp "$work/game-start.xml" "$work/boards-start.xml"
+cat >"$work/boards.txt" <<'SCRIPT'
+1000 tap 120 108
+2200 tap 120 192
+2600 tap 120 192
+3000 tap 120 62
+20000 close
+SCRIPT
+both boards "$work/boards.txt" 2400 2800 9000 15000
+read -r ran skipped <"$work/boards.counts"
+grep -q '"text":"Board: Small"' "$work/boards-every/2800.json" || fail "boards: Small was not chosen at 2.8 s"
+grep -q '"board":{"rules":"small"' "$work/boards-every/9000.json" || fail "boards: the game was not on the Small board"
+[ "$skipped" -gt "$ran" ] || fail "boards: only $skipped frames skipped against $ran run"
+
+# 5. The High Scores turned to Large, back to Classic and on to Small, then left.
+cp "$work/game-start.xml" "$work/scores-start.xml"
+cat >"$work/scores.txt" <<'SCRIPT'
+1000 tap 120 142
+2400 tap 215 39
+2900 tap 25 39
+3400 tap 25 39
+4500 tap 70 297
+6000 close
+SCRIPT
+both scores "$work/scores.txt" 2600 3100 3600 5000
+grep -q '"slot":5,"kind":"button","text":"<","state":3' "$work/scores-every/3600.json" ||
+  fail "scores: the table of the smallest board did not grey its \"<\" at 3.6 s"
+[ "$(screen_of "$work/scores-every/5000.json")" = 4 ] || fail "scores: Back did not lead to the title"
 echo "resting runs alike; the game skipped most of its frames"

@@ -4,8 +4,9 @@
 // The Instructions screen in the real program on the headless back end: how
 // it is reached from the title and left again, the pages with their greyed
 // arrows, the cross-fade and sound of each page turn, the example game
-// started from here coming back to the first page, and the pictures drawn
-// from the ball sprites of the chosen Balls option.
+// started from here coming back to the first page, the pictures drawn from
+// the ball sprites of the chosen Balls option, and what the boards page says
+// of each board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "base/file_layer.h"
 #include "base/settings_store.h"
 #include "content/sprite_slots.h"
+#include "gfx/font.h"
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/headless/headless_wave_output.h"
@@ -88,11 +90,21 @@ void compareBalls(const std::vector<BallPlace>& places) {
     if (first && firstBallPixels.empty()) firstBallPixels.assign(first->pixels, first->pixels + first->byteSize);
 }
 
+// The texts the last frame of the boards page (page 3) drew, joined by spaces.
+std::string boardsPage, boardsPageDrawing;
+void noteBoardsPage(const DrawnText& t) { boardsPageDrawing += std::string(t.text) + " "; }
+
 // The real screen's frame, watched.
 void watchedInstructions() {
+    if (instructionPage == 3) {
+        boardsPageDrawing.clear();
+        setTextObserver(noteBoardsPage);
+    }
     auto* wave = dynamic_cast<platform::HeadlessWaveOutput*>(&platform::waveOutput());
     const int before = instructionPage, plays = wave ? wave->plays : 0;
     runInstructions();
+    setTextObserver(nullptr);
+    if (before == 3) boardsPage = boardsPageDrawing;
     const bool played = wave && wave->plays > plays;
     if (instructionPage != before || played || screenManager.fadeRequested)
         happenings.push_back(
@@ -177,19 +189,20 @@ protected:
 
 TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) {
     // In from the title; "<" on the first page and ">" on the last do nothing;
-    // three pages forward, three back, then Back.
+    // four pages forward, four back, then Back.
     std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n2000 " + TAP_PREVIOUS + "\n";
-    for (int ms : {2400, 2800, 3200, 3600}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
-    for (int ms : {4000, 4400, 4800}) script += std::to_string(ms) + " " + TAP_PREVIOUS + "\n";
-    script += std::string("5400 ") + TAP_BACK + "\n6000 close\n";
+    for (int ms : {2400, 2800, 3200, 3600, 4000}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
+    for (int ms : {4400, 4800, 5200, 5600}) script += std::to_string(ms) + " " + TAP_PREVIOUS + "\n";
+    script += std::string("6200 ") + TAP_BACK + "\n6800 close\n";
     ASSERT_EQ(play(script, {{1800, "first.json"},
                             {2700, "second.json"},
                             {3100, "third.json"},
-                            {3500, "last.json"},
-                            {3900, "still-last.json"},
-                            {4300, "third-again.json"},
-                            {5100, "first-again.json"},
-                            {5800, "title.json"}}),
+                            {3500, "fourth.json"},
+                            {3900, "last.json"},
+                            {4300, "still-last.json"},
+                            {4700, "fourth-again.json"},
+                            {5900, "first-again.json"},
+                            {6600, "title.json"}}),
               0);
 
     struct Expected {
@@ -199,8 +212,8 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
     };
     for (const Expected& e :
          {Expected{"first.json", 0, 3, 1}, Expected{"second.json", 1, 1, 1}, Expected{"third.json", 2, 1, 1},
-          Expected{"last.json", 3, 1, 3}, Expected{"still-last.json", 3, 1, 3}, Expected{"third-again.json", 2, 1, 1},
-          Expected{"first-again.json", 0, 3, 1}}) {
+          Expected{"fourth.json", 3, 1, 1}, Expected{"last.json", 4, 1, 3}, Expected{"still-last.json", 4, 1, 3},
+          Expected{"fourth-again.json", 3, 1, 1}, Expected{"first-again.json", 0, 3, 1}}) {
         const std::string json = dump(e.file);
         EXPECT_TRUE(has(json, "\"screenName\":\"Instructions\"")) << e.file << ": " << json;
         EXPECT_TRUE(has(json, "\"instructionPage\":" + std::to_string(e.page))) << e.file << ": " << json;
@@ -214,7 +227,8 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
 
     // Every turn fades and plays the page turn (5); the greyed arrows neither
     // turn, fade nor sound; Back fades to the title with wob2 (2).
-    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5}, {3, 2, true, 5},
+    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5},
+                                             {3, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
                                              {2, 1, true, 5}, {1, 0, true, 5}, {0, 0, true, 2}};
     EXPECT_EQ(happenings, expected);
 }
@@ -224,15 +238,35 @@ TEST_F(InstructionsScreen, WithKeyNavigationTheFocusLeavesAGreyedArrowForTheOthe
     // (">": "<" is greyed); then Enter alone pages to the end and back: on the
     // last page the focus has gone to "<", on the first page back to ">".
     std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n1700 key 40\n";
-    for (int ms = 2000; ms <= 4400; ms += 400) script += std::to_string(ms) + " key 13\n";
-    ASSERT_EQ(play(script + "5000 close\n", {{1800, "first.json"}}), 0);
+    for (int ms = 2000; ms <= 5200; ms += 400) script += std::to_string(ms) + " key 13\n";
+    ASSERT_EQ(play(script + "5800 close\n", {{1800, "first.json"}}), 0);
     EXPECT_EQ(number(dump("first.json"), "instructionPage"), 0);
-    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5}, {3, 2, true, 5},
+    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5},
+                                             {3, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
                                              {2, 1, true, 5}, {1, 0, true, 5}, {0, 1, true, 5}};
     EXPECT_EQ(happenings, expected);
-    EXPECT_EQ(focusAfter, (std::vector<int>{INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_PREVIOUS,
-                                            INSTRUCTIONS_SLOT_PREVIOUS, INSTRUCTIONS_SLOT_PREVIOUS,
-                                            INSTRUCTIONS_SLOT_NEXT, INSTRUCTIONS_SLOT_NEXT}));
+    constexpr int PREVIOUS = INSTRUCTIONS_SLOT_PREVIOUS, NEXT = INSTRUCTIONS_SLOT_NEXT;
+    EXPECT_EQ(focusAfter, (std::vector<int>{NEXT, NEXT, NEXT, PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS, NEXT, NEXT}));
+}
+
+TEST_F(InstructionsScreen, TheBoardsPageSaysWhatEachBoardBrings) {
+    // Small: 7 x 7, runs of four, at most seven colours and four balls a
+    // turn, the landing cells marked; Classic: 9 x 9, runs of five, nine
+    // colours, four balls, nothing marked; Large: 11 x 11, five balls, marked.
+    const scenes::DesktopLocale english("C");
+    std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n";
+    for (int ms : {2000, 2400, 2800}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
+    boardsPage.clear();
+    ASSERT_EQ(play(script + "4000 close\n", {{3800, "boards.json"}}), 0);
+    EXPECT_EQ(number(dump("boards.json"), "instructionPage"), 3);
+    EXPECT_TRUE(has(boardsPage,
+                    "Choose a board under Play Game: "
+                    "Small: 7 x 7, lines of 4, up to 7 colors and 4 new balls a turn. "
+                    "Marked cells show where new balls land. "
+                    "Classic: 9 x 9, lines of 5, up to 9 colors and 4 new balls a turn. "
+                    "Large: 11 x 11, lines of 5, up to 9 colors and 5 new balls a turn. "
+                    "Marked cells show where new balls land. "))
+        << boardsPage;
 }
 
 TEST_F(InstructionsScreen, APageTurnCrossFadeRunsOutOnTheNewPage) {

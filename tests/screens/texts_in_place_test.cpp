@@ -45,6 +45,12 @@ void noteText(const DrawnText& t) {
                     t.frameBottom});
 }
 
+// Two lines drawn into one frame, in one language.
+bool sameFrame(const Seen& a, const Seen& b) {
+    return a.language == b.language && a.frameLeft == b.frameLeft && a.frameTop == b.frameTop &&
+           a.frameRight == b.frameRight && a.frameBottom == b.frameBottom;
+}
+
 // The msgids of a template, unescaped.
 std::vector<std::string> templateTexts(const fs::path& pot) {
     std::ifstream in(pot);
@@ -130,19 +136,30 @@ TEST_F(TextsInPlace, EveryEnglishTextShownIsInTheCatalogTemplate) {
     for (const std::string& t : texts) patterns.push_back(patternOf(t));
     std::set<std::string> names(std::begin(DEFAULT_NAMES), std::end(DEFAULT_NAMES));
     names.insert("Robin");  // typed in the tour's name entry
+    const auto inTemplate = [&](const std::string& text) {
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (std::regex_match(text, patterns[i]) || texts[i].find(text) != std::string::npos) return true;
+        return false;
+    };
     std::set<std::string> missing;
     int checked = 0;
-    for (const Seen& s : seen) {
+    for (size_t at = 0; at < seen.size(); ++at) {
+        const Seen& s = seen[at];
         if (s.language != LANGUAGE_ENGLISH) continue;  // the Options run switches languages on the way
         // The player's data and the on-screen keyboard's keys: names (typed in the name field's braces),
         // numbers, the version, single letters.
         if (names.count(s.text) || std::regex_match(s.text, std::regex("[0-9 .:/v+-]*|\\{.*\\}")) || s.text.size() <= 2)
             continue;
         ++checked;
-        bool found = false;
-        for (size_t i = 0; i < texts.size() && !found; ++i)
-            found = std::regex_match(s.text, patterns[i]) || texts[i].find(s.text) != std::string::npos;
-        if (!found) missing.insert(s.text);
+        if (inTemplate(s.text)) continue;
+        // A line of a wrapped paragraph that prints numbers is a piece of no text of the template: the lines
+        // drawn one after another into the same frame, joined again, must be the whole text.
+        size_t first = at, last = at;
+        while (first > 0 && sameFrame(seen[first - 1], s)) --first;
+        while (last + 1 < seen.size() && sameFrame(seen[last + 1], s)) ++last;
+        std::string paragraph;
+        for (size_t line = first; line <= last; ++line) paragraph += (line > first ? " " : "") + seen[line].text;
+        if (first == last || !inTemplate(paragraph)) missing.insert(s.text);
     }
     EXPECT_GT(checked, 100);
     for (const std::string& m : missing) ADD_FAILURE() << "shown but not in po/beadranks.pot: \"" << m << "\"";

@@ -224,11 +224,12 @@ TEST_F(TitleScreens, ChooseLevelOffersContinueOnlyWithASavedGame) {
     const Case cases[] = {
         {false,
          {"0 \"New Easy Game\" at 120,52 x10", "1 \"New Medium Game\" at 120,77 x10",
-          "2 \"New Hard Game\" at 120,102 x10", "3 \"Back\" at 120,280 x4", "5 \"Watch Example Game\" at 120,135 x11"}},
+          "2 \"New Hard Game\" at 120,102 x10", "3 \"Back\" at 120,280 x4", "5 \"Watch Example Game\" at 120,135 x11",
+          "6 \"Board: Classic\" at 120,180 x12"}},
         {true,
          {"0 \"New Easy Game\" at 120,73 x10", "1 \"New Medium Game\" at 120,98 x10",
           "2 \"New Hard Game\" at 120,123 x10", "3 \"Back\" at 120,280 x4", "4 \"Continue Last Game\" at 120,40 x10",
-          "5 \"Watch Example Game\" at 120,156 x11"}},
+          "5 \"Watch Example Game\" at 120,156 x11", "6 \"Board: Classic\" at 120,201 x12"}},
     };
     for (const Case& c : cases) {
         fs::remove_all(save);

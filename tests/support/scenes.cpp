@@ -157,15 +157,32 @@ std::vector<TourRun> everyScreenTour() {
         {false,
          nullptr,
          // High Scores with the reset's confirmation (then No! and Back); the
-         // four instruction pages.
+         // five instruction pages.
          "1200 tap 120 142\n2600 tap 165 297\n4000 tap 165 170\n5000 tap 70 297\n6400 tap 120 210\n"
-         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12500 close\n",
+         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12000 tap 215 30\n13900 close\n",
          {{2400, "high-scores"},
           {3800, "reset-scores"},
           {7600, "instructions-1"},
           {9000, "instructions-2"},
           {10400, "instructions-3"},
-          {11800, "instructions-4"}}},
+          {11800, "instructions-4"},
+          {13200, "instructions-5"}}},
+        // The High Scores of each board: Large (">"), then Classic and Small ("<" twice), and Back.
+        {false,
+         nullptr,
+         "1200 tap 120 142\n2600 " + std::string(TAP_SCORES_NEXT) + "\n4000 " + TAP_SCORES_PREVIOUS + "\n4400 " +
+             TAP_SCORES_PREVIOUS + "\n5800 tap 70 297\n7000 close\n",
+         {{3800, "high-scores-large"}, {5600, "high-scores-small"}}},
+        // The Board button turned to Large and then Small, and an Easy game on the Small board.
+        {false,
+         nullptr,
+         "1200 tap 120 108\n2400 " + std::string(TAP_BOARD) + "\n2800 " + TAP_BOARD + "\n3200 tap 120 62\n7500 close\n",
+         {{2700, "choose-level-large"}, {7000, "small-board"}}},
+        // An Easy game on the Large board.
+        {false,
+         nullptr,
+         "1200 tap 120 108\n2400 " + std::string(TAP_BOARD) + "\n2800 tap 120 62\n7000 close\n",
+         {{6500, "large-board"}}},
         {false, nullptr, "1200 tap 120 108\n2400 tap 120 62\n23000 close\n", {{21000, "hint-banner"}}},
         // Options from the title: every Sound, Balls and Language value in turn, then Back.
         {false,

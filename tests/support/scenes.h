@@ -21,6 +21,12 @@ namespace br::scenes {
 // edge plus half its height): the title's Play Game, Choose Level's Continue.
 constexpr char TAP_PLAY_GAME[] = "tap 120 108";
 constexpr char TAP_CONTINUE[] = "tap 120 50";
+// Choose Level's Board button without a saved game, and with one (below Continue).
+constexpr char TAP_BOARD[] = "tap 120 192";
+constexpr char TAP_BOARD_BELOW_CONTINUE[] = "tap 120 213";
+// The High Scores' arrows to the next smaller and larger board's table.
+constexpr char TAP_SCORES_PREVIOUS[] = "tap 25 39";
+constexpr char TAP_SCORES_NEXT[] = "tap 215 39";
 // The taps from the title into the saved game, as script lines.
 std::string continueSavedGame();
 
@@ -44,9 +50,11 @@ void layOutLastMove();
 
 // A walk through every screen of the game, in runs that each start from a
 // save folder of their own: the first launch, the example game, a game with
-// its pause, menu, options and quit, the high scores and the instructions, a
-// hint, a game ending in a new high score. Shots name the frames worth a
-// picture (docs/screenshots/); the texts' checks look at every frame.
+// its pause, menu, options and quit, the high scores and the instructions,
+// each board's high scores, the board chosen and a game on the Small and on
+// the Large board, a hint, a game ending in a new high score. Shots name the
+// frames worth a picture (docs/screenshots/); the texts' checks look at every
+// frame.
 struct TourShot {
     uint32_t atMs;
     const char* name;
