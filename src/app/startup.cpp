@@ -28,6 +28,7 @@
 #include "gfx/sprites.h"
 #include "platform/backend.h"
 #include "platform/window.h"
+#include "screens/board_choice.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
@@ -180,6 +181,8 @@ bool loadStartupData() {
                                                     GAME_SOUND_WOBBLE_3, GAME_SOUND_WOBBLE_4};
     for (int i = 0; i < UI_SOUND_COUNT; ++i) setUiSound(i, keyboardSounds[i]);
 
+    // The board chosen for new games is in play, with its table and its saved game.
+    game.ruleSet = uint8_t(chosenBoard());
     useHighScoresOf(game.ruleSet);
 
     gameHooks = GameHooks{playGameSound, crossFadeGame, deleteSavedGame};

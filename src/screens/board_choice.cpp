@@ -6,6 +6,8 @@
 
 #include "base/catalog.h"
 #include "base/strings.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
 #include "game/rule_sets.h"
 #include "stage/settings.h"
 
@@ -62,6 +64,11 @@ void formatBoardSize(char* text, size_t size, int ruleSet) {
     // TRANSLATORS: under the Board button of the level choice: the board's columns and rows, and the shortest line
     // that is removed.
     formatText(text, size, tr("%d x %d, lines of %d"), int(rules.columns), int(rules.rows), int(rules.runLength));
+}
+
+void playChosenBoard() {
+    game.ruleSet = uint8_t(chosenBoard());
+    switchHighScoresTo(game.ruleSet);
 }
 
 }  // namespace br

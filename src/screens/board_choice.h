@@ -23,6 +23,10 @@ int nextBoardBySize(int ruleSet);
 int chosenBoard();
 // Chooses the rule set for new games and writes config.xml; nothing when it is chosen already.
 void chooseBoard(int ruleSet);
+// Out of a game: the chosen board becomes the one in play (game.ruleSet), with
+// its high-score table, so that its saved game is the one Continue offers,
+// its best score the one shown, and the example plays on it.
+void playChosenBoard();
 // "Board: Large", in the language shown.
 void formatBoardLabel(char* text, size_t size, int ruleSet);
 // "11 x 11, lines of 5", in the language shown.

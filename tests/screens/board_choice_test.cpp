@@ -167,6 +167,29 @@ TEST_F(BoardChoice, EachBoardIsChosenByTapKeysOrControllerAndTheGameIsPlayedOnIt
         }
 }
 
+// Each board has its own saved game: the level choice offers Continue for the
+// board chosen, and turning to a board with a saved game brings it at once.
+TEST_F(BoardChoice, TurningToABoardWithASavedGameOffersToContinueIt) {
+    // A Small game closed while played is saved for Small alone.
+    int startMs = 0;
+    const std::string small = at(1200, TAP_PLAY_GAME) + chooseAndStart(Way::Tap, 2, startMs);
+    ASSERT_EQ(play(small + at(startMs + 3000, "close")), 0);
+    ASSERT_TRUE(fs::exists(dir / "save" / "back-small.dat"));
+    // The next start, with Classic chosen: no Continue; two presses later, Small's.
+    std::string file = config();
+    const size_t at_ = file.find("<Board>small</Board>");
+    ASSERT_NE(at_, std::string::npos) << file;
+    file.replace(at_, std::strlen("<Board>small</Board>"), "<Board>classic</Board>");
+    std::ofstream(dir / "save" / "config.xml", std::ios::binary) << file;
+    const std::string turn = at(1200, TAP_PLAY_GAME) + at(2400, TAP_BOARD) + at(2800, TAP_BOARD);
+    ASSERT_EQ(play(turn + at(3600, "close"), {{2300, "classic.json"}, {2700, "large.json"}, {3400, "small.json"}}), 0);
+    const std::string continueButton = "\"text\":\"Continue Last Game\"";
+    EXPECT_FALSE(has(dump("classic.json"), continueButton)) << dump("classic.json");
+    EXPECT_FALSE(has(dump("large.json"), continueButton)) << dump("large.json");
+    EXPECT_TRUE(has(dump("small.json"), continueButton)) << dump("small.json");
+    EXPECT_TRUE(has(dump("small.json"), "\"text\":\"Board: Small\"")) << dump("small.json");
+}
+
 TEST_F(BoardChoice, TheChoiceIsReadBackAtTheNextStartAndAKeyItDoesNotKnowIsClassic) {
     // One run chooses Large and closes; the next offers Large and plays on it.
     ASSERT_EQ(play(at(1200, TAP_PLAY_GAME) + at(2400, TAP_BOARD) + at(3000, "close")), 0);
@@ -338,9 +361,9 @@ TEST_F(BoardChoice, HighScoresTurnsThroughEachBoardsTableAndLeavesTheOneInPlay) 
 }
 
 TEST_F(BoardChoice, HighScoresOpenOnTheBoardChosenAndLeaveTheOneInPlay) {
-    // A player who chose Small in an earlier run, no game played in this one
-    // (its board is Classic): the screen opens on Small, and Escape leaves
-    // Classic's table held.
+    // A player who chose Small in an earlier run, no game played in this one:
+    // the chosen board is in play from the start, so the screen opens on
+    // Small, and Escape leaves Small's table held.
     std::string file = config();
     file.insert(file.find("</VantorXML>"), "\t<Board>small</Board>\n");
     std::ofstream(dir / "save" / "config.xml", std::ios::binary) << file;
@@ -354,7 +377,7 @@ TEST_F(BoardChoice, HighScoresOpenOnTheBoardChosenAndLeaveTheOneInPlay) {
     EXPECT_EQ(namesInTurn(), std::vector<std::string>{"Board: Small"});
     ASSERT_FALSE(scoresFrames.empty());
     EXPECT_EQ(scoresFrames.back().screen, SCREEN_TITLE);
-    EXPECT_EQ(scoresFrames.back().shown, int(RULES_CLASSIC));
+    EXPECT_EQ(scoresFrames.back().shown, int(RULES_SMALL));
 }
 
 // The playing screen's corner left of the logo, above the captions, in the

@@ -24,6 +24,7 @@
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "screens/board_choice.h"
 #include "screens/choose_level_screen.h"
 #include "screens/game_screens.h"
 #include "screens/screens.h"
@@ -78,6 +79,7 @@ bool titleEnter(uint8_t) { return true; }
 void titleFrame() {
     if (session.titleOpened) return;  // back on the Title after the game: the run closes there
     session.titleOpened = true;
+    chooseBoard(session.ruleSet);  // as the Board button does: the level choice plays it
     game.ruleSet = session.ruleSet;
     game.difficulty = 2;
     switchScreen(session.opens, GAME_START_NEW);
