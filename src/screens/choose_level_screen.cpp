@@ -64,15 +64,10 @@ void drawBoardSize() {
     clearTextFrame();
 }
 
-// A new game at a difficulty (1 Easy ... 3 Hard) on the chosen board; the
-// high-score table follows the board.
+// A new game at a difficulty (1 Easy ... 3 Hard) on the chosen board, which
+// the screen has put in play with its table.
 void startNewGame(int difficulty) {
     beginTransition();
-    const int board = chosenBoard();
-    if (game.ruleSet != board) {
-        game.ruleSet = uint8_t(board);
-        useHighScoresOf(board);
-    }
     game.difficulty = difficulty;
     switchScreen(SCREEN_GAME_INTRO);
 }
@@ -81,6 +76,8 @@ void startNewGame(int difficulty) {
 
 bool enterChooseLevel(uint8_t) {
     const int16_t x = int16_t(screenManager.layoutWidth / 2), s = screenManager.layoutScale;
+    // The buttons are those of the chosen board: Continue only when it has a saved game.
+    playChosenBoard();
     const bool saved = hasSavedGame();
     int32_t top = NEW_GAMES_TOP;
     if (saved) {
@@ -118,8 +115,11 @@ void runChooseLevel() {
         case CHOOSE_SLOT_MEDIUM:
         case CHOOSE_SLOT_HARD: startNewGame(slot + 1); break;
         case CHOOSE_SLOT_BOARD:
+            // Another board may have a saved game where this one has none: the buttons are laid out again.
             chooseBoard(nextBoardBySize(chosenBoard()));
-            showBoardChoice();
+            clearWidgets();
+            enterChooseLevel(0);
+            setFocus(CHOOSE_SLOT_BOARD);
             playEffect(GAME_SOUND_WOBBLE_1, 0);
             break;
         case CHOOSE_SLOT_BACK: fadeToScreen(SCREEN_TITLE); break;
