@@ -20,11 +20,13 @@
 #include "content/page_cuts.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
+#include "game/board_art.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/pop_particles.h"
+#include "game/rule_sets.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/pixel_format.h"
@@ -44,9 +46,12 @@ constexpr int BALL_SIZE = 28;
 // Pieces the tests tell apart by colour. Tiles and the background are dark,
 // balls bright green, strips bright blue; a link (a tint with half white over
 // it) is bright in every channel, which none of the pieces is.
-uint16_t tileColour(SpriteId id) { return test::fromFields565(int(id - 190) & 7, (int(id - 190) >> 3) & 7, 0); }
+uint16_t tileColour(SpriteId id) {
+    const int n = int(id - SPRITE_BOARD_TILE) + 4;
+    return test::fromFields565(n & 7, (n >> 3) & 7, 0);
+}
 uint16_t ballColour(int code) { return test::fromFields565(0, 24 + 3 * code, 0); }
-uint16_t stripColour(SpriteId id) { return test::fromFields565(0, int(id - SPRITE_FIRST_EDGE), 31); }
+uint16_t stripColour(SpriteId id) { return test::fromFields565(0, int(id - SPRITE_BOARD_EDGE), 31); }
 const uint16_t BACKGROUND = test::fromFields565(4, 4, 4);
 const uint16_t CAP = test::fromFields565(7, 0, 7);
 const uint16_t END = test::fromFields565(6, 0, 6);
@@ -98,22 +103,24 @@ protected:
         for (int y = inset; y < h - inset; ++y)
             for (int x = inset; x < w - inset; ++x) s->mask[y * w + x] = 255;
     }
+    // A ball of the board's slots, and the same in Classic's, which the tray draws.
     static void makeBall(int code, uint16_t colour) {
+        makeMasked(SPRITE_BOARD_BALL + SpriteId(code), BALL_SIZE, BALL_SIZE, colour, BALL_INSET);
         makeMasked(SPRITE_FIRST_BALL + SpriteId(code), BALL_SIZE, BALL_SIZE, colour, BALL_INSET);
     }
     static void makeTestSprites() {
         makeFilled(SPRITE_DESKTOP, 240, 320, BACKGROUND);
-        for (SpriteId id = SPRITE_FIRST_TILE; id < SPRITE_FIRST_TILE + 2 * MAX_LEVEL; ++id)
+        for (SpriteId id = SPRITE_BOARD_TILE; id < SPRITE_BOARD_TILE + 2 * MAX_LEVEL; ++id)
             makeFilled(id, 24, 24, tileColour(id));
         for (int code = 0; code <= COLOUR_JOKER; ++code) {
             makeBall(code, ballColour(code));
             for (SpriteId side = 0; side < 4; ++side) {
-                const SpriteId id = SPRITE_FIRST_EDGE + 4 * SpriteId(code) + side;
+                const SpriteId id = SPRITE_BOARD_EDGE + 4 * SpriteId(code) + side;
                 const bool upright = side == EDGE_LEFT || side == EDGE_RIGHT;
                 makeMasked(id, upright ? 8 : 13, upright ? 13 : 8, stripColour(id), 0);
             }
         }
-        for (SpriteId id = SPRITE_LINK_DOWN_RIGHT; id <= SPRITE_LINK_DOWN; ++id)
+        for (SpriteId id = SPRITE_BOARD_LINK_DOWN_RIGHT; id <= SPRITE_BOARD_LINK_DOWN; ++id)
             makeMasked(id, 14, 14, test::fromFields565(1, 1, 1), 0);
         makeFilled(SPRITE_TRAY_END, 3, 26, END);
         makeMasked(SPRITE_TRAY_SHADE, 15, 26, 0, 15);  // clear glass and no shade: the balls stay in view
@@ -139,7 +146,7 @@ protected:
     static uint16_t px(int x, int y) { return pixelAt(0, x, y); }
     static uint16_t px(std::pair<int, int> p) { return px(p.first, p.second); }
     static uint16_t tileOf(int col, int row) {
-        return tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0 ? 1 : 0));
+        return tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0 ? 1 : 0));
     }
     // The top-left pixel of colour in the rectangle, or (-1, -1).
     static std::pair<int, int> firstPixel(uint16_t colour, int x0, int y0, int x1, int y1) {
@@ -181,8 +188,8 @@ TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
                   ".........", "........J"});
         game.level = int16_t(level);
         boardFrame();
-        const uint16_t even = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1) + 1);
-        const uint16_t odd = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1));
+        const uint16_t even = tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(level - 1) + 1);
+        const uint16_t odd = tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(level - 1));
         // The board covers x 12 ... 227 and y 67 ... 282, squares alternating.
         EXPECT_EQ(px(12, 67), even);
         EXPECT_EQ(px(35, 90), even);
@@ -225,7 +232,7 @@ TEST_F(BoardDrawing, ANewBallFadesInOverFiftyFramesAndItsStripsTwentyBehind) {
         }
         // Up to alpha 20 the strip is invisible; then it shows at the ball's alpha less 20.
         const int16_t drawnAlpha = int16_t(std::min(2 * (frame - 1), 100));
-        const SpriteId strip = SPRITE_FIRST_EDGE + 4 * 2 + EDGE_BOTTOM;
+        const SpriteId strip = SPRITE_BOARD_EDGE + 4 * 2 + EDGE_BOTTOM;
         if (frame <= 11) {
             EXPECT_EQ(px(stripX, stripY), tile);
         }
@@ -248,10 +255,10 @@ TEST_F(BoardDrawing, EachSideThatTouchesABallCarriesAStripOfThatBall) {
         int sx, sy;  // the same pixel in the strip
     };
     const Case cases[] = {
-        {"left", SPRITE_FIRST_EDGE + 4 * 1 + EDGE_LEFT, 3, 10, 2, 3},
-        {"right", SPRITE_FIRST_EDGE + 4 * 2 + EDGE_RIGHT, 23, 10, 5, 3},
-        {"above", SPRITE_FIRST_EDGE + 4 * 3 + EDGE_TOP, 10, 3, 3, 2},
-        {"below", SPRITE_FIRST_EDGE + 4 * 4 + EDGE_BOTTOM, 10, 23, 3, 5},
+        {"left", SPRITE_BOARD_EDGE + 4 * 1 + EDGE_LEFT, 3, 10, 2, 3},
+        {"right", SPRITE_BOARD_EDGE + 4 * 2 + EDGE_RIGHT, 23, 10, 5, 3},
+        {"above", SPRITE_BOARD_EDGE + 4 * 3 + EDGE_TOP, 10, 3, 3, 2},
+        {"below", SPRITE_BOARD_EDGE + 4 * 4 + EDGE_BOTTOM, 10, 23, 3, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
@@ -429,7 +436,7 @@ TEST_F(BoardDrawing, AWobblingBallIsDrawnAtAThirdOfItsJitterWhileItsStripsStay) 
                   std::make_pair(ballX(4) + 27 - BALL_INSET + c.dx, ballY(4) + 27 - BALL_INSET + c.dy));
         // The strip the ball on the left lends stays where the unshaken ball would carry it.
         const int x = ballX(4), y = ballY(4);
-        const uint16_t strip = maskedOver(SPRITE_FIRST_EDGE + 4 * 5 + EDGE_LEFT, 0, 0, 80, tileOf(4, 4));
+        const uint16_t strip = maskedOver(SPRITE_BOARD_EDGE + 4 * 5 + EDGE_LEFT, 0, 0, 80, tileOf(4, 4));
         EXPECT_EQ(px(x + 3, y + 7), strip);
         EXPECT_EQ(px(x + 3, y + 19), strip);
         EXPECT_EQ(px(x + 3, y + 6), tileOf(4, 4));
@@ -498,8 +505,8 @@ class PathPreview : public BoardDrawing {
 protected:
     void SetUp() override {
         BoardDrawing::SetUp();
-        makeFilled(SPRITE_FIRST_TILE, 24, 24, 0);
-        makeFilled(SPRITE_FIRST_TILE + 1, 24, 24, 0);
+        makeFilled(SPRITE_BOARD_TILE, 24, 24, 0);
+        makeFilled(SPRITE_BOARD_TILE + 1, 24, 24, 0);
         makeBall(6, 0xFFFF);
     }
     static float strength(int col, int row) { return float(unpackColour(px(24 * col + 24, 24 * row + 79)).r) / 255.0f; }
@@ -779,6 +786,9 @@ protected:
         BoardDrawing::SetUp();
         for (const char* name : {"graphics-pda.vtp", "font-pda.vtp", "desktop-pda.vtp"})
             std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
+        for (const auto& file : std::filesystem::directory_iterator(BEADRANKS_TEST_DATA_DIR))
+            if (file.path().filename().string().rfind("board-", 0) == 0)
+                std::filesystem::copy_file(file.path(), root / "data" / file.path().filename());
     }
     static void loadFont() {
         ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/font-pda.vtp", 16));
@@ -790,8 +800,17 @@ protected:
         ASSERT_TRUE(cutAll(SPRITE_PAGE, graphicsPageCuts(true)));
         freeSprite(SPRITE_PAGE);
         ASSERT_TRUE(loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", 16));
-        ASSERT_TRUE(cutAll(SPRITE_DESKTOP, ballCuts(0)));
         ASSERT_TRUE(cutAll(SPRITE_DESKTOP, trayCuts()));
+        // Each rule set's board page, as start-up loads them.
+        for (const RuleSet& rules : RULE_SETS) {
+            const int32_t cell = boardLayoutOf(rules).cell;
+            const std::string name = "data/board-" + std::to_string(cell) + ".vtp";
+            if (!isSpriteValid(boardPageSlot(cell))) {
+                ASSERT_TRUE(loadPackage(boardPageSlot(cell), name.c_str(), 16));
+            }
+        }
+        ASSERT_TRUE(cutBallSprites(0));
+        ASSERT_TRUE(useBoardArt());
     }
 };
 
@@ -833,14 +852,14 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     game.level = 3;
     boardFrame();
     // The ball's own pixels show through its mask in the middle of its cell.
-    const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_FIRST_BALL + SpriteId(code), x, y); };
+    const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_BOARD_BALL + SpriteId(code), x, y); };
     EXPECT_EQ(px(ballMiddle(2, 1)), ballPixel(4, 14, 14));
     EXPECT_EQ(px(ballX(2) + 10, ballY(1) + 12), ballPixel(4, 10, 12));
     EXPECT_EQ(px(ballMiddle(6, 7)), ballPixel(COLOUR_JOKER, 14, 14));
     // Empty squares show the level's two tiles.
-    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 0, 0));
-    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_FIRST_TILE + 2 * 2, 5, 9));
-    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 23, 23));
+    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_BOARD_TILE + 2 * 2 + 1, 0, 0));
+    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_BOARD_TILE + 2 * 2, 5, 9));
+    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_BOARD_TILE + 2 * 2 + 1, 23, 23));
     // Around the board, the playing screen's background.
     EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
     EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));

@@ -183,29 +183,42 @@ Grey capShadow() {
     return mask;
 }
 
-void paintHiddenCells(Image& page) {
-    // Under the tiles: a plain checkerboard as a quiet ground for the cells.
+// Where Classic's pictures lay in the board's area, on a checkerboard of
+// level 1's tiles, when the loader's rounding gave them and the frame right of
+// the area their 16-bit pixels (see renderDesktopPage): the 3 x 3 blocks of
+// balls of both looks at the area's corner, the Shapes look 85 rows lower,
+// beside each block the ball's mask over the strip masks over the joker; the
+// picture of the first instructions page at the right, the tray's shade at
+// the bottom left.
+namespace ground {
+constexpr int LEFT = br::BOARD_LEFT, TOP = br::BOARD_TOP, BALL = br::BALL_PIXELS;
+constexpr int SHAPES_DROP = 85;
+constexpr int MASKS_X = LEFT + BALL * 3;  // the ball's mask, the strip masks and the joker
+constexpr int INSTRUCTION_X = 132, INSTRUCTION_Y = TOP;
+constexpr int TRAY_SHADE_X = LEFT, TRAY_SHADE_Y = 257;
+// The corner of ball code (9 the joker) of a look.
+int ballX(int code) { return code < 9 ? LEFT + BALL * (code % 3) : MASKS_X; }
+int ballY(int code, int style) { return (code < 9 ? TOP + BALL * (code / 3) : TOP + BALL * 2) + SHAPES_DROP * style; }
+}  // namespace ground
+
+void paintGround(Image& page) {
     for (int r = 0; r < br::BOARD_SIZE; ++r)
         for (int c = 0; c < br::BOARD_SIZE; ++c)
-            page.paste(renderTile(1, (r + c) % 2 == 0), br::BOARD_LEFT + br::CELL_PIXELS * c,
-                       br::BOARD_TOP + br::CELL_PIXELS * r);
-    for (int style = 0; style < 2; ++style) {
-        int dy = style * br::SHAPES_DROP;
-        for (int b = 0; b < 9; ++b)
-            page.paste(renderBall(b, style == 1), br::BALL_BLOCK.x + br::BALL_PIXELS * (b % 3),
-                       br::BALL_BLOCK.y + br::BALL_PIXELS * (b / 3) + dy);
-        page.paste(renderBall(JOKER, style == 1), br::JOKER_CELL.x, br::JOKER_CELL.y + dy);
-    }
-    putMask(page, br::BALL_MASK.x, br::BALL_MASK.y, renderBallMask());
-    putMask(page, br::STRIP_MASKS.x, br::STRIP_MASKS.y, renderStripMasks());
-    putMask(page, br::TRAY_SHADE.x, br::TRAY_SHADE.y, capShadow());
-    page.paste(renderInstructionPicture(), br::INSTRUCTION_PICTURE.x, br::INSTRUCTION_PICTURE.y);
+            page.paste(renderTile(1, (r + c) % 2 == 0, br::CELL_PIXELS), ground::LEFT + br::CELL_PIXELS * c,
+                       ground::TOP + br::CELL_PIXELS * r);
+    for (int style = 0; style < br::BALL_STYLES; ++style)
+        for (int code = 0; code < BALL_KINDS; ++code)
+            page.paste(renderBall(code, style == 1, br::CELL_PIXELS), ground::ballX(code), ground::ballY(code, style));
+    putMask(page, ground::MASKS_X, ground::TOP, renderBallMask(br::CELL_PIXELS));
+    putMask(page, ground::MASKS_X, ground::TOP + ground::BALL, renderStripMasks(br::CELL_PIXELS));
+    putMask(page, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, capShadow());
+    page.paste(renderInstructionPicture(), ground::INSTRUCTION_X, ground::INSTRUCTION_Y);
 }
 
 // A link's glow laid over a picture the way the game draws it: the tint
 // through the mask, then white at half strength.
 void stampLink(Image& img, int x, int y, int kind, Colour tint) {
-    Grey mask = renderLinkMask(kind);
+    Grey mask = renderLinkMask(kind, br::CELL_PIXELS);
     for (int j = 0; j < br::LINK_PIXELS; ++j)
         for (int i = 0; i < br::LINK_PIXELS; ++i) {
             float m = mask.at(i, j);
@@ -220,7 +233,7 @@ Image renderInstructionPicture() {
     Image pic(br::INSTRUCTION_PICTURE.w, br::INSTRUCTION_PICTURE.h, INK_DARK);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 4; ++c)
-            pic.paste(renderTile(1, (r + c) % 2 == 0), br::CELL_PIXELS * c, br::CELL_PIXELS * r);
+            pic.paste(renderTile(1, (r + c) % 2 == 0, br::CELL_PIXELS), br::CELL_PIXELS * c, br::CELL_PIXELS * r);
     auto ballAt = [&](int c, int r, int code, float opacity) {
         stampBall(pic, br::CELL_PIXELS * c - 1, br::CELL_PIXELS * r - 1, code, false, opacity);
     };
@@ -265,13 +278,17 @@ std::string captionMisfit(const Captions& words) {
     return "";
 }
 
-Image renderDesktopPage(const std::vector<Captions>& languages) {
+namespace {
+
+// The screen's rows and the captions' bands below them, with Classic's ground
+// in the board's area or without it (the frame's dark inside there).
+Image paintDesktop(const std::vector<Captions>& languages, bool withGround) {
     Image page(br::SCREEN_WIDTH, br::DESKTOP_PAGE_HEIGHT, NIGHT);
     paintBackground(page);
     paintWells(page);
     paintBoardFrame(page);
     paintTray(page);
-    paintHiddenCells(page);
+    if (withGround) paintGround(page);
     const int rows[2] = {br::CAPTION_ROWS[0].y, br::CAPTION_ROWS[1].y};
     for (int language = 1; language < int(languages.size()) && language < br::LANGUAGE_COUNT; ++language) {
         int rise[2];
@@ -284,6 +301,42 @@ Image renderDesktopPage(const std::vector<Captions>& languages) {
     }
     if (!languages.empty()) drawCaptions(page, languages[0], 0, 0);
     return page;
+}
+
+}  // namespace
+
+// The loader rounds a page to 16 bits carrying each pixel's rounding error on
+// to the next one along its row, so a pixel's 16 bits depend on all that lies
+// left of it. Classic's pictures, and the frame right of the board's area,
+// got theirs with Classic's art lying in that area: the page is rounded here
+// with that ground and written in exact 5-6-5 colours, which the loader keeps,
+// so that Classic's screens keep every pixel; the board's area is then the
+// frame's inside rounded without the ground, and the pictures only cut from
+// the page go below the captions' bands, as they were rounded.
+Page renderDesktopPage(const std::vector<Captions>& languages) {
+    const Page grounded = roundedAsLoaded(toPage(paintDesktop(languages, true)));
+    const Page bare = roundedAsLoaded(toPage(paintDesktop(languages, false)));
+    Page page = grounded;
+    const br::PageRect& area = br::BOARD_AREA;
+    pastePage(page, cropPage(bare, area.x, area.y, area.w, area.h), area.x, area.y);
+    // The band below the captions' holds the night's blue and its two pictures.
+    pastePage(page, cropPage(bare, 0, br::PICTURE_BAND_Y, page.width, page.height - br::PICTURE_BAND_Y), 0,
+              br::PICTURE_BAND_Y);
+    const br::PageRect& picture = br::INSTRUCTION_PICTURE;
+    pastePage(page, cropPage(grounded, ground::INSTRUCTION_X, ground::INSTRUCTION_Y, picture.w, picture.h), picture.x,
+              picture.y);
+    const br::PageRect& shade = br::TRAY_SHADE;
+    pastePage(page, cropPage(grounded, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, shade.w, shade.h), shade.x, shade.y);
+    return page;
+}
+
+std::vector<Page> classicBallsAsLoaded(int style) {
+    const Page rounded = roundedAsLoaded(toPage(paintDesktop({}, true)));
+    std::vector<Page> balls;
+    for (int code = 0; code < BALL_KINDS; ++code)
+        balls.push_back(
+            cropPage(rounded, ground::ballX(code), ground::ballY(code, style), br::BALL_PIXELS, br::BALL_PIXELS));
+    return balls;
 }
 
 }  // namespace assetgen
