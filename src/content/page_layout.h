@@ -47,19 +47,32 @@ constexpr PageRect scaledToCell(const PageRect& classic, int32_t cell) {
 constexpr int32_t ballSide(int32_t cell) { return cell + BALL_MARGIN; }
 // A link piece between two balls of a run.
 constexpr int32_t linkSide(int32_t cell) { return scaledToCell(14, cell); }
-// The edge strips of a ball, left, top, right and bottom (EdgeSide's order):
-// where each lies in the ball picture it is cut from, and where its mask lies
-// in the strip masks' cell, whose pixel (i, j) belongs to ball pixel
-// (i + 1, j + 1): a neighbour's strip is drawn one pixel right and down of
-// its mask's place from the ball's corner.
-constexpr PageRect CLASSIC_BALL_STRIPS[4] = {{2, 6, 8, 13}, {6, 2, 13, 8}, {17, 6, 8, 13}, {6, 17, 13, 8}};
-constexpr PageRect CLASSIC_STRIP_MASK_PLACES[4] = {{0, 6, 8, 13}, {6, 0, 13, 8}, {17, 6, 8, 13}, {6, 17, 13, 8}};
-constexpr PageRect ballStrip(int32_t cell, int side) { return scaledToCell(CLASSIC_BALL_STRIPS[side], cell); }
-constexpr PageRect stripMaskPlace(int32_t cell, int side) {
-    return scaledToCell(CLASSIC_STRIP_MASK_PLACES[side], cell);
+// The edge strips a ball's neighbours lay on its rim, left, top, right and
+// bottom (EdgeSide's order): where each is drawn from the ball's corner, a
+// band against that side of the cell centred along it (rounded down and
+// right, as Classic's); where its mask lies in the strip masks' cell, whose
+// pixel (i, j) belongs to ball pixel (i + 1, j + 1); and where its colour is
+// cut from the neighbour's own picture, the left and top ones a little
+// further in, inside the neighbour's disc.
+constexpr PageRect stripPlace(int32_t cell, int side) {
+    const int32_t thick = scaledToCell(8, cell), length = scaledToCell(13, cell);
+    const int32_t along = (cell + 2 - length + 1) / 2, far = cell + 2 - thick;
+    switch (side) {
+        case 0: return {1, along, thick, length};
+        case 1: return {along, 1, length, thick};
+        case 2: return {far, along, thick, length};
+        default: return {along, far, length, thick};
+    }
 }
-constexpr int32_t stripDrawX(int32_t cell, int side) { return stripMaskPlace(cell, side).x + 1; }
-constexpr int32_t stripDrawY(int32_t cell, int side) { return stripMaskPlace(cell, side).y + 1; }
+constexpr PageRect stripMaskPlace(int32_t cell, int side) {
+    const PageRect p = stripPlace(cell, side);
+    return {p.x - 1, p.y - 1, p.w, p.h};
+}
+constexpr PageRect ballStrip(int32_t cell, int side) {
+    const PageRect m = stripMaskPlace(cell, side);
+    const int32_t inset = scaledToCell(2, cell);
+    return {m.x + (side == 0 ? inset : 0), m.y + (side == 1 ? inset : 0), m.w, m.h};
+}
 // Where a link piece is drawn from a ball's corner, across and down: near the
 // ball's own column (row) for a step of 0, half a cell on toward a neighbour a
 // step of 1 or -1 away, so that the piece lies between the two balls.
@@ -67,6 +80,14 @@ constexpr int32_t linkOffset(int32_t cell, int step) { return scaledToCell(5, ce
 // Classic's ball picture and link piece.
 constexpr int32_t BALL_PIXELS = ballSide(CELL_PIXELS);
 constexpr int32_t LINK_PIXELS = linkSide(CELL_PIXELS);
+// Classic's pieces where they always were: its screens keep every pixel.
+static_assert(BALL_PIXELS == 28 && LINK_PIXELS == 14);
+static_assert(stripPlace(CELL_PIXELS, 0).x == 1 && stripPlace(CELL_PIXELS, 0).y == 7 &&
+              stripPlace(CELL_PIXELS, 2).x == 18 && stripPlace(CELL_PIXELS, 3).y == 18 &&
+              stripPlace(CELL_PIXELS, 1).w == 13 && stripPlace(CELL_PIXELS, 1).h == 8);
+static_assert(ballStrip(CELL_PIXELS, 0).x == 2 && ballStrip(CELL_PIXELS, 1).y == 2 &&
+              ballStrip(CELL_PIXELS, 2).x == 17 && ballStrip(CELL_PIXELS, 3).y == 17);
+static_assert(linkOffset(CELL_PIXELS, 0) == 5 && linkOffset(CELL_PIXELS, 1) == 17 && linkOffset(CELL_PIXELS, -1) == -7);
 
 // ---- A board page (board-CELL.vtp): the board's art at one cell size, one
 // page for each cell size among the rule sets. Two rows of tiles, a column

@@ -79,7 +79,7 @@ const LinkKind LINK_KINDS[4] = {
 };
 
 // The edge strip a neighbour lends to a ball: where the neighbour lies and
-// which of its strips, which sits from the ball's corner at stripDrawX, stripDrawY.
+// which of its strips, which sits from the ball's corner at stripPlace.
 struct StripKind {
     int dcol, drow;
     EdgeSide side;
@@ -272,8 +272,9 @@ void drawBalls(const BoardLayout& layout) {
             for (const StripKind& s : STRIP_KINDS) {
                 const int8_t c = colourAt(col + s.dcol, row + s.drow);
                 if (c < 0) continue;
-                drawSprite(SPRITE_BOARD_EDGE + 4 * uint32_t(c) + s.side, x + stripDrawX(layout.cell, s.side),
-                           y + stripDrawY(layout.cell, s.side), DRAW_MASK, 0, int16_t(a - STRIP_ALPHA_DROP));
+                const PageRect place = stripPlace(layout.cell, s.side);
+                drawSprite(SPRITE_BOARD_EDGE + 4 * uint32_t(c) + s.side, x + place.x, y + place.y, DRAW_MASK, 0,
+                           int16_t(a - STRIP_ALPHA_DROP));
             }
         }
 }

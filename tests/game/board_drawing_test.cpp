@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -863,6 +865,122 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     // Around the board, the playing screen's background.
     EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
     EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));
+}
+
+// A board of any rule set, its balls placed by column and row and faded in.
+struct Placed {
+    int col, row;
+    int8_t colour;
+};
+void placeBalls(std::initializer_list<Placed> balls) {
+    for (BoardCell& cell : game.cells) cell = BoardCell{COLOUR_EMPTY, 100, 0, 0, 0};
+    for (const Placed& b : balls) cellAt(b.col, b.row).colour = b.colour;
+}
+struct Spot {
+    int count = 0;
+    double x = 0, y = 0;  // the middle of the pixels found, in screen coordinates (pixel centres at + 0.5)
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    void add(int px, int py) {
+        ++count;
+        x += px + 0.5, y += py + 0.5;
+        left = std::min(left, px), right = std::max(right, px), top = std::min(top, py), bottom = std::max(bottom, py);
+    }
+    void finish() {
+        if (count) x /= count, y /= count;
+    }
+};
+
+// Every rule set's board through the game's own art, cut as a game's start
+// cuts it. A ball's disc, the pixels that stay whatever tile lies under them,
+// is centred on its cell and clear of its neighbours' cells; a neighbour's
+// strip lies on the ball's rim on the neighbour's side; the link between two
+// balls of a run glows half way between their centres.
+TEST_F(BoardWithArt, EveryRuleSetsBallsSitOnTheirCellsWithStripsOnTheRimAndLinksBetween) {
+    loadPieces();
+    for (const uint8_t rules : {RULES_SMALL, RULES_LARGE, RULES_CLASSIC}) {
+        SCOPED_TRACE(RULE_SETS[rules].key);
+        game.ruleSet = rules;
+        ASSERT_TRUE(useBoardArt());
+        const BoardLayout b = boardLayout();
+        const double k = b.cell / 24.0, radius = 11.3 * k, rim = 4.5 * k;
+        auto frame = [](int level) {
+            game.level = int16_t(level);
+            boardFrame();
+            return std::vector<uint16_t>(pixels(0), pixels(0) + 240 * 320);
+        };
+
+        // The disc of a lone ball: the same at three levels' tiles.
+        placeBalls({{2, 2, 1}});
+        const std::vector<uint16_t> one = frame(1), four = frame(4), eight = frame(8);
+        Spot disc;
+        for (int y = ballTop(b, 2); y < ballTop(b, 2) + b.ball; ++y)
+            for (int x = ballLeft(b, 2); x < ballLeft(b, 2) + b.ball; ++x) {
+                const size_t i = size_t(y) * 240 + size_t(x);
+                if (one[i] == four[i] && one[i] == eight[i]) disc.add(x, y);
+            }
+        disc.finish();
+        const double centreX = cellLeft(b, 2) + b.cell / 2.0, centreY = cellTop(b, 2) + b.cell / 2.0;
+        EXPECT_NEAR((disc.left + disc.right + 1) / 2.0, centreX, 0.5);
+        EXPECT_NEAR((disc.top + disc.bottom + 1) / 2.0, centreY, 0.5);
+        EXPECT_GT(disc.right - disc.left + 1, b.cell * 3 / 4) << "a ball fills most of its cell";
+        EXPECT_GE(disc.left, cellLeft(b, 2)) << "the disc stays on its own cell";
+        EXPECT_LT(disc.right, cellLeft(b, 3));
+        EXPECT_GE(disc.top, cellTop(b, 2));
+        EXPECT_LT(disc.bottom, cellTop(b, 3));
+
+        // A yellow neighbour on each side lays its strip on the blue ball's
+        // rim toward it: what it changes in the ball's own cell (but for the
+        // row and column the neighbour's picture reaches) lies on that rim.
+        struct Side {
+            const char* name;
+            int dcol, drow;
+        };
+        for (const Side& side : {Side{"left", -1, 0}, Side{"right", 1, 0}, Side{"above", 0, -1}, Side{"below", 0, 1}}) {
+            SCOPED_TRACE(side.name);
+            placeBalls({{2, 2, 1}});
+            const std::vector<uint16_t> alone = frame(1);
+            placeBalls({{2, 2, 1}, {2 + side.dcol, 2 + side.drow, 5}});
+            const std::vector<uint16_t> beside = frame(1);
+            Spot strip;
+            int offRim = 0;
+            for (int y = cellTop(b, 2) + 1; y < cellTop(b, 3) - 1; ++y)
+                for (int x = cellLeft(b, 2) + 1; x < cellLeft(b, 3) - 1; ++x) {
+                    const size_t i = size_t(y) * 240 + size_t(x);
+                    if (alone[i] == beside[i]) continue;
+                    strip.add(x, y);
+                    const double d = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+                    if (d < radius - rim - 1.5 || d > radius + 1.5) ++offRim;
+                }
+            strip.finish();
+            EXPECT_GT(strip.count, b.cell) << "the strip shows";
+            EXPECT_EQ(offRim, 0) << "strip pixels off the rim";
+            // On the neighbour's side, across from the middle of the rim.
+            const double along = side.dcol ? strip.y - centreY : strip.x - centreX;
+            const double out = side.dcol ? (strip.x - centreX) * side.dcol : (strip.y - centreY) * side.drow;
+            EXPECT_NEAR(along, 0.0, 1.0);
+            EXPECT_GT(out, radius - rim);
+        }
+
+        // A run of three blue balls across, against the same three with the
+        // last one red: between the first two balls' centres only the link
+        // differs, and it glows at their middle, a cell's width on from the
+        // first ball's centre (the piece lies a twenty-fourth of a cell right
+        // of and below the exact middle, as Classic's always did).
+        placeBalls({{1, 4, 1}, {2, 4, 1}, {3, 4, 1}});
+        const std::vector<uint16_t> run = frame(1);
+        placeBalls({{1, 4, 1}, {2, 4, 1}, {3, 4, 0}});
+        const std::vector<uint16_t> pair = frame(1);
+        Spot link;
+        for (int y = cellTop(b, 4); y < cellTop(b, 5); ++y)
+            for (int x = cellLeft(b, 1) + b.cell / 2; x < cellLeft(b, 2) + b.cell / 2; ++x) {
+                const size_t i = size_t(y) * 240 + size_t(x);
+                if (run[i] != pair[i]) link.add(x, y);
+            }
+        link.finish();
+        EXPECT_GT(link.count, b.cell / 2) << "the link shows";
+        EXPECT_NEAR(link.x, cellLeft(b, 2) + k, 1.0);
+        EXPECT_NEAR(link.y, cellTop(b, 4) + b.cell / 2.0 + k, 1.0);
+    }
 }
 
 TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {
