@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "assetgen/board_art.h"
 #include "content/page_cuts.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
@@ -164,8 +166,12 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
 // Where a mask is at least a value: its bounding box, in its sprite's pixels.
 struct Extent {
     int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // right and bottom inclusive
+    double weight = 0, sumX = 0, sumY = 0;                       // the mask's values there, and their moments
     double centreX() const { return (left + right + 1) / 2.0; }
     double centreY() const { return (top + bottom + 1) / 2.0; }
+    // The middle of the mask's weight (pixel centres at + 0.5).
+    double middleX() const { return sumX / weight; }
+    double middleY() const { return sumY / weight; }
     int width() const { return right - left + 1; }
     int height() const { return bottom - top + 1; }
 };
@@ -174,7 +180,8 @@ Extent maskExtent(SpriteId id, int atLeast) {
     Extent e;
     for (int y = 0; y < s->height; ++y)
         for (int x = 0; x < s->width; ++x)
-            if (s->mask[y * s->width + x] >= atLeast) {
+            if (const int m = s->mask[y * s->width + x]; m >= atLeast) {
+                e.weight += m, e.sumX += m * (x + 0.5), e.sumY += m * (y + 0.5);
                 e.left = std::min(e.left, x), e.right = std::max(e.right, x);
                 e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
             }
@@ -184,7 +191,8 @@ Extent maskExtent(SpriteId id, int atLeast) {
 // A ball's picture is drawn one pixel up and left of its cell's corner, so
 // its cell covers picture pixels 1 ... cell and the ball belongs at 1 + cell / 2
 // on both axes. Its disc, where the mask is stronger than the shadow ever is,
-// must sit there within half a pixel and fill most of its cell without
+// must sit there within a quarter of a pixel (the middle of its mask's
+// weight; the shadow below right adds a little) and fill most of its cell without
 // reaching the neighbour's; the strip masks' ring (whose pixel (i, j) is the
 // ball's (i + 1, j + 1)) rings the same disc.
 TEST_F(GeneratedPackages, EachCellSizesBallsSitCentredOnTheirCellsClearOfTheirNeighbours) {
@@ -196,8 +204,8 @@ TEST_F(GeneratedPackages, EachCellSizesBallsSitCentredOnTheirCellsClearOfTheirNe
         cutAll(page, boardArtCuts(cell, 0, BOARD_ART_SLOTS));
         const double centre = 1 + cell / 2.0;
         const Extent disc = maskExtent(SPRITE_BOARD_BALL, DISC);
-        EXPECT_NEAR(disc.centreX(), centre, 0.5);
-        EXPECT_NEAR(disc.centreY(), centre, 0.5);
+        EXPECT_NEAR(disc.middleX(), centre, 0.25);
+        EXPECT_NEAR(disc.middleY(), centre, 0.25);
         EXPECT_EQ(disc.width(), disc.height());
         EXPECT_LT(disc.width(), cell) << "neighbouring balls would touch";
         EXPECT_GT(disc.width(), cell * 3 / 4) << "a ball fills most of its cell";
@@ -226,6 +234,30 @@ TEST_F(GeneratedPackages, EachCellSizesBallsSitCentredOnTheirCellsClearOfTheirNe
             EXPECT_GT(lit, place.h * 2) << "side " << side;
         }
         freeSprite(SCRATCH);
+    }
+}
+
+// A tile's socket, where its ball rests, lies in the tile's middle at every
+// size: the tile's light falls across it evenly from the upper left and the
+// socket's walls are lit on one side as much as they are shaded on the other,
+// so a pixel and its opposite through the middle add up to the same wherever
+// the pair is turned, unless the socket is off the middle (the generator's
+// tiles, before the bevel's edge pixels).
+TEST(GeneratedTiles, EachCellSizesSocketLiesInTheTilesMiddle) {
+    for (const RuleSet& rules : RULE_SETS) {
+        const int32_t cell = boardLayoutOf(rules).cell;
+        SCOPED_TRACE("cells of " + std::to_string(cell));
+        for (int level = 1; level <= LEVEL_COUNT; ++level)
+            for (const bool light : {false, true}) {
+                const assetgen::Image tile = assetgen::renderTile(level, light, cell);
+                ASSERT_EQ(tile.width, cell);
+                const int last = cell - 1;
+                auto pair = [&](int x, int y) { return tile.at(x, y).r + tile.at(last - x, last - y).r; };
+                float worst = 0;
+                for (int y = 1; y < last; ++y)
+                    for (int x = 1; x < last; ++x) worst = std::max(worst, std::fabs(pair(x, y) - pair(last - x, y)));
+                EXPECT_LT(worst, 0.01f) << "level " << level << (light ? ", light" : ", dark");
+            }
     }
 }
 

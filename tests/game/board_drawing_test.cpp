@@ -920,8 +920,8 @@ TEST_F(BoardWithArt, EveryRuleSetsBallsSitOnTheirCellsWithStripsOnTheRimAndLinks
             }
         disc.finish();
         const double centreX = cellLeft(b, 2) + b.cell / 2.0, centreY = cellTop(b, 2) + b.cell / 2.0;
-        EXPECT_NEAR((disc.left + disc.right + 1) / 2.0, centreX, 0.5);
-        EXPECT_NEAR((disc.top + disc.bottom + 1) / 2.0, centreY, 0.5);
+        EXPECT_NEAR(disc.x, centreX, 0.25);
+        EXPECT_NEAR(disc.y, centreY, 0.25);
         EXPECT_GT(disc.right - disc.left + 1, b.cell * 3 / 4) << "a ball fills most of its cell";
         EXPECT_GE(disc.left, cellLeft(b, 2)) << "the disc stays on its own cell";
         EXPECT_LT(disc.right, cellLeft(b, 3));
