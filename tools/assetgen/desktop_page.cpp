@@ -303,39 +303,42 @@ Image paintDesktop(const std::vector<Captions>& languages, bool withGround) {
     return page;
 }
 
-}  // namespace
-
 // The loader rounds a page to 16 bits carrying each pixel's rounding error on
 // to the next one along its row, so a pixel's 16 bits depend on all that lies
 // left of it. Classic's pictures, and the frame right of the board's area,
-// got theirs with Classic's art lying in that area: the page is rounded here
-// with that ground and written in exact 5-6-5 colours, which the loader keeps,
-// so that Classic's screens keep every pixel; the board's area is then the
-// frame's inside rounded without the ground, and the pictures only cut from
-// the page go below the captions' bands, as they were rounded.
+// got theirs with Classic's art lying in that area: they are rounded here on
+// that ground, once, and written in exact 5-6-5 colours, which the loader
+// keeps, so that Classic's screens keep every pixel. (The ground lies in the
+// board's rows alone, which hold no captions.)
+const Page& classicGround() {
+    static const Page ground = roundedAsLoaded(toPage(paintDesktop({}, true)));
+    return ground;
+}
+
+}  // namespace
+
+// The page rounded without the ground, the frame's dark inside in the board's
+// area; right of the area, the board's rows as they were rounded on the
+// ground; below the captions' bands, the pictures as they were rounded there.
 Page renderDesktopPage(const std::vector<Captions>& languages) {
-    const Page grounded = roundedAsLoaded(toPage(paintDesktop(languages, true)));
-    const Page bare = roundedAsLoaded(toPage(paintDesktop(languages, false)));
-    Page page = grounded;
+    Page page = roundedAsLoaded(toPage(paintDesktop(languages, false)));
+    const Page& ground = classicGround();
     const br::PageRect& area = br::BOARD_AREA;
-    pastePage(page, cropPage(bare, area.x, area.y, area.w, area.h), area.x, area.y);
-    // The band below the captions' holds the night's blue and its two pictures.
-    pastePage(page, cropPage(bare, 0, br::PICTURE_BAND_Y, page.width, page.height - br::PICTURE_BAND_Y), 0,
-              br::PICTURE_BAND_Y);
+    const int right = area.x + area.w;
+    pastePage(page, cropPage(ground, right, area.y, page.width - right, area.h), right, area.y);
     const br::PageRect& picture = br::INSTRUCTION_PICTURE;
-    pastePage(page, cropPage(grounded, ground::INSTRUCTION_X, ground::INSTRUCTION_Y, picture.w, picture.h), picture.x,
+    pastePage(page, cropPage(ground, ground::INSTRUCTION_X, ground::INSTRUCTION_Y, picture.w, picture.h), picture.x,
               picture.y);
     const br::PageRect& shade = br::TRAY_SHADE;
-    pastePage(page, cropPage(grounded, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, shade.w, shade.h), shade.x, shade.y);
+    pastePage(page, cropPage(ground, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, shade.w, shade.h), shade.x, shade.y);
     return page;
 }
 
 std::vector<Page> classicBallsAsLoaded(int style) {
-    const Page rounded = roundedAsLoaded(toPage(paintDesktop({}, true)));
     std::vector<Page> balls;
     for (int code = 0; code < BALL_KINDS; ++code)
-        balls.push_back(
-            cropPage(rounded, ground::ballX(code), ground::ballY(code, style), br::BALL_PIXELS, br::BALL_PIXELS));
+        balls.push_back(cropPage(classicGround(), ground::ballX(code), ground::ballY(code, style), br::BALL_PIXELS,
+                                 br::BALL_PIXELS));
     return balls;
 }
 
