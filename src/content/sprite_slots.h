@@ -24,7 +24,7 @@ enum : uint32_t {
     SPRITE_TRAY_SHADE = 46,  // 15 x 26 mask, the shade where the balls roll out of sight
     SPRITE_TRAY_CAP = 47,    // 33 x 33, its left cap
     SPRITE_TRAY_GLASS = 48,  // 90 x 26 mask, the glass over the rolling balls
-    SPRITE_DESKTOP = 50,     // the playing screen's background, kept for the ball cuts
+    SPRITE_DESKTOP = 50,     // the playing screen's background, kept for its captions' and pictures' bands
     SPRITE_BACKDROP_TILE = 51,
     SPRITE_TAGLINE = 52,  // a mask, under the logo
     // Classic's board art, which the title, the instructions and the tray
