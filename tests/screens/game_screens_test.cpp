@@ -208,8 +208,9 @@ protected:
 };
 
 // A game started with any rule set is drawn with the art of its board's cell
-// size, cut as the game starts: the board's balls and tiles of that size, an
-// empty cell with no ball or landing mark near showing its tile whole; the
+// size, cut as the game starts from the pages start-up loaded: the board's
+// balls of that size, each with its disc on its cell's middle, and its tiles,
+// an empty cell with no ball or landing mark near showing its tile whole; the
 // tray keeps Classic's balls.
 TEST_F(PlayingScreens, AGameOfEachRuleSetIsDrawnWithTheArtOfItsCellSize) {
     for (const uint8_t rules : {RULES_SMALL, RULES_LARGE, RULES_CLASSIC}) {
@@ -222,10 +223,20 @@ TEST_F(PlayingScreens, AGameOfEachRuleSetIsDrawnWithTheArtOfItsCellSize) {
         };
         struct Seen {
             int ball = 0, tile = 0, classicBall = 0, tilesLooked = 0, tilesWhole = 0;
+            double discX = 0, discY = 0;  // the middle of the board ball's disc, where its mask is at its strongest
         } seen;
         flow.after[0] = [&seen] {
             const BoardLayout b = boardLayout();
             seen.ball = spriteWidth(SPRITE_BOARD_BALL);
+            if (const Sprite* ball = spriteRecord(SPRITE_BOARD_BALL); ball && ball->mask) {
+                double weight = 0;
+                for (int y = 0; y < ball->height; ++y)
+                    for (int x = 0; x < ball->width; ++x)
+                        if (const int m = ball->mask[y * ball->width + x]; m >= 160) {
+                            weight += m, seen.discX += m * (x + 0.5), seen.discY += m * (y + 0.5);
+                        }
+                seen.discX /= weight, seen.discY /= weight;
+            }
             seen.tile = spriteWidth(SPRITE_BOARD_TILE);
             seen.classicBall = spriteWidth(SPRITE_FIRST_BALL);
             const auto* screen = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
@@ -255,6 +266,8 @@ TEST_F(PlayingScreens, AGameOfEachRuleSetIsDrawnWithTheArtOfItsCellSize) {
         ASSERT_GT(flow.gameFrames, 0);
         const int32_t cell = boardLayoutOf(RULE_SETS[rules]).cell;
         EXPECT_EQ(seen.ball, cell + 4);
+        EXPECT_NEAR(seen.discX, 1 + cell / 2.0, 0.25) << "a ball of that size, centred on its cell";
+        EXPECT_NEAR(seen.discY, 1 + cell / 2.0, 0.25);
         EXPECT_EQ(seen.tile, cell);
         EXPECT_EQ(seen.classicBall, 28);
         EXPECT_GT(seen.tilesLooked, 10);
