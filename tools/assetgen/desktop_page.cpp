@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the desktop page. The board area (x 12-227, y 67-282) is covered by
-// tiles while playing, so it doubles as storage for the pictures that are
-// only cut from the page.
+// Draws the desktop page, rounded to 16 bits as it was when the board area
+// (x 12-227, y 67-282) held Classic's balls and the pictures only cut from the
+// page, which now lie below the captions' bands (see renderDesktopPage).
 #include "desktop_page.h"
 
 #include <algorithm>
