@@ -11,7 +11,7 @@ enable_language(C)
 set(BEADRANKS_WEB_DATA "" CACHE PATH "The game's data files, drawn by the desktop build's generator (build/data)")
 # The page's icon is the generator's too, beside the data (build/icons).
 set(WEB_ICON ${BEADRANKS_WEB_DATA}/../icons/hicolor/64x64/apps/beadranks.png)
-set(WEB_DATA_FILES graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra)
+set(WEB_DATA_FILES graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp ${BOARD_PAGES} sounds.vra)
 list(TRANSFORM WEB_DATA_FILES PREPEND ${BEADRANKS_WEB_DATA}/)
 foreach(file ${WEB_DATA_FILES} ${WEB_ICON})
   if(NOT EXISTS "${file}")

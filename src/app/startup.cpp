@@ -17,8 +17,11 @@
 #include "base/screen_size.h"
 #include "base/strings.h"
 #include "content/page_cuts.h"
+#include "content/page_layout.h"
+#include "content/sprite_slots.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/rule_sets.h"
 #include "game/saved_game.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
@@ -94,6 +97,25 @@ std::string installedDataFolder() {
     return folder;
 }
 
+// The board pages: one for each cell size the rule sets use, Classic's among
+// them (the title and the instructions draw its balls). Small, and kept for
+// the cuts when the rule set in play or the Balls option changes.
+bool loadBoardPages() {
+    for (const RuleSet& rules : RULE_SETS) {
+        const int32_t cell = boardLayoutOf(rules).cell;
+        const SpriteId slot = boardPageSlot(cell);
+        if (slot == 0) {
+            reportStartupFailure("no sprite slot is left for the board page of cell size %d", int(cell));
+            return false;
+        }
+        if (isSpriteValid(slot)) continue;
+        char name[PATH_CAPACITY];
+        formatText(name, sizeof name, BOARD_PAGE_NAME, int(cell));
+        if (!loadPage(slot, name)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void setDataFolder(const char* folder) {
@@ -166,7 +188,7 @@ bool loadStartupData() {
     defineGameFont(SPRITE_PAGE);
     freeSprite(SPRITE_PAGE);
 
-    if (!loadPage(SPRITE_DESKTOP, "desktop-pda.vtp")) return false;
+    if (!loadPage(SPRITE_DESKTOP, "desktop-pda.vtp") || !loadBoardPages()) return false;
     cutBallSprites(BALLS_PLAIN);
     cutAll(SPRITE_DESKTOP, trayCuts());
     setUiSprite(UI_SPRITE_FADE, SPRITE_FADE);

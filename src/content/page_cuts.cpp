@@ -4,6 +4,7 @@
 // The cut tables: see page_cuts.h. Every rectangle comes from page_layout.h.
 #include "content/page_cuts.h"
 
+#include "base/run_reset.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
 #include "gfx/font.h"
@@ -38,17 +39,10 @@ std::vector<PageCut> graphicsPageCuts(bool withKeyCaps) {
     for (int32_t a = 0; a < 9; ++a)
         cuts.push_back(cut(SPRITE_PANEL + a, PANEL_PIECES.x + NINE_PATCH_PIXELS * a, PANEL_PIECES.y, NINE_PATCH_PIXELS,
                            NINE_PATCH_PIXELS, MASK));
-    for (int32_t level = 0; level < LEVEL_COUNT; ++level)
-        for (int32_t even = 0; even < 2; ++even)
-            cuts.push_back(cut(SPRITE_FIRST_TILE + 2 * level + even, TILES.x + CELL_PIXELS * level,
-                               TILES.y + CELL_PIXELS * even, CELL_PIXELS, CELL_PIXELS, 0));
     for (int32_t r = 0; r < 3; ++r)
         for (int32_t c = 0; c < 3; ++c)
             cuts.push_back(cut(SPRITE_BORDER + 3 * r + c, BORDER_PIECES.x + NINE_PATCH_PIXELS * c,
                                BORDER_PIECES.y + NINE_PATCH_PIXELS * r, NINE_PATCH_PIXELS, NINE_PATCH_PIXELS, MASK));
-    for (int32_t k = 0; k < 4; ++k)
-        cuts.push_back(
-            cut(SPRITE_LINK_DOWN_RIGHT + k, LINKS.x + LINK_STEP * k, LINKS.y, LINK_PIXELS, LINK_PIXELS, MASK));
     for (int32_t j = 0; j < 3; ++j) {
         cuts.push_back(cut(SPRITE_BUTTON + j, BUTTON_FACE.x + BUTTON_PIECE_WIDTH * j, BUTTON_FACE.y, BUTTON_PIECE_WIDTH,
                            BUTTON_PIECE_HEIGHT, 0));
@@ -69,23 +63,32 @@ std::vector<PageCut> logoCuts(uint16_t pageWidth, uint16_t pageHeight) {
     return {cut(SPRITE_LOGO, 0, 0, pageWidth, half, 0), cut(SPRITE_LOGO, 0, half, pageWidth, half, MASK)};
 }
 
-std::vector<PageCut> ballCuts(int style) {
+std::vector<PageCut> boardArtCuts(int32_t cell, int style, const BoardSlots& slots) {
+    const BoardPage page = boardPage(cell);
     std::vector<PageCut> cuts;
-    const int32_t drop = SHAPES_DROP * style;
+    const PageRect& balls = page.balls[style == 0 ? 0 : 1];
     for (int32_t b = 0; b < 10; ++b) {
-        // Colour codes 0 ... 8 from the block, 9 (the joker) below the masks.
-        const int32_t x = b < 9 ? BALL_BLOCK.x + BALL_PIXELS * (b % 3) : JOKER_CELL.x;
-        const int32_t y = (b < 9 ? BALL_BLOCK.y + BALL_PIXELS * (b / 3) : JOKER_CELL.y) + drop;
-        cuts.push_back(cut(SPRITE_FIRST_BALL + b, x, y, BALL_PIXELS, BALL_PIXELS, 0));
-        cuts.push_back(cut(SPRITE_FIRST_BALL + b, BALL_MASK, MASK));
-        for (int32_t side = 0; side < 4; ++side) {
-            const PageRect& strip = BALL_STRIPS[side];
-            const PageRect& mask = STRIP_MASK_PLACES[side];
-            const SpriteId id = SPRITE_FIRST_EDGE + 4 * b + side;
+        // Colour codes 0 ... 8, then 9 the joker, side by side.
+        const int32_t x = balls.x + page.ball * b, y = balls.y;
+        cuts.push_back(cut(slots.ball + b, x, y, page.ball, page.ball, 0));
+        cuts.push_back(cut(slots.ball + b, page.ballMask, MASK));
+        for (int side = 0; side < 4; ++side) {
+            const PageRect strip = ballStrip(cell, side), mask = stripMaskPlace(cell, side);
+            const SpriteId id = slots.edge + 4 * b + SpriteId(side);
             cuts.push_back(cut(id, x + strip.x, y + strip.y, strip.w, strip.h, 0));
-            cuts.push_back(cut(id, STRIP_MASKS.x + mask.x, STRIP_MASKS.y + mask.y, mask.w, mask.h, MASK));
+            cuts.push_back(cut(id, page.stripMasks.x + mask.x, page.stripMasks.y + mask.y, mask.w, mask.h, MASK));
         }
     }
+    // A link is drawn in its tint through its mask; its colour cut only gives
+    // the slot the piece's size, so that a piece of another size can follow.
+    for (int32_t k = 0; k < 4; ++k)
+        for (uint8_t flags : {uint8_t(0), MASK})
+            cuts.push_back(
+                cut(slots.link + k, page.links.x + page.linkStep * k, page.links.y, page.link, page.link, flags));
+    for (int32_t level = 0; level < LEVEL_COUNT; ++level)
+        for (int32_t even = 0; even < 2; ++even)
+            cuts.push_back(cut(slots.tile + 2 * level + even, page.tiles.x + cell * level, page.tiles.y + cell * even,
+                               cell, cell, 0));
     return cuts;
 }
 
@@ -94,7 +97,51 @@ std::vector<PageCut> trayCuts() {
             cut(SPRITE_TRAY_END, TRAY_END, 0), cut(SPRITE_TRAY_SHADE, TRAY_SHADE, MASK)};
 }
 
-void cutBallSprites(int style) { cutAll(SPRITE_DESKTOP, ballCuts(style)); }
+namespace {
+
+// The cell size of each board page slot (0: free), and the size the board's slots hold.
+int32_t pageCells[BOARD_PAGE_SLOTS] = {};
+int32_t boardArtCell = CELL_PIXELS;
+
+const ResetHook moduleReset([] {
+    for (int32_t& cell : pageCells) cell = 0;
+    boardArtCell = CELL_PIXELS;
+});
+
+// The slot of a cell size's page when it is loaded, else 0.
+SpriteId loadedBoardPage(int32_t cell) {
+    for (uint32_t i = 0; i < BOARD_PAGE_SLOTS; ++i)
+        if (pageCells[i] == cell && isSpriteValid(SPRITE_BOARD_PAGE + i)) return SPRITE_BOARD_PAGE + i;
+    return 0;
+}
+
+bool cutFromBoardPage(int32_t cell, int style, const BoardSlots& slots) {
+    const SpriteId page = loadedBoardPage(cell);
+    return page != 0 && cutAll(page, boardArtCuts(cell, style, slots));
+}
+
+}  // namespace
+
+SpriteId boardPageSlot(int32_t cell) {
+    for (uint32_t i = 0; i < BOARD_PAGE_SLOTS; ++i)
+        if (pageCells[i] == cell) return SPRITE_BOARD_PAGE + i;
+    for (uint32_t i = 0; i < BOARD_PAGE_SLOTS; ++i)
+        if (pageCells[i] == 0) {
+            pageCells[i] = cell;
+            return SPRITE_BOARD_PAGE + i;
+        }
+    return 0;
+}
+
+bool cutBoardArt(int32_t cell, int style) {
+    boardArtCell = cell;
+    return cutFromBoardPage(cell, style, BOARD_ART_SLOTS);
+}
+
+bool cutBallSprites(int style) {
+    const bool classic = cutFromBoardPage(CELL_PIXELS, style, CLASSIC_BOARD_SLOTS);
+    return cutFromBoardPage(boardArtCell, style, BOARD_ART_SLOTS) && classic;
+}
 
 // Every character of the page has a slot of its own among the font's.
 static_assert(FONT_LAST_CHAR - FONT_FIRST_CHAR + 1 <= int(FONT_SLOTS));

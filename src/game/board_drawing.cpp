@@ -65,33 +65,30 @@ const LinkTint LINK_TINTS[COLOUR_JOKER + 1] = {
 };
 
 // A link runs from a ball to the next one in a direction; each kind has its
-// piece and where that piece sits from the ball's corner (X, Y).
+// piece, which sits from the ball's corner by linkOffset of the direction's
+// steps (content/page_layout.h).
 struct LinkKind {
     int dcol, drow;
     SpriteId sprite;
-    int32_t dx, dy;
 };
-// A link's cell is centred half a cell on from the ball's centre.
-constexpr int32_t LINK_NEAR = 5, LINK_FAR = LINK_NEAR + CELL_PIXELS / 2, LINK_BACK = LINK_NEAR - CELL_PIXELS / 2;
 const LinkKind LINK_KINDS[4] = {
-    {1, 1, SPRITE_LINK_DOWN_RIGHT, LINK_FAR, LINK_FAR},
-    {-1, 1, SPRITE_LINK_DOWN_LEFT, LINK_BACK, LINK_FAR},
-    {1, 0, SPRITE_LINK_ACROSS, LINK_FAR, LINK_NEAR},
-    {0, 1, SPRITE_LINK_DOWN, LINK_NEAR, LINK_FAR},
+    {1, 1, SPRITE_BOARD_LINK_DOWN_RIGHT},
+    {-1, 1, SPRITE_BOARD_LINK_DOWN_LEFT},
+    {1, 0, SPRITE_BOARD_LINK_ACROSS},
+    {0, 1, SPRITE_BOARD_LINK_DOWN},
 };
 
-// The edge strip a neighbour lends to a ball: where the neighbour lies, which
-// of its strips, and where that strip sits from the ball's corner (X, Y).
+// The edge strip a neighbour lends to a ball: where the neighbour lies and
+// which of its strips, which sits from the ball's corner at stripPlace.
 struct StripKind {
     int dcol, drow;
     EdgeSide side;
-    int32_t dx, dy;
 };
 const StripKind STRIP_KINDS[4] = {
-    {-1, 0, EDGE_LEFT, 1, 7},
-    {1, 0, EDGE_RIGHT, 18, 7},
-    {0, -1, EDGE_TOP, 7, 1},
-    {0, 1, EDGE_BOTTOM, 7, 18},
+    {-1, 0, EDGE_LEFT},
+    {1, 0, EDGE_RIGHT},
+    {0, -1, EDGE_TOP},
+    {0, 1, EDGE_BOTTOM},
 };
 
 uint32_t lastBoardTick = 0;
@@ -223,10 +220,10 @@ void askBoardFrames() {
 // The colour code at (col, row); off the board matches nothing.
 int8_t colourAt(int col, int row) { return onBoard(col, row) ? cellAt(col, row).colour : COLOUR_EMPTY; }
 
-SpriteId ballSprite(int8_t colour) { return SPRITE_FIRST_BALL + uint32_t(colour); }
+SpriteId ballSprite(int8_t colour) { return SPRITE_BOARD_BALL + uint32_t(colour); }
 
 void drawTiles(const BoardLayout& layout) {
-    const SpriteId odd = SPRITE_FIRST_TILE + 2 * uint32_t(game.level - 1);
+    const SpriteId odd = SPRITE_BOARD_TILE + 2 * uint32_t(game.level - 1);
     for (int row = layout.rows - 1; row >= 0; --row)
         for (int col = layout.columns - 1; col >= 0; --col)
             drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, cellLeft(layout, col), cellTop(layout, row), DRAW_OPAQUE,
@@ -275,7 +272,8 @@ void drawBalls(const BoardLayout& layout) {
             for (const StripKind& s : STRIP_KINDS) {
                 const int8_t c = colourAt(col + s.dcol, row + s.drow);
                 if (c < 0) continue;
-                drawSprite(SPRITE_FIRST_EDGE + 4 * uint32_t(c) + s.side, x + s.dx, y + s.dy, DRAW_MASK, 0,
+                const PageRect place = stripPlace(layout.cell, s.side);
+                drawSprite(SPRITE_BOARD_EDGE + 4 * uint32_t(c) + s.side, x + place.x, y + place.y, DRAW_MASK, 0,
                            int16_t(a - STRIP_ALPHA_DROP));
             }
         }
@@ -298,7 +296,8 @@ void drawLinks(const BoardLayout& layout) {
                 const int32_t sx = cell.jitterX / 3 + next.jitterX / 3;
                 const int32_t sy = cell.jitterY / 3 + next.jitterY / 3;
                 const int16_t m = cell.alpha < next.alpha ? cell.alpha : next.alpha;
-                const int32_t x = ballLeft(layout, col) + sx / 2 + k.dx, y = ballTop(layout, row) + sy / 2 + k.dy;
+                const int32_t x = ballLeft(layout, col) + sx / 2 + linkOffset(layout.cell, k.dcol),
+                              y = ballTop(layout, row) + sy / 2 + linkOffset(layout.cell, k.drow);
                 const LinkTint t = linkTint(cell.colour);
                 drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, makeColour(t.r, t.g, t.b), m);
                 drawSprite(k.sprite, x, y, DRAW_MASK | DRAW_SOLID, colourWhite(), int16_t(m / 2));
@@ -451,8 +450,8 @@ void drawGameHud() {
     for (int i = 0; i < TRAY_SHOWN; ++i) {
         const NextBall& ball = game.nextBalls[i];
         const int32_t x = trayBallX(ball);
-        if (x > TRAY_HIDDEN_X && ball.colour >= 0)
-            drawSprite(ballSprite(ball.colour), x, TRAY_BALL_Y, DRAW_MASK, colourWhite(), -1);
+        if (x > TRAY_HIDDEN_X && ball.colour >= 0)  // Classic's balls: the tray is the same for every board
+            drawSprite(SPRITE_FIRST_BALL + uint32_t(ball.colour), x, TRAY_BALL_Y, DRAW_MASK, colourWhite(), -1);
     }
     for (const PanelPiece& piece : TRAY_PANEL)
         drawSprite(piece.sprite, piece.x, piece.y, piece.flags, piece.black ? colourBlack() : colourWhite(), -1);

@@ -9,6 +9,7 @@
 #include "base/clock.h"
 #include "base/random.h"
 #include "base/strings.h"
+#include "game/board_art.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/example_player.h"
@@ -288,6 +289,7 @@ bool enterGame(uint8_t argument) {
     else
         deleteSavedGame();
     if (newGame) setUpNewGame();
+    useBoardArt();
     clearPopParticles();
     game.gameEnded = false;
     return true;

@@ -292,7 +292,9 @@ const std::pair<const char*, Damage> ANY_FILE[] = {
     {"Noise", [](HostileFiles&, const fs::path& f) { writeWhole(f, noise(fs::file_size(f), 11)); }},
 };
 
-const char* const DATA_FILES[] = {"graphics-pda.vtp", "logo-pda.vtp", "font-pda.vtp", "desktop-pda.vtp", "sounds.vra"};
+// Of the board pages, Small's: loaded with the others at start-up, as Classic's is.
+const char* const DATA_FILES[] = {"graphics-pda.vtp", "logo-pda.vtp", "font-pda.vtp",
+                                  "desktop-pda.vtp",  "board-30.vtp", "sounds.vra"};
 
 // A save folder's file that is a link to a file beside the save folder: what
 // the program writes must replace the link, never go through it.

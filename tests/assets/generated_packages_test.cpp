@@ -4,18 +4,25 @@
 // The generated sprite packages through the game's own loader and cuts: every
 // cut that start-up makes, for both ball looks, succeeds and gives its piece
 // the size it should have; pieces drawn through a mask or drawn opaque show no
-// colour-key pixel; the font has a glyph for every printable Latin-1
-// character, all on one baseline with sensible advances, the accented letters
-// drawn as their base letters with the accent above.
+// colour-key pixel; each rule set's cell size has its board page, whose balls
+// sit centred on their cells and clear of their neighbours, and the board's
+// area of the desktop page shows nothing but the frame's inside; the font has
+// a glyph for every printable Latin-1 character, all on one baseline with
+// sensible advances, the accented letters drawn as their base letters with
+// the accent above.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "assetgen/board_art.h"
 #include "content/page_cuts.h"
 #include "content/page_layout.h"
+#include "content/sprite_slots.h"
+#include "game/rule_sets.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/pixel_format.h"
@@ -33,6 +40,30 @@ protected:
         GraphicsFixture::SetUp();
         for (const char* name : {"graphics-pda.vtp", "logo-pda.vtp", "font-pda.vtp", "desktop-pda.vtp"})
             std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
+        for (const int32_t cell : ruleSetCells()) {
+            const std::string name = boardPageName(cell);
+            ASSERT_TRUE(std::filesystem::exists(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name))
+                << "no board page for the cells of " << cell << " pixels";
+            std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
+        }
+    }
+
+    // The cell sizes of the rule sets' boards, each once.
+    static std::vector<int32_t> ruleSetCells() {
+        std::vector<int32_t> cells;
+        for (const RuleSet& rules : RULE_SETS) {
+            const int32_t cell = boardLayoutOf(rules).cell;
+            if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+        }
+        return cells;
+    }
+    static std::string boardPageName(int32_t cell) { return "board-" + std::to_string(cell) + ".vtp"; }
+    // Loads the board page of a cell size into its slot, as start-up does.
+    static SpriteId loadBoardPage(int32_t cell) {
+        const SpriteId slot = boardPageSlot(cell);
+        EXPECT_NE(slot, 0u);
+        EXPECT_TRUE(loadPackage(slot, ("data/" + boardPageName(cell)).c_str(), LOAD_FLAGS));
+        return slot;
     }
 
     void cutAll(SpriteId page, const std::vector<PageCut>& cuts) {
@@ -75,11 +106,11 @@ protected:
 TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
     ASSERT_TRUE(loadPackage(2, "data/graphics-pda.vtp", LOAD_FLAGS));
     EXPECT_GE(spriteWidth(2), 272);
-    EXPECT_GE(spriteHeight(2), 174);
+    EXPECT_GE(spriteHeight(2), 126);
     cutAll(2, graphicsPageCuts(true));
     EXPECT_GT(spriteWidth(4), 28) << "a hand, not a speck";
     EXPECT_GT(spriteHeight(4), 28);
-    for (SpriteId id : {51u, 194u, 213u}) EXPECT_FALSE(spriteRecord(id)->hasKeyPixels) << "drawn opaque: " << id;
+    EXPECT_FALSE(spriteRecord(51)->hasKeyPixels) << "the backdrop is drawn opaque";
     for (SpriteId id = 8; id <= 13; ++id) expectNoKeyUnderMask(id);
 
     ASSERT_TRUE(loadPackage(2, "data/logo-pda.vtp", LOAD_FLAGS));
@@ -97,22 +128,154 @@ TEST_F(GeneratedPackages, EveryStartupCutSucceedsWithItsSize) {
 
     ASSERT_TRUE(loadPackage(50, "data/desktop-pda.vtp", LOAD_FLAGS));
     EXPECT_EQ(spriteWidth(50), 240);
-    EXPECT_EQ(spriteHeight(50), DESKTOP_PAGE_HEIGHT) << "the screen, then a band of captions per language";
+    EXPECT_EQ(spriteHeight(50), DESKTOP_PAGE_HEIGHT)
+        << "the screen, a band of captions per language, the band of pictures";
     // The page is drawn whole and opaque as the background (a loaded page's
     // key flag is not scanned, so look at its pixels).
     scanColourKey(50);
     EXPECT_FALSE(spriteRecord(50)->hasKeyPixels);
-    // Plain first, as start-up does, then the tray, then both looks again.
-    cutAll(50, ballCuts(0));
     cutAll(50, trayCuts());
     EXPECT_FALSE(spriteRecord(47)->hasKeyPixels);
     EXPECT_FALSE(spriteRecord(45)->hasKeyPixels);
-    for (int style : {1, 0}) {
-        SCOPED_TRACE(style ? "shapes" : "plain");
-        cutAll(50, ballCuts(style));
-        for (SpriteId id = 54; id < 64; ++id) expectNoKeyUnderMask(id);
-        for (SpriteId id = 70; id < 110; ++id) expectNoKeyUnderMask(id);
+
+    // Every board page, both looks, into Classic's slots and into the board's.
+    for (const int32_t cell : ruleSetCells()) {
+        SCOPED_TRACE("cells of " + std::to_string(cell));
+        const SpriteId page = loadBoardPage(cell);
+        const BoardPage layout = boardPage(cell);
+        EXPECT_EQ(spriteWidth(page), layout.width);
+        EXPECT_EQ(spriteHeight(page), layout.height);
+        for (const BoardSlots& slots : {CLASSIC_BOARD_SLOTS, BOARD_ART_SLOTS})
+            for (int style : {1, 0}) {
+                SCOPED_TRACE(style ? "shapes" : "plain");
+                cutAll(page, boardArtCuts(cell, style, slots));
+                for (SpriteId id = slots.ball; id < slots.ball + 10; ++id) {
+                    EXPECT_EQ(spriteWidth(id), ballSide(cell));
+                    expectNoKeyUnderMask(id);
+                }
+                for (SpriteId id = slots.edge; id < slots.edge + 40; ++id) expectNoKeyUnderMask(id);
+                for (SpriteId id = slots.link; id < slots.link + 4; ++id) EXPECT_EQ(spriteWidth(id), linkSide(cell));
+                for (SpriteId id = slots.tile; id < slots.tile + 20; ++id) {
+                    EXPECT_EQ(spriteWidth(id), cell);
+                    EXPECT_FALSE(spriteRecord(id)->hasKeyPixels) << "a tile is drawn opaque: " << id;
+                }
+            }
     }
+}
+
+// Where a mask is at least a value: its bounding box, in its sprite's pixels.
+struct Extent {
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;  // right and bottom inclusive
+    double weight = 0, sumX = 0, sumY = 0;                       // the mask's values there, and their moments
+    double centreX() const { return (left + right + 1) / 2.0; }
+    double centreY() const { return (top + bottom + 1) / 2.0; }
+    // The middle of the mask's weight (pixel centres at + 0.5).
+    double middleX() const { return sumX / weight; }
+    double middleY() const { return sumY / weight; }
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+Extent maskExtent(SpriteId id, int atLeast) {
+    const Sprite* s = spriteRecord(id);
+    Extent e;
+    for (int y = 0; y < s->height; ++y)
+        for (int x = 0; x < s->width; ++x)
+            if (const int m = s->mask[y * s->width + x]; m >= atLeast) {
+                e.weight += m, e.sumX += m * (x + 0.5), e.sumY += m * (y + 0.5);
+                e.left = std::min(e.left, x), e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y), e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+// A ball's picture is drawn one pixel up and left of its cell's corner, so
+// its cell covers picture pixels 1 ... cell and the ball belongs at 1 + cell / 2
+// on both axes. Its disc, where the mask is stronger than the shadow ever is,
+// must sit there within a quarter of a pixel (the middle of its mask's
+// weight; the shadow below right adds a little) and fill most of its cell without
+// reaching the neighbour's; the strip masks' ring (whose pixel (i, j) is the
+// ball's (i + 1, j + 1)) rings the same disc.
+TEST_F(GeneratedPackages, EachCellSizesBallsSitCentredOnTheirCellsClearOfTheirNeighbours) {
+    constexpr SpriteId SCRATCH = 1000;
+    constexpr int DISC = 160;  // the shadow's mask reaches 55 % of 255 at most
+    for (const int32_t cell : ruleSetCells()) {
+        SCOPED_TRACE("cells of " + std::to_string(cell));
+        const SpriteId page = loadBoardPage(cell);
+        cutAll(page, boardArtCuts(cell, 0, BOARD_ART_SLOTS));
+        const double centre = 1 + cell / 2.0;
+        const Extent disc = maskExtent(SPRITE_BOARD_BALL, DISC);
+        EXPECT_NEAR(disc.middleX(), centre, 0.25);
+        EXPECT_NEAR(disc.middleY(), centre, 0.25);
+        EXPECT_EQ(disc.width(), disc.height());
+        EXPECT_LT(disc.width(), cell) << "neighbouring balls would touch";
+        EXPECT_GT(disc.width(), cell * 3 / 4) << "a ball fills most of its cell";
+        // The shadow falls below right, inside the picture's margin.
+        const Extent whole = maskExtent(SPRITE_BOARD_BALL, 1);
+        EXPECT_GE(whole.left, 0);
+        EXPECT_GT(whole.right, disc.right);
+        EXPECT_GT(whole.bottom, disc.bottom);
+        EXPECT_LE(whole.right, cell + BALL_MARGIN - 1);
+
+        const BoardPage layout = boardPage(cell);
+        const PageRect& r = layout.stripMasks;
+        ASSERT_TRUE(defineSprite(SCRATCH, page, uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h), 0));
+        ASSERT_TRUE(defineSprite(SCRATCH, page, uint16_t(r.x), uint16_t(r.y), uint16_t(r.w), uint16_t(r.h),
+                                 CUT_BRIGHTNESS_MASK));
+        const Extent ring = maskExtent(SCRATCH, 1);
+        EXPECT_NEAR(ring.centreX() + 1, centre, 0.5);
+        EXPECT_NEAR(ring.centreY() + 1, centre, 0.5);
+        EXPECT_NEAR(ring.width(), disc.width(), 2);
+        // Each strip's mask lies on the ring: its place in the cell holds some of it.
+        for (int side = 0; side < 4; ++side) {
+            const PageRect place = stripMaskPlace(cell, side);
+            int lit = 0;
+            for (int y = place.y; y < place.y + place.h; ++y)
+                for (int x = place.x; x < place.x + place.w; ++x) lit += spriteRecord(SCRATCH)->mask[y * r.w + x] > 60;
+            EXPECT_GT(lit, place.h * 2) << "side " << side;
+        }
+        freeSprite(SCRATCH);
+    }
+}
+
+// A tile's socket, where its ball rests, lies in the tile's middle at every
+// size: the tile's light falls across it evenly from the upper left and the
+// socket's walls are lit on one side as much as they are shaded on the other,
+// so a pixel and its opposite through the middle add up to the same wherever
+// the pair is turned, unless the socket is off the middle (the generator's
+// tiles, before the bevel's edge pixels).
+TEST(GeneratedTiles, EachCellSizesSocketLiesInTheTilesMiddle) {
+    for (const RuleSet& rules : RULE_SETS) {
+        const int32_t cell = boardLayoutOf(rules).cell;
+        SCOPED_TRACE("cells of " + std::to_string(cell));
+        for (int level = 1; level <= LEVEL_COUNT; ++level)
+            for (const bool light : {false, true}) {
+                const assetgen::Image tile = assetgen::renderTile(level, light, cell);
+                ASSERT_EQ(tile.width, cell);
+                const int last = cell - 1;
+                auto pair = [&](int x, int y) { return tile.at(x, y).r + tile.at(last - x, last - y).r; };
+                float worst = 0;
+                for (int y = 1; y < last; ++y)
+                    for (int x = 1; x < last; ++x) worst = std::max(worst, std::fabs(pair(x, y) - pair(last - x, y)));
+                EXPECT_LT(worst, 0.01f) << "level " << level << (light ? ", light" : ", dark");
+            }
+    }
+}
+
+// The board's area of the desktop page lies behind the tiles, and a board
+// smaller than the area leaves its edges in view: it holds no picture, only
+// the frame's dark inside.
+TEST_F(GeneratedPackages, TheDesktopPagesBoardAreaShowsOnlyTheFramesInside) {
+    ASSERT_TRUE(loadPackage(50, "data/desktop-pda.vtp", LOAD_FLAGS));
+    int darkest = 255, brightest = 0;
+    for (int y = BOARD_AREA.y; y < BOARD_AREA.y + BOARD_AREA.h; ++y)
+        for (int x = BOARD_AREA.x; x < BOARD_AREA.x + BOARD_AREA.w; ++x) {
+            const Rgb c = unpackColour(pixels(50)[y * 240 + x]);
+            const int high = std::max({c.r, c.g, c.b});
+            brightest = std::max(brightest, high);
+            darkest = std::min(darkest, high);
+            ASSERT_LE(high, 48) << "a picture in the board's area at (" << x << ", " << y << ")";
+        }
+    EXPECT_GE(darkest, 24) << "dark blue, not black";
 }
 
 // The printable characters: "!" to "~" and the Latin-1 letters and signs.

@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,11 +23,13 @@
 #include "content/page_cuts.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
+#include "game/board_art.h"
 #include "game/board_drawing.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/pop_particles.h"
+#include "game/rule_sets.h"
 #include "gfx/font.h"
 #include "gfx/graphics_fixture.h"
 #include "gfx/pixel_format.h"
@@ -45,9 +49,12 @@ constexpr int BALL_SIZE = 28;
 // Pieces the tests tell apart by colour. Tiles and the background are dark,
 // balls bright green, strips bright blue; a link (a tint with half white over
 // it) is bright in every channel, which none of the pieces is.
-uint16_t tileColour(SpriteId id) { return test::fromFields565(int(id - 190) & 7, (int(id - 190) >> 3) & 7, 0); }
+uint16_t tileColour(SpriteId id) {
+    const int n = int(id - SPRITE_BOARD_TILE) + 4;
+    return test::fromFields565(n & 7, (n >> 3) & 7, 0);
+}
 uint16_t ballColour(int code) { return test::fromFields565(0, 24 + 3 * code, 0); }
-uint16_t stripColour(SpriteId id) { return test::fromFields565(0, int(id - SPRITE_FIRST_EDGE), 31); }
+uint16_t stripColour(SpriteId id) { return test::fromFields565(0, int(id - SPRITE_BOARD_EDGE), 31); }
 const uint16_t BACKGROUND = test::fromFields565(4, 4, 4);
 const uint16_t CAP = test::fromFields565(7, 0, 7);
 const uint16_t END = test::fromFields565(6, 0, 6);
@@ -99,22 +106,24 @@ protected:
         for (int y = inset; y < h - inset; ++y)
             for (int x = inset; x < w - inset; ++x) s->mask[y * w + x] = 255;
     }
+    // A ball of the board's slots, and the same in Classic's, which the tray draws.
     static void makeBall(int code, uint16_t colour) {
+        makeMasked(SPRITE_BOARD_BALL + SpriteId(code), BALL_SIZE, BALL_SIZE, colour, BALL_INSET);
         makeMasked(SPRITE_FIRST_BALL + SpriteId(code), BALL_SIZE, BALL_SIZE, colour, BALL_INSET);
     }
     static void makeTestSprites() {
         makeFilled(SPRITE_DESKTOP, 240, 320, BACKGROUND);
-        for (SpriteId id = SPRITE_FIRST_TILE; id < SPRITE_FIRST_TILE + 2 * MAX_LEVEL; ++id)
+        for (SpriteId id = SPRITE_BOARD_TILE; id < SPRITE_BOARD_TILE + 2 * MAX_LEVEL; ++id)
             makeFilled(id, 24, 24, tileColour(id));
         for (int code = 0; code <= COLOUR_JOKER; ++code) {
             makeBall(code, ballColour(code));
             for (SpriteId side = 0; side < 4; ++side) {
-                const SpriteId id = SPRITE_FIRST_EDGE + 4 * SpriteId(code) + side;
+                const SpriteId id = SPRITE_BOARD_EDGE + 4 * SpriteId(code) + side;
                 const bool upright = side == EDGE_LEFT || side == EDGE_RIGHT;
                 makeMasked(id, upright ? 8 : 13, upright ? 13 : 8, stripColour(id), 0);
             }
         }
-        for (SpriteId id = SPRITE_LINK_DOWN_RIGHT; id <= SPRITE_LINK_DOWN; ++id)
+        for (SpriteId id = SPRITE_BOARD_LINK_DOWN_RIGHT; id <= SPRITE_BOARD_LINK_DOWN; ++id)
             makeMasked(id, 14, 14, test::fromFields565(1, 1, 1), 0);
         makeFilled(SPRITE_TRAY_END, 3, 26, END);
         makeMasked(SPRITE_TRAY_SHADE, 15, 26, 0, 15);  // clear glass and no shade: the balls stay in view
@@ -140,7 +149,7 @@ protected:
     static uint16_t px(int x, int y) { return pixelAt(0, x, y); }
     static uint16_t px(std::pair<int, int> p) { return px(p.first, p.second); }
     static uint16_t tileOf(int col, int row) {
-        return tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0 ? 1 : 0));
+        return tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0 ? 1 : 0));
     }
     // The top-left pixel of colour in the rectangle, or (-1, -1).
     static std::pair<int, int> firstPixel(uint16_t colour, int x0, int y0, int x1, int y1) {
@@ -182,8 +191,8 @@ TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
                   ".........", "........J"});
         game.level = int16_t(level);
         boardFrame();
-        const uint16_t even = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1) + 1);
-        const uint16_t odd = tileColour(SPRITE_FIRST_TILE + 2 * SpriteId(level - 1));
+        const uint16_t even = tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(level - 1) + 1);
+        const uint16_t odd = tileColour(SPRITE_BOARD_TILE + 2 * SpriteId(level - 1));
         // The board covers x 12 ... 227 and y 67 ... 282, squares alternating.
         EXPECT_EQ(px(12, 67), even);
         EXPECT_EQ(px(35, 90), even);
@@ -226,7 +235,7 @@ TEST_F(BoardDrawing, ANewBallFadesInOverFiftyFramesAndItsStripsTwentyBehind) {
         }
         // Up to alpha 20 the strip is invisible; then it shows at the ball's alpha less 20.
         const int16_t drawnAlpha = int16_t(std::min(2 * (frame - 1), 100));
-        const SpriteId strip = SPRITE_FIRST_EDGE + 4 * 2 + EDGE_BOTTOM;
+        const SpriteId strip = SPRITE_BOARD_EDGE + 4 * 2 + EDGE_BOTTOM;
         if (frame <= 11) {
             EXPECT_EQ(px(stripX, stripY), tile);
         }
@@ -249,10 +258,10 @@ TEST_F(BoardDrawing, EachSideThatTouchesABallCarriesAStripOfThatBall) {
         int sx, sy;  // the same pixel in the strip
     };
     const Case cases[] = {
-        {"left", SPRITE_FIRST_EDGE + 4 * 1 + EDGE_LEFT, 3, 10, 2, 3},
-        {"right", SPRITE_FIRST_EDGE + 4 * 2 + EDGE_RIGHT, 23, 10, 5, 3},
-        {"above", SPRITE_FIRST_EDGE + 4 * 3 + EDGE_TOP, 10, 3, 3, 2},
-        {"below", SPRITE_FIRST_EDGE + 4 * 4 + EDGE_BOTTOM, 10, 23, 3, 5},
+        {"left", SPRITE_BOARD_EDGE + 4 * 1 + EDGE_LEFT, 3, 10, 2, 3},
+        {"right", SPRITE_BOARD_EDGE + 4 * 2 + EDGE_RIGHT, 23, 10, 5, 3},
+        {"above", SPRITE_BOARD_EDGE + 4 * 3 + EDGE_TOP, 10, 3, 3, 2},
+        {"below", SPRITE_BOARD_EDGE + 4 * 4 + EDGE_BOTTOM, 10, 23, 3, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.side);
@@ -430,7 +439,7 @@ TEST_F(BoardDrawing, AWobblingBallIsDrawnAtAThirdOfItsJitterWhileItsStripsStay) 
                   std::make_pair(ballX(4) + 27 - BALL_INSET + c.dx, ballY(4) + 27 - BALL_INSET + c.dy));
         // The strip the ball on the left lends stays where the unshaken ball would carry it.
         const int x = ballX(4), y = ballY(4);
-        const uint16_t strip = maskedOver(SPRITE_FIRST_EDGE + 4 * 5 + EDGE_LEFT, 0, 0, 80, tileOf(4, 4));
+        const uint16_t strip = maskedOver(SPRITE_BOARD_EDGE + 4 * 5 + EDGE_LEFT, 0, 0, 80, tileOf(4, 4));
         EXPECT_EQ(px(x + 3, y + 7), strip);
         EXPECT_EQ(px(x + 3, y + 19), strip);
         EXPECT_EQ(px(x + 3, y + 6), tileOf(4, 4));
@@ -499,8 +508,8 @@ class PathPreview : public BoardDrawing {
 protected:
     void SetUp() override {
         BoardDrawing::SetUp();
-        makeFilled(SPRITE_FIRST_TILE, 24, 24, 0);
-        makeFilled(SPRITE_FIRST_TILE + 1, 24, 24, 0);
+        makeFilled(SPRITE_BOARD_TILE, 24, 24, 0);
+        makeFilled(SPRITE_BOARD_TILE + 1, 24, 24, 0);
         makeBall(6, 0xFFFF);
     }
     static float strength(int col, int row) { return float(unpackColour(px(24 * col + 24, 24 * row + 79)).r) / 255.0f; }
@@ -780,6 +789,9 @@ protected:
         BoardDrawing::SetUp();
         for (const char* name : {"graphics-pda.vtp", "font-pda.vtp", "desktop-pda.vtp"})
             std::filesystem::copy_file(std::filesystem::path(BEADRANKS_TEST_DATA_DIR) / name, root / "data" / name);
+        for (const auto& file : std::filesystem::directory_iterator(BEADRANKS_TEST_DATA_DIR))
+            if (file.path().filename().string().rfind("board-", 0) == 0)
+                std::filesystem::copy_file(file.path(), root / "data" / file.path().filename());
     }
     static void loadFont() {
         ASSERT_TRUE(loadPackage(SPRITE_PAGE, "data/font-pda.vtp", 16));
@@ -791,8 +803,17 @@ protected:
         ASSERT_TRUE(cutAll(SPRITE_PAGE, graphicsPageCuts(true)));
         freeSprite(SPRITE_PAGE);
         ASSERT_TRUE(loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", 16));
-        ASSERT_TRUE(cutAll(SPRITE_DESKTOP, ballCuts(0)));
         ASSERT_TRUE(cutAll(SPRITE_DESKTOP, trayCuts()));
+        // Each rule set's board page, as start-up loads them.
+        for (const RuleSet& rules : RULE_SETS) {
+            const int32_t cell = boardLayoutOf(rules).cell;
+            const std::string name = "data/board-" + std::to_string(cell) + ".vtp";
+            if (!isSpriteValid(boardPageSlot(cell))) {
+                ASSERT_TRUE(loadPackage(boardPageSlot(cell), name.c_str(), 16));
+            }
+        }
+        ASSERT_TRUE(cutBallSprites(0));
+        ASSERT_TRUE(useBoardArt());
     }
 };
 
@@ -834,17 +855,133 @@ TEST_F(BoardWithArt, BallsAndTilesOfTheGamesArtSitOnTheirCells) {
     game.level = 3;
     boardFrame();
     // The ball's own pixels show through its mask in the middle of its cell.
-    const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_FIRST_BALL + SpriteId(code), x, y); };
+    const auto ballPixel = [](int code, int x, int y) { return pixelAt(SPRITE_BOARD_BALL + SpriteId(code), x, y); };
     EXPECT_EQ(px(ballMiddle(2, 1)), ballPixel(4, 14, 14));
     EXPECT_EQ(px(ballX(2) + 10, ballY(1) + 12), ballPixel(4, 10, 12));
     EXPECT_EQ(px(ballMiddle(6, 7)), ballPixel(COLOUR_JOKER, 14, 14));
     // Empty squares show the level's two tiles.
-    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 0, 0));
-    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_FIRST_TILE + 2 * 2, 5, 9));
-    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_FIRST_TILE + 2 * 2 + 1, 23, 23));
+    EXPECT_EQ(px(12, 67), pixelAt(SPRITE_BOARD_TILE + 2 * 2 + 1, 0, 0));
+    EXPECT_EQ(px(36 + 5, 67 + 9), pixelAt(SPRITE_BOARD_TILE + 2 * 2, 5, 9));
+    EXPECT_EQ(px(227, 282), pixelAt(SPRITE_BOARD_TILE + 2 * 2 + 1, 23, 23));
     // Around the board, the playing screen's background.
     EXPECT_EQ(px(5, 100), pixelAt(SPRITE_DESKTOP, 5, 100));
     EXPECT_EQ(px(105, 283), pixelAt(SPRITE_TRAY_CAP, 0, 0));
+}
+
+// A board of any rule set, its balls placed by column and row and faded in.
+struct Placed {
+    int col, row;
+    int8_t colour;
+};
+void placeBalls(std::initializer_list<Placed> balls) {
+    for (BoardCell& cell : game.cells) cell = BoardCell{COLOUR_EMPTY, 100, 0, 0, 0};
+    for (const Placed& b : balls) cellAt(b.col, b.row).colour = b.colour;
+}
+struct Spot {
+    int count = 0;
+    double x = 0, y = 0;  // the middle of the pixels found, in screen coordinates (pixel centres at + 0.5)
+    int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+    void add(int px, int py) {
+        ++count;
+        x += px + 0.5, y += py + 0.5;
+        left = std::min(left, px), right = std::max(right, px), top = std::min(top, py), bottom = std::max(bottom, py);
+    }
+    void finish() {
+        if (count) x /= count, y /= count;
+    }
+};
+
+// Every rule set's board through the game's own art, cut as a game's start
+// cuts it. A ball's disc, the pixels that stay whatever tile lies under them,
+// is centred on its cell and clear of its neighbours' cells; a neighbour's
+// strip lies on the ball's rim on the neighbour's side; the link between two
+// balls of a run glows half way between their centres.
+TEST_F(BoardWithArt, EveryRuleSetsBallsSitOnTheirCellsWithStripsOnTheRimAndLinksBetween) {
+    loadPieces();
+    for (const uint8_t rules : {RULES_SMALL, RULES_LARGE, RULES_CLASSIC}) {
+        SCOPED_TRACE(RULE_SETS[rules].key);
+        game.ruleSet = rules;
+        ASSERT_TRUE(useBoardArt());
+        const BoardLayout b = boardLayout();
+        const double k = b.cell / 24.0, radius = 11.3 * k, rim = 4.5 * k;
+        auto frame = [](int level) {
+            game.level = int16_t(level);
+            boardFrame();
+            return std::vector<uint16_t>(pixels(0), pixels(0) + 240 * 320);
+        };
+
+        // The disc of a lone ball: the same at three levels' tiles.
+        placeBalls({{2, 2, 1}});
+        const std::vector<uint16_t> one = frame(1), four = frame(4), eight = frame(8);
+        Spot disc;
+        for (int y = ballTop(b, 2); y < ballTop(b, 2) + b.ball; ++y)
+            for (int x = ballLeft(b, 2); x < ballLeft(b, 2) + b.ball; ++x) {
+                const size_t i = size_t(y) * 240 + size_t(x);
+                if (one[i] == four[i] && one[i] == eight[i]) disc.add(x, y);
+            }
+        disc.finish();
+        const double centreX = cellLeft(b, 2) + b.cell / 2.0, centreY = cellTop(b, 2) + b.cell / 2.0;
+        EXPECT_NEAR(disc.x, centreX, 0.25);
+        EXPECT_NEAR(disc.y, centreY, 0.25);
+        EXPECT_GT(disc.right - disc.left + 1, b.cell * 3 / 4) << "a ball fills most of its cell";
+        EXPECT_GE(disc.left, cellLeft(b, 2)) << "the disc stays on its own cell";
+        EXPECT_LT(disc.right, cellLeft(b, 3));
+        EXPECT_GE(disc.top, cellTop(b, 2));
+        EXPECT_LT(disc.bottom, cellTop(b, 3));
+
+        // A yellow neighbour on each side lays its strip on the blue ball's
+        // rim toward it: what it changes in the ball's own cell (but for the
+        // row and column the neighbour's picture reaches) lies on that rim.
+        struct Side {
+            const char* name;
+            int dcol, drow;
+        };
+        for (const Side& side : {Side{"left", -1, 0}, Side{"right", 1, 0}, Side{"above", 0, -1}, Side{"below", 0, 1}}) {
+            SCOPED_TRACE(side.name);
+            placeBalls({{2, 2, 1}});
+            const std::vector<uint16_t> alone = frame(1);
+            placeBalls({{2, 2, 1}, {2 + side.dcol, 2 + side.drow, 5}});
+            const std::vector<uint16_t> beside = frame(1);
+            Spot strip;
+            int offRim = 0;
+            for (int y = cellTop(b, 2) + 1; y < cellTop(b, 3) - 1; ++y)
+                for (int x = cellLeft(b, 2) + 1; x < cellLeft(b, 3) - 1; ++x) {
+                    const size_t i = size_t(y) * 240 + size_t(x);
+                    if (alone[i] == beside[i]) continue;
+                    strip.add(x, y);
+                    const double d = std::hypot(x + 0.5 - centreX, y + 0.5 - centreY);
+                    if (d < radius - rim - 1.5 || d > radius + 1.5) ++offRim;
+                }
+            strip.finish();
+            EXPECT_GT(strip.count, b.cell) << "the strip shows";
+            EXPECT_EQ(offRim, 0) << "strip pixels off the rim";
+            // On the neighbour's side, across from the middle of the rim.
+            const double along = side.dcol ? strip.y - centreY : strip.x - centreX;
+            const double out = side.dcol ? (strip.x - centreX) * side.dcol : (strip.y - centreY) * side.drow;
+            EXPECT_NEAR(along, 0.0, 1.0);
+            EXPECT_GT(out, radius - rim);
+        }
+
+        // A run of three blue balls across, against the same three with the
+        // last one red: between the first two balls' centres only the link
+        // differs, and it glows at their middle, a cell's width on from the
+        // first ball's centre (the piece lies a twenty-fourth of a cell right
+        // of and below the exact middle, as Classic's always did).
+        placeBalls({{1, 4, 1}, {2, 4, 1}, {3, 4, 1}});
+        const std::vector<uint16_t> run = frame(1);
+        placeBalls({{1, 4, 1}, {2, 4, 1}, {3, 4, 0}});
+        const std::vector<uint16_t> pair = frame(1);
+        Spot link;
+        for (int y = cellTop(b, 4); y < cellTop(b, 5); ++y)
+            for (int x = cellLeft(b, 1) + b.cell / 2; x < cellLeft(b, 2) + b.cell / 2; ++x) {
+                const size_t i = size_t(y) * 240 + size_t(x);
+                if (run[i] != pair[i]) link.add(x, y);
+            }
+        link.finish();
+        EXPECT_GT(link.count, b.cell / 2) << "the link shows";
+        EXPECT_NEAR(link.x, cellLeft(b, 2) + k, 1.0);
+        EXPECT_NEAR(link.y, cellTop(b, 4) + b.cell / 2.0 + k, 1.0);
+    }
 }
 
 TEST_F(BoardDrawing, ALanguageWithItsCatalogShowsItsOwnCaptionsFromThePage) {

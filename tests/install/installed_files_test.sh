@@ -23,7 +23,9 @@ skipped() { echo "skipped: $1 is not installed"; }
 expected=$(
   printf '%s\n' "$bindir/beadranks" "$datadir/applications/beadranks.desktop" "$datadir/metainfo/$id.metainfo.xml" \
     "$mandir/man6/beadranks.6"
-  for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp sounds.vra; do echo "$datadir/beadranks/data/$f"; done
+  for f in graphics-pda.vtp logo-pda.vtp font-pda.vtp desktop-pda.vtp board-19.vtp board-24.vtp board-30.vtp sounds.vra; do
+    echo "$datadir/beadranks/data/$f"
+  done
   grep -v '^#' "$source_dir/po/LINGUAS" | sed "s|.*|$datadir/beadranks/data/locale/&.mo|"
   (cd "$build/icons" && find hicolor -name beadranks.png | sed "s|^|$datadir/icons/|")
 )

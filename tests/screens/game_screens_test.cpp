@@ -25,6 +25,7 @@
 #include "game/example_player.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/rule_sets.h"
 #include "game/saved_game.h"
 #include "gfx/graphics.h"
 #include "gfx/sprites.h"
@@ -205,6 +206,74 @@ protected:
         return p.string();
     }
 };
+
+// A game started with any rule set is drawn with the art of its board's cell
+// size, cut as the game starts from the pages start-up loaded: the board's
+// balls of that size, each with its disc on its cell's middle, and its tiles,
+// an empty cell with no ball or landing mark near showing its tile whole; the
+// tray keeps Classic's balls.
+TEST_F(PlayingScreens, AGameOfEachRuleSetIsDrawnWithTheArtOfItsCellSize) {
+    for (const uint8_t rules : {RULES_SMALL, RULES_LARGE, RULES_CLASSIC}) {
+        SCOPED_TRACE(RULE_SETS[rules].key);
+        flow = Flow{};
+        flow.start = [rules] {
+            game.ruleSet = rules;
+            game.difficulty = 1;
+            switchScreen(SCREEN_GAME_INTRO, GAME_START_NEW);
+        };
+        struct Seen {
+            int ball = 0, tile = 0, classicBall = 0, tilesLooked = 0, tilesWhole = 0;
+            double discX = 0, discY = 0;  // the middle of the board ball's disc, where its mask is at its strongest
+        } seen;
+        flow.after[0] = [&seen] {
+            const BoardLayout b = boardLayout();
+            seen.ball = spriteWidth(SPRITE_BOARD_BALL);
+            if (const Sprite* ball = spriteRecord(SPRITE_BOARD_BALL); ball && ball->mask) {
+                double weight = 0;
+                for (int y = 0; y < ball->height; ++y)
+                    for (int x = 0; x < ball->width; ++x)
+                        if (const int m = ball->mask[y * ball->width + x]; m >= 160) {
+                            weight += m, seen.discX += m * (x + 0.5), seen.discY += m * (y + 0.5);
+                        }
+                seen.discX /= weight, seen.discY /= weight;
+            }
+            seen.tile = spriteWidth(SPRITE_BOARD_TILE);
+            seen.classicBall = spriteWidth(SPRITE_FIRST_BALL);
+            const auto* screen = reinterpret_cast<const uint16_t*>(spritePixels(SPRITE_BACK_BUFFER));
+            auto empty = [&](int col, int row) {
+                if (!onBoard(col, row)) return true;
+                for (const int8_t landing : game.landing)  // the coming balls' marks
+                    if (landing == cellIndex(col, row)) return false;
+                return cellAt(col, row).colour < 0;
+            };
+            for (int row = 0; row < b.rows; ++row)
+                for (int col = 0; col < b.columns; ++col) {
+                    bool clear = true;  // no ball here or around to reach into the cell
+                    for (int dr = -1; dr <= 1; ++dr)
+                        for (int dc = -1; dc <= 1; ++dc) clear = clear && empty(col + dc, row + dr);
+                    if (!clear) continue;
+                    ++seen.tilesLooked;
+                    const SpriteId tile = SPRITE_BOARD_TILE + 2 * SpriteId(game.level - 1) + ((col + row) % 2 == 0);
+                    bool whole = spriteWidth(tile) == b.cell;
+                    for (int y = 0; y < b.cell && whole; ++y)
+                        for (int x = 0; x < b.cell && whole; ++x)
+                            whole = screen[(cellTop(b, row) + y) * SCREEN_WIDTH + cellLeft(b, col) + x] ==
+                                    reinterpret_cast<const uint16_t*>(spritePixels(tile))[y * b.cell + x];
+                    seen.tilesWhole += whole;
+                }
+        };
+        ASSERT_EQ(runFor(3000), 0);
+        ASSERT_GT(flow.gameFrames, 0);
+        const int32_t cell = boardLayoutOf(RULE_SETS[rules]).cell;
+        EXPECT_EQ(seen.ball, cell + 4);
+        EXPECT_NEAR(seen.discX, 1 + cell / 2.0, 0.25) << "a ball of that size, centred on its cell";
+        EXPECT_NEAR(seen.discY, 1 + cell / 2.0, 0.25);
+        EXPECT_EQ(seen.tile, cell);
+        EXPECT_EQ(seen.classicBall, 28);
+        EXPECT_GT(seen.tilesLooked, 10);
+        EXPECT_EQ(seen.tilesWhole, seen.tilesLooked);
+    }
+}
 
 TEST_F(PlayingScreens, TheIntroCountsDownThenTheGameBeginsWithTheLevelSound) {
     struct Case {

@@ -55,8 +55,9 @@ void PrintTo(const Heard& h, std::ostream* os) {
 }
 
 struct BallLook {
-    int balls;      // the Balls option after the frame
-    uint64_t hash;  // of the first ball sprite's pixels after the frame
+    int balls;           // the Balls option after the frame
+    uint64_t hash;       // of Classic's first ball sprite's pixels after the frame
+    uint64_t boardHash;  // of the board's first ball sprite's (the rule set in play's art)
 };
 
 std::vector<Heard> heard;
@@ -80,8 +81,7 @@ void listened() {
             heard.push_back({SCREEN, int(play->slot), int(play->volume)});
 }
 
-uint64_t ballHash() {
-    const SpriteId ball = SPRITE_FIRST_BALL;
+uint64_t ballHash(SpriteId ball) {
     const uint8_t* pixels = spritePixels(ball);
     if (!pixels) return 0;
     uint64_t hash = 1469598103934665603ull;
@@ -92,7 +92,7 @@ uint64_t ballHash() {
 
 void watchedOptions() {
     listened<SCREEN_OPTIONS, runOptions>();
-    ballLooks.push_back({int(optionValue[OPTION_BALLS]), ballHash()});
+    ballLooks.push_back({int(optionValue[OPTION_BALLS]), ballHash(SPRITE_FIRST_BALL), ballHash(SPRITE_BOARD_BALL)});
 }
 
 void watchedTitle() {
@@ -269,18 +269,24 @@ TEST_F(OptionsAndScores, EachBallsTapShowsTheOtherLookAtOnce) {
     prepare(nullptr);
     ASSERT_EQ(play(at(300, TAP_OPTIONS) + at(900, TAP_BALLS) + at(1300, TAP_BALLS), 1700), 0);
     ASSERT_FALSE(ballLooks.empty());
-    // Shapes (the start value), Plain, Shapes: every frame's balls are those of the option it ends with.
+    // Shapes (the start value), Plain, Shapes: every frame's balls, Classic's
+    // and the board's, are those of the option it ends with.
     std::vector<int> sequence;
-    uint64_t looks[2] = {0, 0};
+    uint64_t looks[2] = {0, 0}, boardLooks[2] = {0, 0};
     for (const BallLook& look : ballLooks) {
         ASSERT_TRUE(look.balls == BALLS_PLAIN || look.balls == BALLS_SHAPES);
         if (sequence.empty() || sequence.back() != look.balls) sequence.push_back(look.balls);
         if (!looks[look.balls]) looks[look.balls] = look.hash;
+        if (!boardLooks[look.balls]) boardLooks[look.balls] = look.boardHash;
         EXPECT_EQ(look.hash, looks[look.balls]) << "balls " << look.balls << " look like the other style";
+        EXPECT_EQ(look.boardHash, boardLooks[look.balls]) << "the board's balls " << look.balls << " lag behind";
     }
     EXPECT_EQ(sequence, (std::vector<int>{BALLS_SHAPES, BALLS_PLAIN, BALLS_SHAPES}));
-    EXPECT_NE(looks[BALLS_PLAIN], 0u);
-    EXPECT_NE(looks[BALLS_PLAIN], looks[BALLS_SHAPES]);
+    for (const uint64_t* hashes : {looks, boardLooks}) {
+        EXPECT_NE(hashes[BALLS_PLAIN], 0u);
+        EXPECT_NE(hashes[BALLS_SHAPES], 0u);
+        EXPECT_NE(hashes[BALLS_PLAIN], hashes[BALLS_SHAPES]);
+    }
 }
 
 TEST_F(OptionsAndScores, AStoredLouderOrQuieterSoundIsShownAndTheFirstTapMakesItNormal) {

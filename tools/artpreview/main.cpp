@@ -15,7 +15,9 @@
 #include "artpreview/scenes.h"
 #include "base/host_services.h"
 #include "content/page_cuts.h"
+#include "content/page_layout.h"
 #include "content/sprite_slots.h"
+#include "game/rule_sets.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
@@ -44,8 +46,9 @@ bool saveBackBuffer(const std::string& path) {
 
 }  // namespace
 
-// Loads the four packages from "data/" as start-up does and makes its cuts,
-// the balls in the given look; false at the first failure.
+// Loads the packages from "data/" as start-up does (Classic's board page of
+// the board pages) and makes its cuts, the balls in the given look; false at
+// the first failure.
 static bool loadAndCut(int ballStyle) {
     using namespace br;
     constexpr uint8_t LOAD_FLAGS = 16;  // as start-up: the screen's depth
@@ -57,8 +60,15 @@ static bool loadAndCut(int ballStyle) {
     if (!loadPackage(SPRITE_PAGE, "data/font-pda.vtp", LOAD_FLAGS)) return false;
     defineGameFont(SPRITE_PAGE);
     freeSprite(SPRITE_PAGE);
-    return loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", LOAD_FLAGS) && cutAll(SPRITE_DESKTOP, ballCuts(0)) &&
-           cutAll(SPRITE_DESKTOP, trayCuts()) && cutAll(SPRITE_DESKTOP, ballCuts(ballStyle));
+    if (!loadPackage(SPRITE_DESKTOP, "data/desktop-pda.vtp", LOAD_FLAGS)) return false;
+    for (const RuleSet& rules : RULE_SETS) {
+        const int32_t cell = boardLayoutOf(rules).cell;
+        char name[32], board[64];
+        std::snprintf(name, sizeof name, BOARD_PAGE_NAME, int(cell));
+        std::snprintf(board, sizeof board, "data/%s", name);
+        if (!isSpriteValid(boardPageSlot(cell)) && !loadPackage(boardPageSlot(cell), board, LOAD_FLAGS)) return false;
+    }
+    return cutAll(SPRITE_DESKTOP, trayCuts()) && cutBallSprites(ballStyle);
 }
 
 int main(int argc, char** argv) {
@@ -98,7 +108,11 @@ int main(int argc, char** argv) {
         ok = ok && saveBackBuffer(out + "/instructions.png");
         artpreview::drawLettersScreen();
         ok = ok && saveBackBuffer(out + "/letters.png");
-        ok = ok && br::cutAll(br::SPRITE_DESKTOP, br::ballCuts(1));
+        artpreview::drawRuleSetBoard(br::RULES_SMALL, 4, 0);
+        ok = ok && saveBackBuffer(out + "/board-small.png");
+        artpreview::drawRuleSetBoard(br::RULES_LARGE, 8, 1);
+        ok = ok && saveBackBuffer(out + "/board-large.png");
+        ok = ok && br::cutBallSprites(1);
         artpreview::drawPlayingScreen(7, true);
         ok = ok && saveBackBuffer(out + "/board-shapes.png");
     }

@@ -12,12 +12,17 @@
 #include "base/version.h"
 #include "content/page_layout.h"
 #include "content/sprite_slots.h"
+#include "game/board_art.h"
+#include "game/board_drawing.h"
+#include "game/game_state.h"
+#include "game/high_scores.h"
 #include "gfx/draw_flags.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "gfx/sprite_draw.h"
 #include "gfx/sprites.h"
+#include "stage/settings.h"
 
 namespace artpreview {
 
@@ -323,6 +328,43 @@ void drawLettersScreen() {
         drawText(W / 2, 164 + 16 * i, latin1(lines[i]).c_str(), CENTRED_SHADOW, colourWhite(), -1);
     drawButton(W / 2 - 56, 262, 6, latin1("Réglages").c_str(), true);
     drawButton(W / 2 + 56, 262, 6, latin1("Übung").c_str());
+}
+
+void drawRuleSetBoard(uint8_t ruleSet, int level, int style) {
+    resetGameState();
+    for (BoardCell& cell : game.cells) cell = BoardCell{COLOUR_EMPTY, 0, 0, 0, 0};
+    optionValue[OPTION_BALLS] = style;
+    game.ruleSet = ruleSet;
+    game.level = int16_t(level);
+    game.score = 640;
+    game.ballsPerTurn = 3;
+    const int last = boardColumns() - 1, bottom = boardRows() - 1;
+    struct Placed {
+        int col, row;
+        int8_t colour;
+    };
+    const Placed balls[] = {
+        {0, 0, 3},         {last, 0, 5}, {0, bottom, 6},
+        {last, bottom, 8},                                      // the corners
+        {1, 2, 0},         {2, 2, 0},    {3, 2, 0},             // a run across
+        {5, 1, 1},         {5, 2, 1},    {5, 3, 1},             // a run down
+        {1, 4, 4},         {2, 5, 4},    {3, 6, 4},             // a diagonal
+        {2, 4, 2},         {3, 4, 7},    {3, 5, COLOUR_JOKER},  // neighbours
+        {last, 3, 5},      {last, 4, 6},
+    };
+    for (const Placed& b : balls) {
+        BoardCell& cell = cellAt(b.col, b.row);
+        cell.colour = b.colour;
+        cell.alpha = 100;
+    }
+    const int8_t next[3] = {2, 5, 0};
+    for (int i = 0; i < 3; ++i) game.nextBalls[i] = NextBall{next[i], 23.0f * float(i), 0.0f};
+    setHighScoreCapacity(15);
+    clearHighScores();
+    useBoardArt();
+    selectTarget(0);
+    updateBoard();
+    drawBoard();
 }
 
 }  // namespace artpreview

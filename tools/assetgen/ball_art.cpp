@@ -16,10 +16,8 @@ namespace assetgen {
 namespace {
 
 constexpr float PI = 3.14159265358979f;
-// The ball sits centred on its board tile, which covers cell pixels 1-24.
-constexpr float CX = 13.0f, CY = 13.0f, RADIUS = 11.3f;
 constexpr int SAMPLES = 4;
-constexpr float SHADOW_DX = 1.3f, SHADOW_DY = 1.9f, SHADOW_STRENGTH = 0.55f;
+constexpr float SHADOW_STRENGTH = 0.55f;
 const Colour SHADOW_COLOUR = rgb(6, 6, 14);
 
 // Chosen to differ in lightness as well as in hue, so that players who mix
@@ -65,37 +63,55 @@ Colour jokerColour(float nx, float ny) {
     return mix(wheel[i], wheel[(i + 1) % n], t);
 }
 
+// A ball at one cell size: Classic's measures (a cell of CELL_PIXELS) times
+// k. The ball sits centred on its cell, which covers picture pixels
+// 1 ... cell, so its centre lies half a cell from pixel 1.
+struct BallGeometry {
+    int side;  // the picture's
+    float k, cx, cy, radius;
+    float shadowDx, shadowDy;
+};
+
+BallGeometry ballGeometry(int32_t cell) {
+    const float k = float(cell) / float(br::CELL_PIXELS);
+    const float centre = 1.0f + float(cell) / 2.0f;
+    return BallGeometry{br::ballSide(cell), k, centre, centre, 11.3f * k, 1.3f * k, 1.9f * k};
+}
+
 // The symbol of a colour in the Shapes look, in cell pixels.
-Sdf symbolShape(int code) {
-    const float x = CX + 0.3f, y = CY + 1.1f;
+Sdf symbolShape(const BallGeometry& g, int code) {
+    const float k = g.k, x = g.cx + 0.3f * k, y = g.cy + 1.1f * k;
     switch (code) {
         case 0: {  // heart
-            Sdf lobes = unite({circle(x - 2.6f, y - 1.6f, 3.1f), circle(x + 2.6f, y - 1.6f, 3.1f)});
-            Sdf point = polygon({{x - 5.55f, y - 0.6f}, {x + 5.55f, y - 0.6f}, {x, y + 5.6f}});
+            Sdf lobes =
+                unite({circle(x - 2.6f * k, y - 1.6f * k, 3.1f * k), circle(x + 2.6f * k, y - 1.6f * k, 3.1f * k)});
+            Sdf point = polygon({{x - 5.55f * k, y - 0.6f * k}, {x + 5.55f * k, y - 0.6f * k}, {x, y + 5.6f * k}});
             return unite({lobes, point});
         }
         case 1:  // square
-            return roundedBox(x - 4.6f, y - 4.6f, x + 4.6f, y + 4.6f, 1.2f);
+            return roundedBox(x - 4.6f * k, y - 4.6f * k, x + 4.6f * k, y + 4.6f * k, 1.2f * k);
         case 2:  // plus
-            return unite({roundedBox(x - 5.4f, y - 1.8f, x + 5.4f, y + 1.8f, 0.8f),
-                          roundedBox(x - 1.8f, y - 5.4f, x + 1.8f, y + 5.4f, 0.8f)});
+            return unite({roundedBox(x - 5.4f * k, y - 1.8f * k, x + 5.4f * k, y + 1.8f * k, 0.8f * k),
+                          roundedBox(x - 1.8f * k, y - 5.4f * k, x + 1.8f * k, y + 5.4f * k, 0.8f * k)});
         case 3:  // triangle
-            return offset(polygon({{x, y - 5.6f}, {x + 5.6f, y + 4.2f}, {x - 5.6f, y + 4.2f}}), 0.6f);
+            return offset(polygon({{x, y - 5.6f * k}, {x + 5.6f * k, y + 4.2f * k}, {x - 5.6f * k, y + 4.2f * k}}),
+                          0.6f * k);
         case 4: {  // clover
-            Sdf leaves =
-                unite({circle(x, y - 3.0f, 2.7f), circle(x - 3.0f, y + 0.6f, 2.7f), circle(x + 3.0f, y + 0.6f, 2.7f)});
-            return unite({leaves, capsule({x, y}, {x, y + 5.4f}, 1.0f)});
+            Sdf leaves = unite({circle(x, y - 3.0f * k, 2.7f * k), circle(x - 3.0f * k, y + 0.6f * k, 2.7f * k),
+                                circle(x + 3.0f * k, y + 0.6f * k, 2.7f * k)});
+            return unite({leaves, capsule({x, y}, {x, y + 5.4f * k}, 1.0f * k)});
         }
         case 5:  // star
-            return offset(star(x, y + 0.3f, 5, 6.4f, 2.8f, -PI / 2.0f), 0.3f);
+            return offset(star(x, y + 0.3f * k, 5, 6.4f * k, 2.8f * k, -PI / 2.0f), 0.3f * k);
         case 6:  // diamond
-            return offset(polygon({{x, y - 6.0f}, {x + 4.6f, y}, {x, y + 6.0f}, {x - 4.6f, y}}), 0.3f);
+            return offset(polygon({{x, y - 6.0f * k}, {x + 4.6f * k, y}, {x, y + 6.0f * k}, {x - 4.6f * k, y}}),
+                          0.3f * k);
         case 7:  // ring
-            return ring(x, y, 4.0f, 1.5f);
+            return ring(x, y, 4.0f * k, 1.5f * k);
         case 8:  // crescent
-            return subtract(circle(x, y, 5.3f), circle(x + 2.8f, y - 1.6f, 4.4f));
+            return subtract(circle(x, y, 5.3f * k), circle(x + 2.8f * k, y - 1.6f * k, 4.4f * k));
         default:  // the joker's burst
-            return offset(star(x, y, 8, 6.3f, 3.0f, -PI / 2.0f), 0.2f);
+            return offset(star(x, y, 8, 6.3f * k, 3.0f * k, -PI / 2.0f), 0.2f * k);
     }
 }
 
@@ -135,14 +151,14 @@ Colour lightSphere(int code, Colour base, float nx, float ny, float printed) {
     return clamped(c);
 }
 
-// The lit colour of a ball cell's sample at (px, py).
-Colour shadeSphere(int code, bool shapes, float px, float py) {
-    float nx = (px - CX) / RADIUS, ny = (py - CY) / RADIUS;
+// The lit colour of a ball cell's sample at (px, py); symbol is the colour's
+// shape in the Shapes look, null in the plain one.
+Colour shadeSphere(const BallGeometry& g, int code, const Sdf& symbol, float px, float py) {
+    float nx = (px - g.cx) / g.radius, ny = (py - g.cy) / g.radius;
     Colour base = code == JOKER ? jokerColour(nx, ny) : BALL_COLOURS[code];
     float printed = 0.0f;  // how much of the sample is symbol (or its rim)
-    if (shapes) {
-        Sdf sym = symbolShape(code);
-        float d = sym(px, py);
+    if (symbol) {
+        float d = symbol(px, py);
         float cover = clamp01(0.5f - d * 1.6f);
         Colour ink = symbolColour(code);
         if (luminance(ink) > 200.0f) {
@@ -163,15 +179,15 @@ struct BallSample {
     float cover;    // share of the pixel inside the disc
 };
 
-BallSample sampleBall(int code, bool shapes, int x, int y) {
+BallSample sampleBall(const BallGeometry& g, int code, const Sdf& symbol, int x, int y) {
     Colour sum{};
     int inside = 0;
     for (int j = 0; j < SAMPLES; ++j)
         for (int i = 0; i < SAMPLES; ++i) {
             float px = float(x) + (float(i) + 0.5f) / SAMPLES, py = float(y) + (float(j) + 0.5f) / SAMPLES;
-            float dx = px - CX, dy = py - CY;
-            if (dx * dx + dy * dy > RADIUS * RADIUS) continue;
-            sum = added(sum, shadeSphere(code, shapes, px, py));
+            float dx = px - g.cx, dy = py - g.cy;
+            if (dx * dx + dy * dy > g.radius * g.radius) continue;
+            sum = added(sum, shadeSphere(g, code, symbol, px, py));
             ++inside;
         }
     if (inside == 0) return BallSample{SHADOW_COLOUR, 0.0f};
@@ -179,10 +195,9 @@ BallSample sampleBall(int code, bool shapes, int x, int y) {
 }
 
 // Strength of the ball's shadow under each pixel (0-1).
-Grey shadowStrength() {
-    Grey disc(br::BALL_PIXELS, br::BALL_PIXELS);
-    fillShape(disc, 0, 0, br::BALL_PIXELS, br::BALL_PIXELS, circle(CX + SHADOW_DX, CY + SHADOW_DY, RADIUS - 0.6f),
-              1.0f);
+Grey shadowStrength(const BallGeometry& g) {
+    Grey disc(g.side, g.side);
+    fillShape(disc, 0, 0, g.side, g.side, circle(g.cx + g.shadowDx, g.cy + g.shadowDy, g.radius - 0.6f * g.k), 1.0f);
     Grey soft = blurred(disc, 1);
     for (float& v : soft.values) v *= SHADOW_STRENGTH;
     return soft;
@@ -197,12 +212,14 @@ Colour ballSurface(int code, float nx, float ny) {
     return lightSphere(code, code == JOKER ? jokerColour(nx, ny) : BALL_COLOURS[code], nx, ny, 0.0f);
 }
 
-Image renderBall(int code, bool shapes) {
-    Image img(br::BALL_PIXELS, br::BALL_PIXELS, SHADOW_COLOUR);
-    Grey shadow = shadowStrength();
-    for (int y = 0; y < br::BALL_PIXELS; ++y)
-        for (int x = 0; x < br::BALL_PIXELS; ++x) {
-            BallSample s = sampleBall(code, shapes, x, y);
+Image renderBall(int code, bool shapes, int32_t cell) {
+    const BallGeometry g = ballGeometry(cell);
+    const Sdf symbol = shapes ? symbolShape(g, code) : Sdf();
+    Image img(g.side, g.side, SHADOW_COLOUR);
+    Grey shadow = shadowStrength(g);
+    for (int y = 0; y < g.side; ++y)
+        for (int x = 0; x < g.side; ++x) {
+            BallSample s = sampleBall(g, code, symbol, x, y);
             // Edge pixels hold the ball laid over its shadow, divided by the
             // mask value, so that drawing through the mask rebuilds both.
             float sh = shadow.at(x, y) * (1.0f - s.cover);
@@ -213,34 +230,36 @@ Image renderBall(int code, bool shapes) {
     return img;
 }
 
-Grey renderBallMask() {
-    Grey mask(br::BALL_PIXELS, br::BALL_PIXELS);
-    Grey shadow = shadowStrength();
-    for (int y = 0; y < br::BALL_PIXELS; ++y)
-        for (int x = 0; x < br::BALL_PIXELS; ++x) {
-            float cover = sampleBall(0, false, x, y).cover;
+Grey renderBallMask(int32_t cell) {
+    const BallGeometry g = ballGeometry(cell);
+    Grey mask(g.side, g.side);
+    Grey shadow = shadowStrength(g);
+    for (int y = 0; y < g.side; ++y)
+        for (int x = 0; x < g.side; ++x) {
+            float cover = sampleBall(g, 0, Sdf(), x, y).cover;
             mask.at(x, y) = 255.0f * (cover + shadow.at(x, y) * (1.0f - cover));
         }
     return mask;
 }
 
-Grey renderStripMasks() {
-    Grey mask(br::BALL_PIXELS, br::BALL_PIXELS);
-    for (int j = 0; j < br::BALL_PIXELS; ++j)
-        for (int i = 0; i < br::BALL_PIXELS; ++i) {
-            // Ball pixel (i + 1, j + 1): strongest on the rim, gone 4 pixels in.
-            float dx = float(i) + 1.5f - CX, dy = float(j) + 1.5f - CY;
-            float inward = RADIUS - std::sqrt(dx * dx + dy * dy);
+Grey renderStripMasks(int32_t cell) {
+    const BallGeometry g = ballGeometry(cell);
+    Grey mask(g.side, g.side);
+    for (int j = 0; j < g.side; ++j)
+        for (int i = 0; i < g.side; ++i) {
+            // Ball pixel (i + 1, j + 1): strongest on the rim, gone a sixth of the cell in.
+            float dx = float(i) + 1.5f - g.cx, dy = float(j) + 1.5f - g.cy;
+            float inward = g.radius - std::sqrt(dx * dx + dy * dy);
             float edge = clamp01(inward + 0.5f);
-            float v = edge * (1.0f - smoothstep(0.0f, 4.5f, inward));
+            float v = edge * (1.0f - smoothstep(0.0f, 4.5f * g.k, inward));
             mask.at(i, j) = 175.0f * v;
         }
     return mask;
 }
 
 void stampBall(Image& img, int x, int y, int code, bool shapes, float opacity) {
-    Image colour = renderBall(code, shapes);
-    Grey mask = renderBallMask();
+    Image colour = renderBall(code, shapes, br::CELL_PIXELS);
+    Grey mask = renderBallMask(br::CELL_PIXELS);
     for (int j = 0; j < br::BALL_PIXELS; ++j)
         for (int i = 0; i < br::BALL_PIXELS; ++i)
             img.blend(x + i, y + j, colour.at(i, j), mask.at(i, j) / 255.0f * opacity);

@@ -22,16 +22,20 @@ Colour ballColour(int code);
 // the disc.
 Colour ballSurface(int code, float nx, float ny);
 
-// The 28 × 28 colour picture of a ball; shapes adds the colour's symbol.
-Image renderBall(int code, bool shapes);
+// Every picture of a ball is drawn for a cell size: ballSide(cell) on a side
+// (content/page_layout.h), the ball centred on the cell, which covers the
+// picture's pixels 1 ... cell, its measures Classic's in proportion.
+
+// The colour picture of a ball; shapes adds the colour's symbol.
+Image renderBall(int code, bool shapes, int32_t cell);
 // The shared mask: the ball's disc at full strength and its shadow below right.
-Grey renderBallMask();
+Grey renderBallMask(int32_t cell);
 // The cell from which the four strip masks are cut: pixel (i, j) belongs to
 // ball pixel (i + 1, j + 1), because the strips are drawn one pixel right and
 // down of where they are cut.
-Grey renderStripMasks();
+Grey renderStripMasks(int32_t cell);
 
-// Lays a ball (colour through mask) onto a picture, cell corner at (x, y).
+// Lays a Classic ball (colour through mask) onto a picture, cell corner at (x, y).
 void stampBall(Image& img, int x, int y, int code, bool shapes, float opacity = 1.0f);
 
 }  // namespace assetgen

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Draws the desktop page. The board area (x 12-227, y 67-282) is covered by
-// tiles while playing, so it doubles as storage for the pictures that are
-// only cut from the page.
+// Draws the desktop page, rounded to 16 bits as it was when the board area
+// (x 12-227, y 67-282) held Classic's balls and the pictures only cut from the
+// page, which now lie below the captions' bands (see renderDesktopPage).
 #include "desktop_page.h"
 
 #include <algorithm>
@@ -183,29 +183,42 @@ Grey capShadow() {
     return mask;
 }
 
-void paintHiddenCells(Image& page) {
-    // Under the tiles: a plain checkerboard as a quiet ground for the cells.
+// Where Classic's pictures lay in the board's area, on a checkerboard of
+// level 1's tiles, when the loader's rounding gave them and the frame right of
+// the area their 16-bit pixels (see renderDesktopPage): the 3 x 3 blocks of
+// balls of both looks at the area's corner, the Shapes look 85 rows lower,
+// beside each block the ball's mask over the strip masks over the joker; the
+// picture of the first instructions page at the right, the tray's shade at
+// the bottom left.
+namespace ground {
+constexpr int LEFT = br::BOARD_LEFT, TOP = br::BOARD_TOP, BALL = br::BALL_PIXELS;
+constexpr int SHAPES_DROP = 85;
+constexpr int MASKS_X = LEFT + BALL * 3;  // the ball's mask, the strip masks and the joker
+constexpr int INSTRUCTION_X = 132, INSTRUCTION_Y = TOP;
+constexpr int TRAY_SHADE_X = LEFT, TRAY_SHADE_Y = 257;
+// The corner of ball code (9 the joker) of a look.
+int ballX(int code) { return code < 9 ? LEFT + BALL * (code % 3) : MASKS_X; }
+int ballY(int code, int style) { return (code < 9 ? TOP + BALL * (code / 3) : TOP + BALL * 2) + SHAPES_DROP * style; }
+}  // namespace ground
+
+void paintGround(Image& page) {
     for (int r = 0; r < br::BOARD_SIZE; ++r)
         for (int c = 0; c < br::BOARD_SIZE; ++c)
-            page.paste(renderTile(1, (r + c) % 2 == 0), br::BOARD_LEFT + br::CELL_PIXELS * c,
-                       br::BOARD_TOP + br::CELL_PIXELS * r);
-    for (int style = 0; style < 2; ++style) {
-        int dy = style * br::SHAPES_DROP;
-        for (int b = 0; b < 9; ++b)
-            page.paste(renderBall(b, style == 1), br::BALL_BLOCK.x + br::BALL_PIXELS * (b % 3),
-                       br::BALL_BLOCK.y + br::BALL_PIXELS * (b / 3) + dy);
-        page.paste(renderBall(JOKER, style == 1), br::JOKER_CELL.x, br::JOKER_CELL.y + dy);
-    }
-    putMask(page, br::BALL_MASK.x, br::BALL_MASK.y, renderBallMask());
-    putMask(page, br::STRIP_MASKS.x, br::STRIP_MASKS.y, renderStripMasks());
-    putMask(page, br::TRAY_SHADE.x, br::TRAY_SHADE.y, capShadow());
-    page.paste(renderInstructionPicture(), br::INSTRUCTION_PICTURE.x, br::INSTRUCTION_PICTURE.y);
+            page.paste(renderTile(1, (r + c) % 2 == 0, br::CELL_PIXELS), ground::LEFT + br::CELL_PIXELS * c,
+                       ground::TOP + br::CELL_PIXELS * r);
+    for (int style = 0; style < br::BALL_STYLES; ++style)
+        for (int code = 0; code < BALL_KINDS; ++code)
+            page.paste(renderBall(code, style == 1, br::CELL_PIXELS), ground::ballX(code), ground::ballY(code, style));
+    putMask(page, ground::MASKS_X, ground::TOP, renderBallMask(br::CELL_PIXELS));
+    putMask(page, ground::MASKS_X, ground::TOP + ground::BALL, renderStripMasks(br::CELL_PIXELS));
+    putMask(page, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, capShadow());
+    page.paste(renderInstructionPicture(), ground::INSTRUCTION_X, ground::INSTRUCTION_Y);
 }
 
 // A link's glow laid over a picture the way the game draws it: the tint
 // through the mask, then white at half strength.
 void stampLink(Image& img, int x, int y, int kind, Colour tint) {
-    Grey mask = renderLinkMask(kind);
+    Grey mask = renderLinkMask(kind, br::CELL_PIXELS);
     for (int j = 0; j < br::LINK_PIXELS; ++j)
         for (int i = 0; i < br::LINK_PIXELS; ++i) {
             float m = mask.at(i, j);
@@ -220,7 +233,7 @@ Image renderInstructionPicture() {
     Image pic(br::INSTRUCTION_PICTURE.w, br::INSTRUCTION_PICTURE.h, INK_DARK);
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 4; ++c)
-            pic.paste(renderTile(1, (r + c) % 2 == 0), br::CELL_PIXELS * c, br::CELL_PIXELS * r);
+            pic.paste(renderTile(1, (r + c) % 2 == 0, br::CELL_PIXELS), br::CELL_PIXELS * c, br::CELL_PIXELS * r);
     auto ballAt = [&](int c, int r, int code, float opacity) {
         stampBall(pic, br::CELL_PIXELS * c - 1, br::CELL_PIXELS * r - 1, code, false, opacity);
     };
@@ -265,13 +278,17 @@ std::string captionMisfit(const Captions& words) {
     return "";
 }
 
-Image renderDesktopPage(const std::vector<Captions>& languages) {
+namespace {
+
+// The screen's rows and the captions' bands below them, with Classic's ground
+// in the board's area or without it (the frame's dark inside there).
+Image paintDesktop(const std::vector<Captions>& languages, bool withGround) {
     Image page(br::SCREEN_WIDTH, br::DESKTOP_PAGE_HEIGHT, NIGHT);
     paintBackground(page);
     paintWells(page);
     paintBoardFrame(page);
     paintTray(page);
-    paintHiddenCells(page);
+    if (withGround) paintGround(page);
     const int rows[2] = {br::CAPTION_ROWS[0].y, br::CAPTION_ROWS[1].y};
     for (int language = 1; language < int(languages.size()) && language < br::LANGUAGE_COUNT; ++language) {
         int rise[2];
@@ -284,6 +301,45 @@ Image renderDesktopPage(const std::vector<Captions>& languages) {
     }
     if (!languages.empty()) drawCaptions(page, languages[0], 0, 0);
     return page;
+}
+
+// The loader rounds a page to 16 bits carrying each pixel's rounding error on
+// to the next one along its row, so a pixel's 16 bits depend on all that lies
+// left of it. Classic's pictures, and the frame right of the board's area,
+// got theirs with Classic's art lying in that area: they are rounded here on
+// that ground, once, and written in exact 5-6-5 colours, which the loader
+// keeps, so that Classic's screens keep every pixel. (The ground lies in the
+// board's rows alone, which hold no captions.)
+const Page& classicGround() {
+    static const Page ground = roundedAsLoaded(toPage(paintDesktop({}, true)));
+    return ground;
+}
+
+}  // namespace
+
+// The page rounded without the ground, the frame's dark inside in the board's
+// area; right of the area, the board's rows as they were rounded on the
+// ground; below the captions' bands, the pictures as they were rounded there.
+Page renderDesktopPage(const std::vector<Captions>& languages) {
+    Page page = roundedAsLoaded(toPage(paintDesktop(languages, false)));
+    const Page& ground = classicGround();
+    const br::PageRect& area = br::BOARD_AREA;
+    const int right = area.x + area.w;
+    pastePage(page, cropPage(ground, right, area.y, page.width - right, area.h), right, area.y);
+    const br::PageRect& picture = br::INSTRUCTION_PICTURE;
+    pastePage(page, cropPage(ground, ground::INSTRUCTION_X, ground::INSTRUCTION_Y, picture.w, picture.h), picture.x,
+              picture.y);
+    const br::PageRect& shade = br::TRAY_SHADE;
+    pastePage(page, cropPage(ground, ground::TRAY_SHADE_X, ground::TRAY_SHADE_Y, shade.w, shade.h), shade.x, shade.y);
+    return page;
+}
+
+std::vector<Page> classicBallsAsLoaded(int style) {
+    std::vector<Page> balls;
+    for (int code = 0; code < BALL_KINDS; ++code)
+        balls.push_back(cropPage(classicGround(), ground::ballX(code), ground::ballY(code, style), br::BALL_PIXELS,
+                                 br::BALL_PIXELS));
+    return balls;
 }
 
 }  // namespace assetgen

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Lays the menu and board pieces out on the graphics page. Colour pieces that
+// Lays the menu pieces out on the graphics page. Colour pieces that
 // are cut with a mask fill their whole rectangle, and every mask stands on
 // black, so that no cut is trimmed and each mask keeps its piece's size.
 #include "graphics_page.h"
 
-#include "board_art.h"
 #include "package_writer.h"
 #include "ui_art.h"
 
@@ -49,14 +48,7 @@ Image renderGraphicsPage() {
             putMask(page, br::BORDER_PIECES.x + br::NINE_PATCH_PIXELS * c,
                     br::BORDER_PIECES.y + br::NINE_PATCH_PIXELS * r, ninth(border, 3 * r + c));
 
-    for (int k = 0; k < 4; ++k) putMask(page, br::LINKS.x + br::LINK_STEP * k, br::LINKS.y, renderLinkMask(k));
     page.paste(renderHand(), br::HAND.x, br::HAND.y);
-
-    // Two tiles per level: the odd squares above, the even squares below.
-    for (int level = 1; level <= br::LEVEL_COUNT; ++level) {
-        page.paste(renderTile(level, false), br::TILES.x + br::CELL_PIXELS * (level - 1), br::TILES.y);
-        page.paste(renderTile(level, true), br::TILES.x + br::CELL_PIXELS * (level - 1), br::TILES.y + br::CELL_PIXELS);
-    }
     return page;
 }
 

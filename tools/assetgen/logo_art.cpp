@@ -188,7 +188,7 @@ Wordmark renderWordmark(int width, int height, float capHeight, float baselineY)
                 float d = std::hypot(fx - b.x, fy - b.y) - b.r;
                 if (d > outline + 1.0f) continue;
                 // Sample the ball picture at the matching place.
-                static Image red = renderBall(0, false), blue = renderBall(1, false);
+                static Image red = renderBall(0, false, br::CELL_PIXELS), blue = renderBall(1, false, br::CELL_PIXELS);
                 const Image& art = (&b == &balls[0]) ? red : blue;
                 int sx = int(std::floor(13.0f + (fx - b.x) / k)), sy = int(std::floor(13.0f + (fy - b.y) / k));
                 Colour c = art.inside(sx, sy) ? art.at(sx, sy) : INK_DARK;

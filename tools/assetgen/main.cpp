@@ -3,10 +3,15 @@
 
 // assetgen: draws the game's sprite packages, synthesises its sound archive
 // and draws the application icon. Run by the build:
-//   assetgen --data DIR [--icons DIR] [--preview DIR]
+//   assetgen --data DIR [--icons DIR] [--preview DIR] [--board-cells LIST]
 // --preview also writes each page as a PNG, as the game sees it in 16 bits.
+// A board page is drawn for each cell size the rule sets' boards have;
+// --board-cells names the sizes the build expects ("19,24,30"), and the
+// generator stops when the rule sets need others, so that the build's lists
+// of data files follow the rule sets.
 // The board's captions in each language are taken from the catalogs the
 // build has compiled into DIR/locale (LL.mo) before.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "assetgen/board_page.h"
 #include "assetgen/desktop_page.h"
 #include "assetgen/graphics_page.h"
 #include "assetgen/icon_art.h"
@@ -23,7 +29,9 @@
 #include "assetgen/sound_archive.h"
 #include "assetgen/sound_synth.h"
 #include "base/catalog.h"
+#include "content/page_layout.h"
 #include "content/sound_list.h"
+#include "game/rule_sets.h"
 #include "platform/png_writer.h"
 
 using namespace assetgen;
@@ -37,8 +45,7 @@ bool writeBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     return std::fclose(f) == 0 && ok;
 }
 
-bool writePage(const std::string& dataDir, const std::string& previewDir, const char* name, const Image& img) {
-    Page page = toPage(img);
+bool writePage(const std::string& dataDir, const std::string& previewDir, const std::string& name, const Page& page) {
     if (!writePackage(dataDir + "/" + name + ".vtp", page)) return false;
     if (previewDir.empty()) return true;
     Page look = loadedLook(page);
@@ -93,10 +100,37 @@ bool readCaptions(const std::string& dataDir, std::vector<Captions>& languages) 
     return true;
 }
 
+// The cell sizes of the rule sets' boards, smallest first, each once.
+std::vector<int32_t> boardCells() {
+    std::vector<int32_t> cells;
+    for (const br::RuleSet& rules : br::RULE_SETS) {
+        const int32_t cell = br::boardLayoutOf(rules).cell;
+        if (std::find(cells.begin(), cells.end(), cell) == cells.end()) cells.push_back(cell);
+    }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+std::string cellList(const std::vector<int32_t>& cells) {
+    std::string list;
+    for (int32_t cell : cells) list += (list.empty() ? "" : ",") + std::to_string(cell);
+    return list;
+}
+
+bool writeBoardPages(const std::string& dataDir, const std::string& previewDir, const std::vector<int32_t>& cells) {
+    for (int32_t cell : cells) {
+        char name[32];
+        std::snprintf(name, sizeof name, br::BOARD_PAGE_NAME, int(cell));
+        const std::string stem(name, std::strlen(name) - std::strlen(".vtp"));
+        if (!writePage(dataDir, previewDir, stem, renderBoardPage(cell))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir, iconDir, previewDir;
+    std::string dataDir, iconDir, previewDir, expectedCells;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--data"))
             dataDir = argv[i + 1];
@@ -104,10 +138,18 @@ int main(int argc, char** argv) {
             iconDir = argv[i + 1];
         else if (!std::strcmp(argv[i], "--preview"))
             previewDir = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--board-cells"))
+            expectedCells = argv[i + 1];
     }
     if (dataDir.empty()) {
-        std::fprintf(stderr, "usage: assetgen --data DIR [--icons DIR] [--preview DIR]\n");
+        std::fprintf(stderr, "usage: assetgen --data DIR [--icons DIR] [--preview DIR] [--board-cells LIST]\n");
         return 2;
+    }
+    const std::vector<int32_t> cells = boardCells();
+    if (!expectedCells.empty() && expectedCells != cellList(cells)) {
+        std::fprintf(stderr, "assetgen: the rule sets' boards have cells of %s pixels, the build expects %s\n",
+                     cellList(cells).c_str(), expectedCells.c_str());
+        return 1;
     }
     auto start = std::chrono::steady_clock::now();
     std::error_code ec;
@@ -116,10 +158,11 @@ int main(int argc, char** argv) {
 
     std::vector<Captions> captions;
     if (!readCaptions(dataDir, captions)) return 1;
-    bool ok = writePage(dataDir, previewDir, "graphics-pda", renderGraphicsPage()) &&
-              writePage(dataDir, previewDir, "logo-pda", renderLogoPage()) &&
-              writePage(dataDir, previewDir, "font-pda", renderFontPage()) &&
-              writePage(dataDir, previewDir, "desktop-pda", renderDesktopPage(captions)) && writeSounds(dataDir) &&
+    bool ok = writePage(dataDir, previewDir, "graphics-pda", toPage(renderGraphicsPage())) &&
+              writePage(dataDir, previewDir, "logo-pda", toPage(renderLogoPage())) &&
+              writePage(dataDir, previewDir, "font-pda", toPage(renderFontPage())) &&
+              writePage(dataDir, previewDir, "desktop-pda", renderDesktopPage(captions)) &&
+              writeBoardPages(dataDir, previewDir, cells) && writeSounds(dataDir) &&
               (iconDir.empty() || writeIcons(iconDir));
     if (!ok) {
         std::fprintf(stderr, "assetgen: could not write the game's data files\n");

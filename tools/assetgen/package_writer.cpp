@@ -115,7 +115,12 @@ bool writePackage(const std::string& path, const Page& page) {
     return std::fclose(f) == 0 && ok;
 }
 
-Page loadedLook(const Page& page) {
+namespace {
+
+// The loader's conversion to 5-6-5 pixels (error-carrying rounding per row,
+// key pixels kept exact), each pixel written back as bytes by widen.
+template <typename Widen>
+Page roundedRows(const Page& page, Widen widen) {
     Page out = page;
     for (int y = 0; y < page.height; ++y) {
         int eR = 0, eG = 0, eB = 0;
@@ -136,10 +141,36 @@ Page loadedLook(const Page& page) {
                 eG += gg & 3;
                 eB += bb & 7;
             }
-            br::platform::widen565(p, &out.rgb[i]);
+            widen(p, &out.rgb[i]);
         }
     }
     return out;
+}
+
+}  // namespace
+
+Page loadedLook(const Page& page) { return roundedRows(page, br::platform::widen565); }
+
+Page roundedAsLoaded(const Page& page) {
+    return roundedRows(page, [](uint16_t p, uint8_t* rgb) {
+        rgb[0] = uint8_t((p >> 11) << 3);
+        rgb[1] = uint8_t(((p >> 5) & 63) << 2);
+        rgb[2] = uint8_t((p & 31) << 3);
+    });
+}
+
+Page cropPage(const Page& page, int x, int y, int w, int h) {
+    Page out{w, h, std::vector<uint8_t>(size_t(w) * size_t(h) * 3)};
+    for (int j = 0; j < h; ++j)
+        std::copy_n(&page.rgb[(size_t(y + j) * size_t(page.width) + size_t(x)) * 3], size_t(w) * 3,
+                    &out.rgb[size_t(j) * size_t(w) * 3]);
+    return out;
+}
+
+void pastePage(Page& page, const Page& piece, int x, int y) {
+    for (int j = 0; j < piece.height; ++j)
+        std::copy_n(&piece.rgb[size_t(j) * size_t(piece.width) * 3], size_t(piece.width) * 3,
+                    &page.rgb[(size_t(y + j) * size_t(page.width) + size_t(x)) * 3]);
 }
 
 }  // namespace assetgen

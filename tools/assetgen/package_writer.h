@@ -59,5 +59,12 @@ bool writePackage(const std::string& path, const Page& page);
 // The page as the loader turns it into 5-6-5 pixels (error-carrying rounding
 // per row, key pixels kept exact), expanded back to bytes for a preview.
 Page loadedLook(const Page& page);
+// The same rounding written as exact 5-6-5 colours (the bits the loader drops
+// all zero), which the loader keeps as they are: a piece of it loads into the
+// same pixels wherever it is put, whatever lies left of it on its page.
+Page roundedAsLoaded(const Page& page);
+// A rectangle of a page, and a page's pixels laid onto another at (x, y).
+Page cropPage(const Page& page, int x, int y, int w, int h);
+void pastePage(Page& page, const Page& piece, int x, int y);
 
 }  // namespace assetgen
