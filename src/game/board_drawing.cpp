@@ -245,17 +245,35 @@ void stepBalls(bool boardTick) {
 }
 
 // Where the coming balls of the next turn will land, when the rule set shows
-// it: a faint ball of the coming colour in its cell.
-constexpr int16_t LANDING_ALPHA = 35;
+// it: a small disc in the cell's middle, filled with the coming ball's link
+// tint inside a one-pixel ring, dark round the light tints and light round
+// the dark one.
+constexpr int32_t LANDING_RADIUS_PER_CELL = 4;  // the disc's radius is a quarter of the cell
+constexpr int32_t LANDING_MIN_RADIUS = 4;
+
+// A filled disc of radius r centred on (cx, cy), drawn row by row.
+void fillDisc(int32_t cx, int32_t cy, int32_t r, uint16_t colour) {
+    for (int32_t dy = -r; dy <= r; ++dy) {
+        int32_t half = 0;
+        while ((half + 1) * (half + 1) + dy * dy <= r * r) ++half;
+        fillRect(cx - half, cy + dy, 2 * half + 1, 1, colour);
+    }
+}
 
 void drawLandingMarks(const BoardLayout& layout) {
+    int32_t radius = layout.cell / LANDING_RADIUS_PER_CELL;
+    if (radius < LANDING_MIN_RADIUS) radius = LANDING_MIN_RADIUS;
     for (int i = 0; i < MAX_BALLS_PER_TURN; ++i) {
         const int8_t cell = game.landing[i];
         if (cell < 0 || cell >= cellCount() || game.cells[cell].colour >= 0) continue;
         const int8_t colour = game.nextBalls[i].colour;
         if (colour < 0) continue;
         const int col = cell / layout.rows, row = cell % layout.rows;
-        drawSprite(ballSprite(colour), ballLeft(layout, col), ballTop(layout, row), DRAW_MASK, 0, LANDING_ALPHA);
+        const LinkTint t = linkTint(colour);
+        const bool dark = t.r + t.g + t.b < 3 * 128;
+        const int32_t cx = cellCentreX(layout, col), cy = cellCentreY(layout, row);
+        fillDisc(cx, cy, radius, dark ? colourWhite() : colourBlack());
+        fillDisc(cx, cy, radius - 1, makeColour(t.r, t.g, t.b));
     }
 }
 

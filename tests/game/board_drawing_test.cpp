@@ -184,6 +184,33 @@ protected:
     }
 };
 
+// A coming ball's landing cell: a disc of a quarter of the cell's side in
+// the middle of the cell, the ball's link tint inside a one-pixel ring.
+TEST_F(BoardDrawing, ALandingCellShowsASmallDiscInTheComingBallsTint) {
+    setBoard({".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+              "........."});
+    game.nextBalls[0].colour = 1;  // links tinted (150, 150, 255): light, a black ring
+    game.nextBalls[1].colour = 8;  // links black: a white ring
+    game.landing[0] = int8_t(4 * 9 + 4);
+    game.landing[1] = int8_t(1 * 9 + 7);
+    boardFrame();
+    // Cell (4, 4) spans x 108-131, y 163-186: its middle is (120, 175), the disc's radius 6.
+    EXPECT_EQ(px(120, 175), makeColour(150, 150, 255));
+    EXPECT_EQ(px(120 + 5, 175), makeColour(150, 150, 255));
+    EXPECT_EQ(px(120 + 6, 175), colourBlack());
+    EXPECT_EQ(px(120, 175 - 6), colourBlack());
+    EXPECT_EQ(px(120 + 7, 175), tileOf(4, 4));
+    EXPECT_EQ(px(120 + 5, 175 + 5), tileOf(4, 4)) << "a disc, not a square";
+    // Cell (1, 7): its middle is (48, 247).
+    EXPECT_EQ(px(48, 247), makeColour(0, 0, 0));
+    EXPECT_EQ(px(48 - 6, 247), colourWhite());
+    // A mark whose cell a ball took is not drawn over it; the ball shows.
+    cellAt(4, 4).colour = 3;
+    boardFrame();
+    EXPECT_EQ(px(ballMiddle(4, 4)), ballColour(3));
+    EXPECT_NE(px(120 + 6, 175), colourBlack());
+}
+
 TEST_F(BoardDrawing, TilesFollowTheLevelAndBallsSitOnTheirCells) {
     for (int level : {1, 4, 10}) {
         SCOPED_TRACE("level " + std::to_string(level));
