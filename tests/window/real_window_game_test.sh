@@ -6,13 +6,18 @@
 # level choice (its picture checked against the headless program's), into a
 # saved game, one ball moved with two clicks and taken back with the right
 # button, picked and put back with it, then the window's close button:
-# exit code 0 and a "back.dat" that holds the game as it was before the move.
+# exit code 0 and a saved game that holds the game as it was before the move.
 # The saved game is laid out by the headless program first, so the board is
-# known; every later check reads the game back headless too.
-# Usage: real_window_game_test.sh GAME DATA_DIR
+# known; every later check reads the game back headless too. With a board's
+# key (small, large) the same game is played on that board, chosen as the
+# level choice keeps it in config.xml, and saved in its own file.
+# Usage: real_window_game_test.sh GAME DATA_DIR [BOARD]
 set -u
 game=$1
 data=$2
+board_key=${3:-classic}
+saved_file=back.dat
+[ "$board_key" = classic ] || saved_file=back-$board_key.dat
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d /tmp/beadranks-window-game-XXXXXX)
 fail() { echo "FAIL: $*"; exit 1; }
@@ -21,11 +26,16 @@ trap '[ -n "$pid" ] && kill $pid 2>/dev/null; [ -n "${KEEP:-}" ] || rm -rf "$wor
 
 # 1. A new Easy game, left by closing: the exit hook saves it.
 save=$work/save
+if [ "$board_key" != classic ]; then
+  mkdir -p "$save"
+  printf '<?xml version="1.0" encoding="UTF-8"?>\n<VantorXML>\n\t<Board>%s</Board>\n</VantorXML>\n' "$board_key" >"$save/config.xml"
+fi
 printf '500 tap 120 187\n1500 tap 120 108\n2700 tap 120 62\n6500 close\n' >"$work/new.txt"
 headless --save-dir "$save" --script "$work/new.txt" --state-at 6000 "$work/new.json"
-[ -s "$save/back.dat" ] || fail "the headless game left no back.dat"
+[ -s "$save/$saved_file" ] || fail "the headless game left no $saved_file"
 # Where the board and its cells lie, from the dump: the saved game's board is the window's.
 board=$(board_box "$work/new.json") || fail "no board in the headless dump"
+grep -q "\"board\":{\"rules\":\"$board_key\"" "$work/new.json" || fail "the headless game was not on the $board_key board"
 
 # A ball that can move and a free cell it can reach, from the saved board.
 read -r fromCol fromRow toCol toRow colour < <(python3 - "$work/new.json" <<'PY'
@@ -118,7 +128,7 @@ python3 "$here/close_window.py" "$wid" || fail "could not ask the window to clos
 wait_exit 20 "the window's close button"
 [ $code -eq 0 ] || fail "closing the window ended the game with $code"
 
-# 5. back.dat holds the game, with the ball where it was moved to.
+# 5. The saved game holds the game, with the ball where it was moved to.
 printf '500 tap 120 187\n1500 tap 120 108\n2700 tap 120 50\n4500 close\n' >"$work/check.txt"
 headless --save-dir "$save" --script "$work/check.txt" --state-at 4000 "$work/check.json"
 [ "$(value "$work/check.json" screenName)" = '"In Game"' ] || fail "Continue did not reach the game"
@@ -137,8 +147,9 @@ for ((t = 0; t < ms; t += step)); do args+=(--state-at "$t" "$work/dump-$t.json"
     >/dev/null 2>"$work/replay.err" || fail "the replay of the window's run failed: $(cat "$work/replay.err")"
 moves=$(for ((t = 0; t < ms; t += step)); do
     [ -f "$work/dump-$t.json" ] || continue
-    python3 -c 'import json,sys; c=json.load(open(sys.argv[1]))["game"]["cells"]; f,g,t,u,k=map(int,sys.argv[2:])
-print("moved" if c[u][t] == k else "back" if c[g][f] == k and c[u][t] < 0 else "")' \
+    # Only the board in play counts: before the game the cells hold the program's start values.
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); c=d["game"]["cells"]; f,g,t,u,k=map(int,sys.argv[2:])
+print("" if d["screenName"] != "In Game" else "moved" if c[u][t] == k else "back" if c[g][f] == k and c[u][t] < 0 else "")' \
         "$work/dump-$t.json" "$fromCol" "$fromRow" "$toCol" "$toRow" "$colour"
 done | grep . | uniq | paste -sd, -)
 [ "$moves" = back,moved,back ] || fail "the clicks on ($fromCol,$fromRow) and ($toCol,$toRow) did not move the ball there and back: $moves"
