@@ -190,6 +190,16 @@ TEST_F(BoardChoice, TurningToABoardWithASavedGameOffersToContinueIt) {
     EXPECT_TRUE(has(dump("small.json"), "\"text\":\"Board: Small\"")) << dump("small.json");
 }
 
+// The example game plays on the board chosen, as a new game would.
+TEST_F(BoardChoice, TheExampleGamePlaysOnTheBoardChosen) {
+    const std::string script = at(1200, TAP_PLAY_GAME) + at(2400, TAP_BOARD) + at(3000, "tap 120 147");
+    ASSERT_EQ(play(script + at(12000, "close"), {{11000, "example.json"}}), 0);
+    const std::string example = dump("example.json");
+    EXPECT_TRUE(has(example, "\"screenName\":\"In Game\"")) << example;
+    EXPECT_TRUE(has(example, "\"humanPlaying\":0")) << example;
+    EXPECT_TRUE(has(example, boardOf("large", 11, 11))) << example;
+}
+
 TEST_F(BoardChoice, TheChoiceIsReadBackAtTheNextStartAndAKeyItDoesNotKnowIsClassic) {
     // One run chooses Large and closes; the next offers Large and plays on it.
     ASSERT_EQ(play(at(1200, TAP_PLAY_GAME) + at(2400, TAP_BOARD) + at(3000, "close")), 0);
