@@ -427,6 +427,12 @@ try {
   assert.notEqual(options.BallsType, defaults.options.BallsType, 'a click on the Balls option changes it');
   await clickButton(page, 'Back');
 
+  // The Large board chosen for the session's game (the Board button turns Classic to Large): the
+  // high scores open on its table.
+  await clickButton(page, 'Play Game');
+  await clickButton(page, 'Board: Classic');
+  await clickButton(page, 'Back');
+
   // The high scores reset.
   await clickButton(page, 'High Scores');
   await clickButton(page, 'Reset Scores');
@@ -436,11 +442,13 @@ try {
   assert.notDeepEqual(scores, defaults.highScores, 'Reset Scores puts a new table in place');
   await clickButton(page, 'Back');
 
-  // A new game, and a ball moved with two clicks: on the ball, then on an empty cell beside it.
+  // A new game on the Large board, chosen above, and a ball moved with two clicks: on the ball, then
+  // on an empty cell beside it. The rest of the session plays it.
   await clickButton(page, 'Play Game');
   await clickButton(page, 'New Easy Game', 6000);
   const before = await state(page);
   assert.equal(before.screenName, 'In Game');
+  assert.equal(before.board.rules, 'large', 'the game is played on the board chosen');
   const move = ballWithRoom(before);
   const colour = before.game.cells[move.row][move.col];
   await click(page, ...cellCentre(before.board, move.col, move.row));
