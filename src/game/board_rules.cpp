@@ -9,7 +9,9 @@
 #include "base/random.h"
 #include "base/run_reset.h"
 #include "base/strings.h"
+#include "game/coach.h"
 #include "game/game_state.h"
+#include "game/move_log.h"
 #include "game/pop_particles.h"
 #include "game/saved_game.h"
 
@@ -157,6 +159,7 @@ void actOnCell(int col, int row) {
         return;
     }
     takeSnapshot();
+    logMove(seenPosition(), CoachMove{int8_t(fromCol), int8_t(fromRow), int8_t(col), int8_t(row)});
     BoardCell& from = cellAt(fromCol, fromRow);
     const int8_t moving = from.colour;  // only the colour travels; alpha and wobble stay
     from.colour = target.colour;
@@ -350,6 +353,8 @@ void setUpNewGame() {
     game.playTicks = 0;
     game.lines = 0;
     game.pendingPoints = 0;
+    game.hintsUsed = 0;
+    clearMoveLog();
     game.levelProgress = 0;
     game.level = int16_t(game.difficulty);
     addLineProgress(0);

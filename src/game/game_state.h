@@ -72,6 +72,7 @@ struct GameState {
     int32_t score;
     int32_t pendingPoints;  // earned, not yet moved into score
     int32_t lines;
+    uint16_t hintsUsed;                     // the coach's hints shown in this game
     int8_t selectedCol, selectedRow;        // -1 / -1: nothing picked
     int8_t boardCursorCol, boardCursorRow;  // the cell cursor of keyboard play
     NextBall nextBalls[QUEUE_LENGTH];

@@ -11,6 +11,7 @@
 #include "base/tracked_memory.h"
 #include "game/board_rules.h"
 #include "game/game_state.h"
+#include "game/move_log.h"
 #include "game/rule_set_file.h"
 
 namespace br {
@@ -267,10 +268,17 @@ bool undoLastMove() {
     game.selectedCol = -1;
     game.selectedRow = -1;
     invalidateSnapshot();
+    forgetUndoneMove();
     return true;
 }
 
-bool saveGame() { return takeSnapshot() && writeSnapshotFile(layout(), false); }
+// The moves go beside the game; a game whose moves could not be written is
+// still saved (only its look back would be shorter).
+bool saveGame() {
+    if (!takeSnapshot() || !writeSnapshotFile(layout(), false)) return false;
+    saveMoveLog();
+    return true;
+}
 
 bool acceptSavedGameImage(const uint8_t* image, int32_t length) {
     HeaderVerdict verdict;
@@ -292,11 +300,14 @@ bool hasSavedGame() {
 bool loadSavedGame() {
     // hasSavedGame has just put the file's snapshot into the buffer; reading
     // the file a second time could only see a different file.
-    return hasSavedGame() && restoreSnapshot();
+    if (!hasSavedGame() || !restoreSnapshot()) return false;
+    loadMoveLog();
+    return true;
 }
 
 void deleteSavedGame() {
     if (invalidateSnapshot()) writeSnapshotFile(layout(), true);
+    deleteMoveLog();
 }
 
 }  // namespace br

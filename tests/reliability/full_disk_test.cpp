@@ -25,8 +25,8 @@
 namespace br::reliability {
 namespace {
 
-// The name entry session: config.xml at the start, back.dat when the saved
-// game is taken up and again when it ends, scores.vhs for the new name,
+// The name entry session: config.xml at the start, back.dat and its moves
+// when the saved game is taken up, back.dat again when it ends, scores.vhs for the new name,
 // config.xml at the close.
 const WritingSession& nameEntry() { return writingSessions()[0]; }
 
@@ -52,7 +52,8 @@ protected:
         for (const WriteEvent& e : events)
             if (e.replaced) saves.push_back(e.name);
         last = readSavedFiles(folder);
-        ASSERT_EQ(saves, (std::vector<std::string>{"config.xml", "back.dat", "back.dat", "scores.vhs", "config.xml"}));
+        ASSERT_EQ(saves, (std::vector<std::string>{"config.xml", "back.dat", MOVE_LOG_FILE, "back.dat", "scores.vhs",
+                                                   "config.xml"}));
     }
     void TearDown() override {
         umount((dir / "small").c_str());  // the small tmpfs, if a check stopped its test before the end
@@ -104,11 +105,22 @@ TEST_F(SaveFailures, ADiskFillingAtAnyByteKeepsThePreviousFilesAndSaysWhichOnce)
 #ifndef BEADRANKS_FAULT_INJECTION
     GTEST_SKIP() << "the program is built without the write-failure switch";
 #endif
-    // The disk fills after 0 bytes, inside each save and between them.
+    // The disk fills after 0 bytes, inside each save and between them: every
+    // 257 bytes, and every 16 bytes around a small save (the sizes of the
+    // session's first writes differ from the last ones by a few hundred bytes).
+    constexpr size_t SMALL_SAVE = 1024, NEAR = 320, FINE_STEP = 16;
     size_t total = 0;
-    for (const std::string& name : saves) total += last.count(name) ? last.at(name).size() : 0;
+    std::vector<size_t> budgets;
+    for (const std::string& name : saves) {
+        const size_t size = last.count(name) ? last.at(name).size() : 0;
+        if (size < SMALL_SAVE)
+            for (size_t b = total > NEAR ? total - NEAR : 0; b <= total + NEAR; b += FINE_STEP) budgets.push_back(b);
+        total += size;
+    }
+    for (size_t budget = 0; budget <= total + 200; budget += 257) budgets.push_back(budget);
+    std::sort(budgets.begin(), budgets.end());
     std::vector<size_t> failedCounts;
-    for (size_t budget = 0; budget <= total + 200; budget += 257) {
+    for (size_t budget : budgets) {
         copyFolder(templ, folder);
         const int status = waitGame(start({"BEADRANKS_FAIL_WRITES_AFTER=" + std::to_string(budget)}));
         const size_t failed = checkFailedSaves(status, folder, "No space left on device");

@@ -17,7 +17,8 @@
 
 namespace br::reliability {
 
-const char* const SAVED_FILES[3] = {SETTINGS_FILE, HIGH_SCORES_FILE, SAVED_GAME_FILE};
+const char* const MOVE_LOG_FILE = "moves-classic.dat";
+const char* const SAVED_FILES[4] = {SETTINGS_FILE, HIGH_SCORES_FILE, SAVED_GAME_FILE, MOVE_LOG_FILE};
 
 void useFolder(const fs::path& folder) {
     resetAllModules();
@@ -55,6 +56,17 @@ std::string scoresDamage(const fs::path& folder) {
     return readHighScores(HIGH_SCORES_FILE) ? "" : "the game does not accept the table";
 }
 
+// The moves beside the saved game: whole, its trailer fitting its body (which
+// game they belong to is the game's to judge when it continues one).
+std::string moveLogDamage(const fs::path& folder) {
+    useFolder(folder);
+    int32_t length = 0;
+    uint8_t* image = loadGuardedFile(MOVE_LOG_FILE, GUARDED_FILE_LIMIT, &length);
+    if (!image) return "the trailer does not fit the body";
+    freeMemory(image);
+    return "";
+}
+
 std::string savedGameDamage(const fs::path& folder) {
     useFolder(folder);
     int32_t length = 0;
@@ -79,12 +91,12 @@ const std::vector<WritingSession>& writingSessions() {
          scenes::layOutLastMove,
          continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
              "\n8500 text Robin\n8700 char 13\n9500 close\n",
-         {SETTINGS_FILE, SAVED_GAME_FILE, HIGH_SCORES_FILE}},
+         {SETTINGS_FILE, SAVED_GAME_FILE, MOVE_LOG_FILE, HIGH_SCORES_FILE}},
         {"menu save",
          [] { scenes::layOutRunOfFour(0); },
          continueSavedGame() + "3600 " + cellTap(7, 1) + "\n3900 " + cellTap(6, 4) +
              "\n5500 key 27\n7000 tap 120 144\n9000 close\n",
-         {SETTINGS_FILE, SAVED_GAME_FILE}},
+         {SETTINGS_FILE, SAVED_GAME_FILE, MOVE_LOG_FILE}},
         {"options back",
          [] { scenes::layOutRunOfFour(0); },
          "1500 tap 120 176\n3000 tap 120 290\n4500 tap 120 176\n6000 tap 120 290\n7500 close\n",
@@ -92,7 +104,7 @@ const std::vector<WritingSession>& writingSessions() {
         {"close in game",
          [] { scenes::layOutRunOfFour(0); },
          continueSavedGame() + "3600 " + cellTap(7, 1) + "\n3900 " + cellTap(6, 4) + "\n6000 close\n",
-         {SETTINGS_FILE, SAVED_GAME_FILE}},
+         {SETTINGS_FILE, SAVED_GAME_FILE, MOVE_LOG_FILE}},
     };
     return sessions;
 }
@@ -138,6 +150,7 @@ std::string damageOf(const fs::path& folder, const std::string& name) {
     if (fs::file_size(folder / name) == 0) return "empty";
     if (name == SETTINGS_FILE) return settingsDamage(folder);
     if (name == HIGH_SCORES_FILE) return scoresDamage(folder);
+    if (name == MOVE_LOG_FILE) return moveLogDamage(folder);
     return savedGameDamage(folder);
 }
 

@@ -17,7 +17,8 @@ namespace br::reliability {
 namespace fs = std::filesystem;
 
 // The files the game writes into its save folder.
-extern const char* const SAVED_FILES[3];
+extern const char* const MOVE_LOG_FILE;  // the saved game's moves
+extern const char* const SAVED_FILES[4];
 
 // Points this process's file layer at the folder, everything else as at start
 // (the game's own loaders then read the folder's files).
