@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The BeadRanks developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The desktop program's entry point: autoplay on the command line, or the
+// The desktop program's entry point: autoplay or the coach's hint on the command line, or the
 // game in an SDL window (or headless); the back ends it links are chosen here.
 #include <cstdio>
 #include <cstring>
 
 #include "app/command_line.h"
+#include "app/hint_command.h"
 #include "app/launch.h"
 #include "base/version.h"
 #include "game/autoplay.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
             br::runAutoplay(options, stdout);
             return 0;
         }
+        if (std::strcmp(argv[i], "--hint") == 0) return br::runHintCommand(argc, argv, stdout, stderr);
     }
     br::LaunchOptions options;
     char error[256];

@@ -409,12 +409,13 @@ void drawBoard() {
         drawSprite(ballSprite(colour), game.cursorX - centre, game.cursorY - centre, DRAW_MASK, 0, PICKED_ALPHA);
 }
 
-void drawBoardCursor() {
-    const BoardLayout layout = boardLayout();
+void drawBoardCursor() { drawCellFrame(boardLayout(), game.boardCursorCol, game.boardCursorRow, colourWhite()); }
+
+void drawCellFrame(const BoardLayout& layout, int col, int row, uint16_t colour) {
     const int32_t cell = layout.cell;
-    const int32_t x = cellLeft(layout, game.boardCursorCol), y = cellTop(layout, game.boardCursorRow);
-    // A white frame two pixels wide inside a black one, clear on every tile and ball.
-    const uint16_t black = colourBlack(), white = colourWhite();
+    const int32_t x = cellLeft(layout, col), y = cellTop(layout, row);
+    // A frame two pixels wide inside a black one, clear on every tile and ball.
+    const uint16_t black = colourBlack(), white = colour;
     fillRect(x - 1, y - 1, cell + 2, 1, black);
     fillRect(x - 1, y + cell, cell + 2, 1, black);
     fillRect(x - 1, y, 1, cell, black);
@@ -436,6 +437,32 @@ void updateJitter(BoardCell& cell) {
     cell.jitterX = int16_t(randomBelow(a) - a / 2);
     cell.jitterY = int16_t(randomBelow(a) - a / 2);
     cell.wobbleAmplitude = int16_t(a - 1);
+}
+
+void drawStillBoard(const int8_t* cells, int level) {
+    const BoardLayout layout = boardLayout();
+    const SpriteId odd = SPRITE_BOARD_TILE + 2 * uint32_t(clampValue(level, 1, LEVELS) - 1);
+    for (int row = layout.rows - 1; row >= 0; --row)
+        for (int col = layout.columns - 1; col >= 0; --col) {
+            drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, cellLeft(layout, col), cellTop(layout, row), DRAW_OPAQUE,
+                       colourWhite(), -1);
+        }
+    for (int row = layout.rows - 1; row >= 0; --row)
+        for (int col = layout.columns - 1; col >= 0; --col) {
+            const int8_t colour = cells[cellIndex(col, row)];
+            if (colour >= 0 && colour <= COLOUR_JOKER)
+                drawSprite(ballSprite(colour), ballLeft(layout, col), ballTop(layout, row), DRAW_MASK, 0, FULL_ALPHA);
+        }
+}
+
+void drawMoveMarks(int8_t colour, const PathStep* path, int steps, CoachMove move, uint16_t frameColour) {
+    const BoardLayout layout = boardLayout();
+    if (colour >= 0 && colour <= COLOUR_JOKER)
+        for (int i = 0; i < steps; ++i)
+            drawSprite(ballSprite(colour), ballLeft(layout, path[i].col) - GHOST_SHIFT,
+                       ballTop(layout, path[i].row) - GHOST_SHIFT, DRAW_MASK, 0, i + 1 == steps ? 70 : 35);
+    drawCellFrame(layout, move.fromCol, move.fromRow, frameColour);
+    drawCellFrame(layout, move.toCol, move.toRow, frameColour);
 }
 
 int previewLength() {

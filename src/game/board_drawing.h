@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "game/board_rules.h"
+#include "game/coach.h"
 #include "game/game_state.h"
 
 namespace br {
@@ -45,6 +47,14 @@ void updateBoard();
 void drawBoard();
 // The cell cursor of keyboard play, a frame around its cell.
 void drawBoardCursor();
+// A frame two pixels wide in the colour, inside a black one, round a cell.
+void drawCellFrame(const BoardLayout& layout, int col, int row, uint16_t colour);
+// A board as a position shows it (cells as game.cells' colours are kept),
+// without animations: the level's tiles and each ball.
+void drawStillBoard(const int8_t* cells, int level);
+// A move shown on the board: a ghost of the ball on each step of its path
+// (the target's stronger), and a frame round the ball's cell and the target.
+void drawMoveMarks(int8_t colour, const PathStep* path, int steps, CoachMove move, uint16_t frameColour);
 // Moves the cell cursor, stopping at the board's edges.
 void moveBoardCursor(int dx, int dy);
 // One board tick of a cell's wobble.

@@ -10,6 +10,7 @@
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "base/tracked_memory.h"
+#include "game/hint_marks.h"
 #include "game/rule_set_file.h"
 
 namespace br {
@@ -357,6 +358,7 @@ void resetHighScores() {
     clearHighScores();
     fillDefaultHighScores(DEFAULT_SCORES_LOW, DEFAULT_SCORES_HIGH);
     writeHighScores();
+    dropHintMarks();
 }
 
 void useHighScoresOf(int ruleSet) {

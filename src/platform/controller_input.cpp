@@ -14,7 +14,7 @@ constexpr uint32_t BUTTON_KEYS[int(PadButton::Count)] = {
     KEYCODE_ENTER,         // A: chooses
     KEYCODE_CANCEL,        // B: goes back, or puts a picked ball back
     KEYCODE_APP_BUTTON_2,  // X: the undo key
-    KEYCODE_APP_BUTTON_4,  // Y: the in-game menu
+    KEYCODE_APP_BUTTON_1,  // Y: the coach's hint
     KEYCODE_APP_BUTTON_4,  // Back: the in-game menu
     KEYCODE_APP_BUTTON_3,  // Start: the pause key
     KEYCODE_UP,           KEYCODE_DOWN, KEYCODE_LEFT, KEYCODE_RIGHT,

@@ -11,10 +11,12 @@
 #include "base/strings.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/hint_marks.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
 #include "screens/game_screens.h"
+#include "screens/look_back_screen.h"
 #include "stage/frame_demand.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
@@ -37,6 +39,7 @@ constexpr int32_t RESULTS_GAP = 22;  // from the message to the first result lin
 constexpr int32_t CONGRATULATION_Y = 160, PROMPT_Y = 175;
 constexpr int32_t NAME_FIELD_Y = 190, NAME_FIELD_PIECES = 12;
 constexpr int32_t BUTTON_SPREAD = 50, BUTTON_RISE = 40, BUTTON_PIECES = 5;
+constexpr int32_t LOOK_BACK_RISE = 66, LOOK_BACK_PIECES = 7;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint32_t CARET_BLINK_MS = 1000;
 // A refused character sounds as the keyboard's delete key does: nothing went in.
@@ -49,6 +52,7 @@ void insertResult(const char* name) {
     setEntryValues(game.score, game.level, game.lines, NO_VALUE, NO_VALUE);
     insertEntry();
     writeHighScores();
+    if (game.hintsUsed > 0) markEntryHints(name, game.score, game.level, game.lines, game.hintsUsed);
     newHighScore = false;
 }
 
@@ -117,6 +121,8 @@ void runChoice() {
     const int16_t y = int16_t(h - BUTTON_RISE * s);
     addButton(GAME_OVER_RESTART, int16_t(w / 2 - BUTTON_SPREAD * s), y, BUTTON_PIECES, tr("Restart"), WIDGET_SHOWN);
     addButton(GAME_OVER_END, int16_t(w / 2 + BUTTON_SPREAD * s), y, BUTTON_PIECES, tr("End"), WIDGET_SHOWN);
+    addButton(GAME_OVER_LOOK_BACK, int16_t(w / 2), int16_t(h - LOOK_BACK_RISE * s), LOOK_BACK_PIECES, tr("Look Back"),
+              WIDGET_SHOWN);
     if (first) setFocus(GAME_OVER_END);  // once: keyboard play moves it on from there
 
     const InputEvent event = popStylusEvent();
@@ -127,14 +133,18 @@ void runChoice() {
     } else if (lit == GAME_OVER_RESTART) {
         fadeToScreen(SCREEN_GAME_INTRO);
         playEffect(GAME_SOUND_WOBBLE_1, 0);
+    } else if (lit == GAME_OVER_LOOK_BACK) {
+        fadeToScreen(SCREEN_LOOK_BACK, LOOK_BACK_FROM_GAME_OVER);
+        playEffect(GAME_SOUND_WOBBLE_1, 0);
     }
 }
 
 }  // namespace
 
-bool enterGameOver(uint8_t) {
-    // Strictly above the fifteenth rank (0 when it is empty): an equal score does not enter the table.
-    newHighScore = game.score > entryValue(LAST_RANK, 0);
+bool enterGameOver(uint8_t argument) {
+    // Strictly above the fifteenth rank (0 when it is empty): an equal score
+    // does not enter the table. Back from the look back, it has been entered.
+    newHighScore = argument != GAME_OVER_AGAIN && game.score > entryValue(LAST_RANK, 0);
     addTextField(GAME_OVER_NAME_FIELD, int16_t(screenManager.layoutWidth / 2),
                  int16_t(NAME_FIELD_Y * screenManager.layoutScale), NAME_FIELD_PIECES, "", WIDGET_SHOWN);
     clearCharQueue();
@@ -153,13 +163,17 @@ void runGameOver() {
     drawLogo();
     drawText(w / 2, MESSAGE_Y * s, tr(game.endMessage), SHADOWED_CENTRE, colourWhite(), -1);
     int32_t y = MESSAGE_Y * s + RESULTS_GAP * s;
-    char line[32];
+    char line[64];
     formatText(line, sizeof line, tr("Score: %d"), int(game.score));
     drawCentredLine(y, line);
     formatText(line, sizeof line, tr("Level: %d"), int(game.level));
     drawCentredLine(y, line);
     formatText(line, sizeof line, tr("Lines: %d"), int(game.lines));
     drawCentredLine(y, line);
+    if (game.hintsUsed > 0) {
+        formatText(line, sizeof line, tr("Hints used: %d"), int(game.hintsUsed));
+        drawCentredLine(y, line);
+    }
 
     if (newHighScore)
         runNameEntry();

@@ -6,8 +6,9 @@
 // player's name (on-screen keyboard or typed characters; a character beyond
 // Latin-1's is refused with a notice) and enters it into the table of the
 // game's rule set and its file; then "Restart" (a new game at the same
-// difficulty) or "End" (the Title). A game left by Save passes straight
-// through to the Title.
+// difficulty), "End" (the Title) or "Look Back" (the game's costliest
+// moves). A game in which the coach gave hints says how many. A game left
+// by Save passes straight through to the Title.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@ namespace br {
 constexpr int GAME_OVER_NAME_FIELD = 1;  // widget slots
 constexpr int GAME_OVER_END = 0;
 constexpr int GAME_OVER_RESTART = 2;
+constexpr int GAME_OVER_LOOK_BACK = 3;
+// enterGameOver's argument: coming back from the look back, the result
+// already entered.
+constexpr uint8_t GAME_OVER_AGAIN = 1;
 
 // The notice that answers a refused character.
 constexpr char NAME_CHARACTER_REFUSED_NOTICE[] = N_("Only letters of Western European\nlanguages can be typed.");

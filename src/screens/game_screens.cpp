@@ -20,6 +20,8 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "screens/coach_hint.h"
+#include "screens/look_back_screen.h"
 #include "stage/frame_demand.h"
 #include "stage/hints.h"
 #include "stage/input.h"
@@ -38,6 +40,8 @@ constexpr int KEY_APP_BUTTON_4 = 26;
 constexpr int KEY_LETTER_P = KEY_LETTER_A + ('P' - 'A');
 constexpr int KEY_LETTER_Z = KEY_LETTER_A + ('Z' - 'A');
 constexpr int KEY_APP_BUTTON_5 = 120;
+constexpr int KEY_APP_BUTTON_1 = 14;  // a controller's Y
+constexpr int KEY_LETTER_H = KEY_LETTER_A + ('H' - 'A');
 
 // Play ticks counted as a second, and the seconds after which the hints come.
 constexpr int32_t PLAY_TICKS_PER_SECOND = 11;
@@ -210,7 +214,7 @@ void askGameFrames() {
     bool hintPending = false;
     for (const HintSlot& h : hints) hintPending = hintPending || (h.pending && hintOnShow() < 0);
     if (!game.humanPlaying || game.gameEnded || game.pendingAction != ACTION_NONE || game.pendingPoints != 0 ||
-        hintPending) {
+        hintPending || coachHintState() == COACH_HINT_THINKING) {
         needEveryFrame();
         return;
     }
@@ -222,7 +226,9 @@ void askGameFrames() {
 void runGameFrame() {
     tickGame();
     updateBoard();
+    runCoachHint();
     drawBoard();
+    drawCoachHint();
     if (keyboardPlay() && game.humanPlaying && !game.gameEnded) drawBoardCursor();
     if (game.humanPlaying && !game.gameEnded)
         drawHintBanner();
@@ -289,6 +295,7 @@ bool enterGame(uint8_t argument) {
     else
         deleteSavedGame();
     if (newGame) setUpNewGame();
+    dropCoachHint();
     useBoardArt();
     clearPopParticles();
     game.gameEnded = false;
@@ -413,6 +420,10 @@ void handleGameKeys() {
             break;
         case KEY_APP_BUTTON_3:
         case KEY_LETTER_P: askForScreen(SCREEN_PAUSED, SWITCH_IF_ACCEPTED); break;
+        case KEY_APP_BUTTON_1:
+        case KEY_LETTER_H:
+            if (screenManager.currentScreen == SCREEN_IN_GAME) askForCoachHint();
+            break;
         case KEY_ESCAPE:
         case KEY_APP_BUTTON_4:
         case KEY_APP_BUTTON_5: askForScreen(SCREEN_IN_GAME_MENU, SWITCH_IF_ACCEPTED); break;
@@ -461,6 +472,7 @@ bool gameOnScreen() {
         case SCREEN_PAUSED:
         case SCREEN_IN_GAME_MENU: return true;
         case SCREEN_OPTIONS: return screenManager.previousScreen == SCREEN_IN_GAME_MENU;
+        case SCREEN_LOOK_BACK: return lookBackOverGame();
         default: return false;
     }
 }

@@ -11,9 +11,11 @@
 #include "content/page_layout.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/hint_marks.h"
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "gfx/sprite_draw.h"
 #include "screens/board_choice.h"
 #include "stage/screen_manager.h"
 #include "stage/settings.h"
@@ -36,11 +38,14 @@ constexpr int32_t LABEL_SIZE = 64;
 constexpr int32_t LIST_TOP = 56, LINE_STEP = 14;  // screen pixels, not scaled
 constexpr int32_t RANK_X = 30;
 constexpr int32_t SCORE_RIGHT_GAP = 60;
+constexpr int32_t HINT_DOT_GAP = 8, LEGEND_GAP = 2;  // the dot left of the score; the legend under the list
 constexpr int32_t BUTTON_RISE = 33;
 constexpr int32_t BACK_SHIFT = 50, RESET_SHIFT = 45;
 constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
+
+uint16_t hintDotColour() { return makeColour(255, 220, 40); }
 
 void resetHighScoresScreen() {
     confirmReset = false;
@@ -49,10 +54,20 @@ void resetHighScoresScreen() {
 
 const ResetHook moduleReset(resetHighScoresScreen);
 
+// The mark of a result made with the coach's hints: a small yellow dot in a
+// dark ring, centred on (x, y).
+void drawHintDot(int32_t x, int32_t y) {
+    fillRect(x - 2, y - 3, 5, 7, colourBlack());
+    fillRect(x - 3, y - 2, 7, 5, colourBlack());
+    fillRect(x - 1, y - 2, 3, 5, hintDotColour());
+    fillRect(x - 2, y - 1, 5, 3, hintDotColour());
+}
+
 void drawList() {
     const int32_t w = screenManager.layoutWidth, s = screenManager.layoutScale;
     const int32_t nameX = 15 * (s + 2);
     char text[16];
+    bool anyHints = false;
     for (int32_t rank = 0; rank < HIGH_SCORES_SHOWN; ++rank) {
         const int32_t y = LIST_TOP + LINE_STEP * rank;
         formatText(text, sizeof text, "%2d.", int(rank + 1));
@@ -60,7 +75,15 @@ void drawList() {
         drawText(nameX, y, entryString(rank, 0), TEXT_SHADOW, colourWhite(), -1);
         formatText(text, sizeof text, "%d", int(entryValue(rank, 0)));
         drawText(w - SCORE_RIGHT_GAP, y, text, TEXT_SHADOW, colourWhite(), -1);
+        if (entryHints(rank) > 0) {
+            drawHintDot(w - SCORE_RIGHT_GAP - HINT_DOT_GAP, y + lineHeight() / 2);
+            anyHints = true;
+        }
     }
+    if (!anyHints) return;
+    const int32_t legendY = LIST_TOP + LINE_STEP * HIGH_SCORES_SHOWN + LEGEND_GAP;
+    drawHintDot(RANK_X, legendY + lineHeight() / 2);
+    drawText(nameX, legendY, tr("made with the coach's hints"), TEXT_SHADOW, hintDotColour(), -1);
 }
 
 // The board whose table is on show, between the arrows.

@@ -101,6 +101,20 @@ void drawBoardsPage(int32_t w, int32_t foot) {
     }
 }
 
+// The coach's page: the hint, the look back and the mark of a game played with hints.
+void drawCoachPage(int32_t w, int32_t foot) {
+    int32_t y = BOARDS_TOP;
+    y += paragraph(12, y, w - 24, foot,
+                   tr("Stuck? Press H (Y on a controller) or choose Hint in the game menu: the coach frames the ball "
+                      "it would move and its cell, with the path, until you move.")) +
+         BOARDS_GAP;
+    y += paragraph(12, y, w - 24, foot,
+                   tr("Look Back, after a game or in the game menu, shows your three costliest moves: yours in red, "
+                      "the coach's in yellow, and the points they cost.")) +
+         BOARDS_GAP;
+    paragraph(12, y, w - 24, foot, tr("A score made with hints has a yellow dot in the high scores."));
+}
+
 void ball(int colour, int32_t x, int32_t y) {
     drawSprite(SpriteId(SPRITE_FIRST_BALL + colour), x, y, DRAW_MASK, colourWhite(), -1);
 }
@@ -142,7 +156,8 @@ void drawPage(int page) {
             ball(COLOUR_JOKER, w / 2 + JOKER_RIGHT_OF_CENTRE, RUN_TOP);
             break;
         case 3: drawBoardsPage(w, foot); break;
-        case 4:
+        case 4: drawCoachPage(w, foot); break;
+        case 5:
             paragraph(12, 72, w - 24, 116, tr("Stop the board from filling up and try to reach Level 10!"));
             paragraph(12, 116, w - 24, KEY_HELP_TOP,
                       tr("This game feels quite hard at first but you will improve with every game. It just takes a "
@@ -150,9 +165,9 @@ void drawPage(int page) {
                          "enjoy!"));
             // The desktop's keys and a game controller's buttons, for playing without a mouse.
             paragraph(12, KEY_HELP_TOP, w - 24, PAD_HELP_TOP,
-                      tr("Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo"));
+                      tr("Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo, H hint"));
             paragraph(12, PAD_HELP_TOP, w - 24, foot,
-                      tr("Controller: A pick and place, B back, X undo, Y menu, Start pause"));
+                      tr("Controller: A pick and place, B back, X undo, Y hint, Back menu, Start pause"));
             break;
         default: break;
     }

@@ -12,7 +12,7 @@
 
 namespace br {
 
-constexpr int INSTRUCTION_PAGES = 5;
+constexpr int INSTRUCTION_PAGES = 6;
 
 // The widget slots of the screen.
 enum InstructionsSlot : int {

@@ -15,7 +15,9 @@
 #include "gfx/font.h"
 #include "gfx/graphics.h"
 #include "gfx/pixel_format.h"
+#include "screens/coach_hint.h"
 #include "screens/game_screens.h"
+#include "screens/look_back_screen.h"
 #include "sound/sound_playback.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
@@ -30,8 +32,9 @@ namespace {
 
 constexpr int32_t PANEL_COLS = 9;
 constexpr int32_t PAUSE_PANEL_ROWS = 3;
-constexpr int32_t MENU_PANEL_ROWS = 11;
-constexpr int32_t PAUSE_TEXT_RISE = 8;  // above the middle of the screen
+constexpr int32_t MENU_PANEL_ROWS = 11, MENU_PANEL_COLS = 12;
+constexpr int32_t MENU_PANEL_LIFT = -1;  // lowered for the coach's row
+constexpr int32_t PAUSE_TEXT_RISE = 8;   // above the middle of the screen
 constexpr int32_t MENU_HEADING_RISE = 68;
 constexpr int16_t BUTTON_PIECES = 6;
 constexpr char SAVE_FAILED_NOTICE[] = N_("The game could not be saved.\nPlay on, and try again later.");
@@ -48,6 +51,13 @@ constexpr MenuButton MENU_BUTTONS[] = {
     {MENU_SLOT_OPTIONS, -2, N_("Options")},    {MENU_SLOT_RESTART, 22, N_("Restart")},
     {MENU_SLOT_QUIT, 46, N_("Quit")},
 };
+// The coach's two, side by side under them.
+constexpr int32_t COACH_ROW_OFFSET = 76, COACH_BUTTON_SHIFT = 41;
+constexpr int16_t COACH_BUTTON_PIECES = 5;
+constexpr MenuButton COACH_BUTTONS[] = {
+    {MENU_SLOT_HINT, -COACH_BUTTON_SHIFT, N_("Hint")},
+    {MENU_SLOT_LOOK_BACK, COACH_BUTTON_SHIFT, N_("Look Back")},
+};
 
 // What the menu is asking, if anything: Restart and Quit drop the game, so
 // one slip must not be enough.
@@ -57,10 +67,11 @@ const ResetHook moduleReset([] { asking = ASKING_NOTHING; });
 
 uint16_t panelTint() { return makeColour(40, 10, 20); }
 
-// Saving is the player's: the example game cannot be saved.
+// Saving, the coach's hint and the look back are the player's: the example
+// game has none of them.
 uint8_t menuButtonState(int slot) {
-    return slot == MENU_SLOT_SAVE && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED)
-                                                        : uint8_t(WIDGET_SHOWN);
+    const bool playersOnly = slot == MENU_SLOT_SAVE || slot == MENU_SLOT_HINT || slot == MENU_SLOT_LOOK_BACK;
+    return playersOnly && !game.humanPlaying ? uint8_t(WIDGET_SHOWN | WIDGET_DISABLED) : uint8_t(WIDGET_SHOWN);
 }
 
 void drawCentredText(int32_t y, const char* text) {
@@ -72,6 +83,9 @@ void addMenuButtons() {
     const int32_t middle = screenManager.layoutHeight / 2, s = screenManager.layoutScale;
     for (const MenuButton& b : MENU_BUTTONS)
         addButton(b.slot, x, int16_t(middle + b.offset * s), BUTTON_PIECES, tr(b.label), menuButtonState(b.slot));
+    for (const MenuButton& b : COACH_BUTTONS)
+        addButton(b.slot, int16_t(x + b.offset * s), int16_t(middle + COACH_ROW_OFFSET * s), COACH_BUTTON_PIECES,
+                  tr(b.label), menuButtonState(b.slot));
     const int16_t answers = int16_t(QUESTION_ANSWER_Y * s);
     addButton(MENU_SLOT_YES, int16_t(x - QUESTION_ANSWER_SHIFT), answers, QUESTION_ANSWER_PIECES, tr("Yes"),
               WIDGET_HIDDEN);
@@ -85,6 +99,8 @@ void addMenuButtons() {
 void ask(MenuQuestion question) {
     asking = question;
     for (const MenuButton& b : MENU_BUTTONS)
+        setWidgetState(b.slot, question == ASKING_NOTHING ? menuButtonState(b.slot) : uint8_t(WIDGET_HIDDEN));
+    for (const MenuButton& b : COACH_BUTTONS)
         setWidgetState(b.slot, question == ASKING_NOTHING ? menuButtonState(b.slot) : uint8_t(WIDGET_HIDDEN));
     const uint8_t answers = question == ASKING_NOTHING ? uint8_t(WIDGET_HIDDEN) : uint8_t(WIDGET_SHOWN);
     setWidgetState(MENU_SLOT_YES, answers);
@@ -118,6 +134,7 @@ bool enterOverGame(bool menu) {
     switch (screenManager.currentScreen) {
         case SCREEN_IN_GAME:
         case SCREEN_OPTIONS:
+        case SCREEN_LOOK_BACK:
             // An ended game cannot be recorded; the snapshot its last move
             // left must not bring that move back when the game resumes.
             if (!takeSnapshot()) invalidateSnapshot();
@@ -159,7 +176,7 @@ void runInGameMenu() {
         answerEscape();
     updateBoard();
     drawBoard();
-    drawPanel(PANEL_COLS, MENU_PANEL_ROWS, panelTint(), 0);
+    drawPanel(MENU_PANEL_COLS, MENU_PANEL_ROWS, panelTint(), MENU_PANEL_LIFT);
     // The question's panel covers the heading.
     if (asking == ASKING_NOTHING)
         drawCentredText(screenManager.layoutHeight / 2 - MENU_HEADING_RISE * screenManager.layoutScale,
@@ -192,6 +209,11 @@ void runInGameMenu() {
             else
                 showNotice(tr(SAVE_FAILED_NOTICE));
             break;
+        case MENU_SLOT_HINT:
+            resumeFromMenu();
+            askForCoachHint();
+            break;
+        case MENU_SLOT_LOOK_BACK: fadeToScreen(SCREEN_LOOK_BACK, LOOK_BACK_FROM_MENU); break;
         case MENU_SLOT_OPTIONS:
             // Options comes back here; until it is in the table the menu stays.
             if (screenManager.enterHandlers[SCREEN_OPTIONS]) switchScreen(SCREEN_OPTIONS);

@@ -24,6 +24,8 @@ enum InGameMenuSlot : int {
     // The answers to "Restart this game?" and "Quit this game?", shown while asked.
     MENU_SLOT_YES = 5,
     MENU_SLOT_NO = 6,
+    MENU_SLOT_HINT = 7,
+    MENU_SLOT_LOOK_BACK = 8,
 };
 
 // Enter handlers (the argument is ignored): true when the screen is entered

@@ -6,10 +6,12 @@
 #include "screens/screens.h"
 
 #include "screens/choose_level_screen.h"
+#include "screens/coach_hint.h"
 #include "screens/game_over_screen.h"
 #include "screens/game_screens.h"
 #include "screens/high_scores_screen.h"
 #include "screens/instructions_screen.h"
+#include "screens/look_back_screen.h"
 #include "screens/options_screen.h"
 #include "screens/pause_screens.h"
 #include "screens/title_screen.h"
@@ -28,10 +30,13 @@ void registerGameScreens() {
     registerScreen(SCREEN_OPTIONS, enterOptions, runOptions);
     registerScreen(SCREEN_PAUSED, enterPaused, runPaused);
     registerScreen(SCREEN_IN_GAME_MENU, enterInGameMenu, runInGameMenu);
+    registerScreen(SCREEN_LOOK_BACK, enterLookBack, runLookBack);
     // What the screens add to the state dump, after the game record.
     registerStateDump(SCREEN_HI_SCORES, dumpHighScores);
     registerStateDump(SCREEN_GAME_OVER, dumpGameOver);
     registerStateDump(SCREEN_INSTRUCTIONS, dumpInstructions);
+    registerStateDump(SCREEN_IN_GAME, dumpCoachHint);
+    registerStateDump(SCREEN_LOOK_BACK, dumpLookBack);
 }
 
 }  // namespace br

@@ -25,6 +25,7 @@ enum ScreenIndex : uint8_t {
     SCREEN_IN_GAME_MENU = 2,
     SCREEN_CHOOSE_LEVEL = 3,
     SCREEN_TITLE = 4,
+    SCREEN_LOOK_BACK = 5,
     SCREEN_GAME_INTRO = 6,
     SCREEN_HI_SCORES = 7,
     SCREEN_GAME_OVER = 8,

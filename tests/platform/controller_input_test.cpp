@@ -45,7 +45,7 @@ TEST(ControllerInput, EachButtonIsTheKeyThatDoesItsJobOnEveryScreen) {
         {PadButton::A, KEYCODE_ENTER, KEY_ENTER},
         {PadButton::B, KEYCODE_CANCEL, KEY_CANCEL},
         {PadButton::X, KEYCODE_APP_BUTTON_2, KEY_APP_BUTTON_2},
-        {PadButton::Y, KEYCODE_APP_BUTTON_4, 26},  // the menu button
+        {PadButton::Y, KEYCODE_APP_BUTTON_1, 14},  // the coach's hint
         {PadButton::Back, KEYCODE_APP_BUTTON_4, 26},
         {PadButton::Start, KEYCODE_APP_BUTTON_3, 11},  // the pause button
         {PadButton::Up, KEYCODE_UP, KEY_UP},

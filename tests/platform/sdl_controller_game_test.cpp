@@ -21,6 +21,7 @@
 #include "platform/sdl/sdl_display.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/virtual_pad.h"
+#include "screens/coach_hint.h"
 #include "stage/input.h"
 #include "stage/screen_manager.h"
 #include "support/scenes.h"
@@ -64,9 +65,10 @@ bool runGone() {
 bool moveTakenBack() { return on(SCREEN_IN_GAME) && cellAt(2, 4).colour >= 0 && cellAt(7, 1).colour >= 0; }
 
 constexpr int A = SDL_CONTROLLER_BUTTON_A, B = SDL_CONTROLLER_BUTTON_B, X = SDL_CONTROLLER_BUTTON_X,
-              Y = SDL_CONTROLLER_BUTTON_Y, START = SDL_CONTROLLER_BUTTON_START, UP = SDL_CONTROLLER_BUTTON_DPAD_UP,
-              DOWN = SDL_CONTROLLER_BUTTON_DPAD_DOWN, RIGHT = SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
-              STICK_X = SDL_CONTROLLER_AXIS_LEFTX, STICK_Y = SDL_CONTROLLER_AXIS_LEFTY;
+              Y = SDL_CONTROLLER_BUTTON_Y, BACK = SDL_CONTROLLER_BUTTON_BACK, START = SDL_CONTROLLER_BUTTON_START,
+              UP = SDL_CONTROLLER_BUTTON_DPAD_UP, DOWN = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+              RIGHT = SDL_CONTROLLER_BUTTON_DPAD_RIGHT, STICK_X = SDL_CONTROLLER_AXIS_LEFTX,
+              STICK_Y = SDL_CONTROLLER_AXIS_LEFTY;
 
 // The saved game has a run of four reds at (2, 4) ... (5, 4) and a red at
 // (7, 1) (scenes.h): the cell cursor starts at (4, 4).
@@ -98,6 +100,7 @@ const Step STEPS[] = {
     {"the game paused by the unplugging", [] { return on(SCREEN_PAUSED); }, Act::Plug, 0},
     {"the controller back in", [] { return on(SCREEN_PAUSED); }, Act::Button, A},
     {"the game after the pause", [] { return on(SCREEN_IN_GAME); }, Act::Button, Y},
+    {"the coach's hint", [] { return on(SCREEN_IN_GAME) && coachHintState() == COACH_HINT_SHOWN; }, Act::Button, BACK},
     {"the In-Game Menu", [] { return on(SCREEN_IN_GAME_MENU) && focusedOn("Continue"); }, Act::Button, DOWN},
     {"Save in focus", [] { return on(SCREEN_IN_GAME_MENU) && focusedOn("Save"); }, Act::Button, A},
     {"the title after saving", [] { return on(SCREEN_TITLE) && game.endKind == GAME_END_SAVED; }, Act::Close, 0},

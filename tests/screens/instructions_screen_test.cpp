@@ -189,20 +189,21 @@ protected:
 
 TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) {
     // In from the title; "<" on the first page and ">" on the last do nothing;
-    // four pages forward, four back, then Back.
+    // five pages forward, five back, then Back.
     std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n2000 " + TAP_PREVIOUS + "\n";
-    for (int ms : {2400, 2800, 3200, 3600, 4000}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
-    for (int ms : {4400, 4800, 5200, 5600}) script += std::to_string(ms) + " " + TAP_PREVIOUS + "\n";
-    script += std::string("6200 ") + TAP_BACK + "\n6800 close\n";
+    for (int ms : {2400, 2800, 3200, 3600, 4000, 4400}) script += std::to_string(ms) + " " + TAP_NEXT + "\n";
+    for (int ms : {4800, 5200, 5600, 6000, 6400}) script += std::to_string(ms) + " " + TAP_PREVIOUS + "\n";
+    script += std::string("7000 ") + TAP_BACK + "\n7600 close\n";
     ASSERT_EQ(play(script, {{1800, "first.json"},
                             {2700, "second.json"},
                             {3100, "third.json"},
                             {3500, "fourth.json"},
-                            {3900, "last.json"},
-                            {4300, "still-last.json"},
-                            {4700, "fourth-again.json"},
-                            {5900, "first-again.json"},
-                            {6600, "title.json"}}),
+                            {3900, "fifth.json"},
+                            {4300, "last.json"},
+                            {4700, "still-last.json"},
+                            {5100, "fifth-again.json"},
+                            {6700, "first-again.json"},
+                            {7400, "title.json"}}),
               0);
 
     struct Expected {
@@ -212,8 +213,9 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
     };
     for (const Expected& e :
          {Expected{"first.json", 0, 3, 1}, Expected{"second.json", 1, 1, 1}, Expected{"third.json", 2, 1, 1},
-          Expected{"fourth.json", 3, 1, 1}, Expected{"last.json", 4, 1, 3}, Expected{"still-last.json", 4, 1, 3},
-          Expected{"fourth-again.json", 3, 1, 1}, Expected{"first-again.json", 0, 3, 1}}) {
+          Expected{"fourth.json", 3, 1, 1}, Expected{"fifth.json", 4, 1, 1}, Expected{"last.json", 5, 1, 3},
+          Expected{"still-last.json", 5, 1, 3}, Expected{"fifth-again.json", 4, 1, 1},
+          Expected{"first-again.json", 0, 3, 1}}) {
         const std::string json = dump(e.file);
         EXPECT_TRUE(has(json, "\"screenName\":\"Instructions\"")) << e.file << ": " << json;
         EXPECT_TRUE(has(json, "\"instructionPage\":" + std::to_string(e.page))) << e.file << ": " << json;
@@ -227,8 +229,8 @@ TEST_F(InstructionsScreen, ThePagesTurnBetweenGreyedEndsAndBackLeadsToTheTitle) 
 
     // Every turn fades and plays the page turn (5); the greyed arrows neither
     // turn, fade nor sound; Back fades to the title with wob2 (2).
-    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5},
-                                             {3, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
+    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5}, {3, 4, true, 5},
+                                             {4, 5, true, 5}, {5, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
                                              {2, 1, true, 5}, {1, 0, true, 5}, {0, 0, true, 2}};
     EXPECT_EQ(happenings, expected);
 }
@@ -238,15 +240,16 @@ TEST_F(InstructionsScreen, WithKeyNavigationTheFocusLeavesAGreyedArrowForTheOthe
     // (">": "<" is greyed); then Enter alone pages to the end and back: on the
     // last page the focus has gone to "<", on the first page back to ">".
     std::string script = std::string("1200 ") + TAP_INSTRUCTIONS + "\n1700 key 40\n";
-    for (int ms = 2000; ms <= 5200; ms += 400) script += std::to_string(ms) + " key 13\n";
-    ASSERT_EQ(play(script + "5800 close\n", {{1800, "first.json"}}), 0);
+    for (int ms = 2000; ms <= 6000; ms += 400) script += std::to_string(ms) + " key 13\n";
+    ASSERT_EQ(play(script + "6600 close\n", {{1800, "first.json"}}), 0);
     EXPECT_EQ(number(dump("first.json"), "instructionPage"), 0);
-    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5},
-                                             {3, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
+    const std::vector<Happening> expected = {{0, 1, true, 5}, {1, 2, true, 5}, {2, 3, true, 5}, {3, 4, true, 5},
+                                             {4, 5, true, 5}, {5, 4, true, 5}, {4, 3, true, 5}, {3, 2, true, 5},
                                              {2, 1, true, 5}, {1, 0, true, 5}, {0, 1, true, 5}};
     EXPECT_EQ(happenings, expected);
     constexpr int PREVIOUS = INSTRUCTIONS_SLOT_PREVIOUS, NEXT = INSTRUCTIONS_SLOT_NEXT;
-    EXPECT_EQ(focusAfter, (std::vector<int>{NEXT, NEXT, NEXT, PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS, NEXT, NEXT}));
+    EXPECT_EQ(focusAfter,
+              (std::vector<int>{NEXT, NEXT, NEXT, NEXT, PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS, PREVIOUS, NEXT, NEXT}));
 }
 
 TEST_F(InstructionsScreen, TheBoardsPageSaysWhatEachBoardBrings) {

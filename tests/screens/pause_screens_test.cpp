@@ -435,8 +435,9 @@ TEST_F(PauseScreens, RestartAndQuitAskFirstAndOnlyYesDropsTheGame) {
 TEST_F(PauseScreens, AQuestionInKeyboardPlayFocusesNoAndGoesBackToTheButtonThatAsked) {
     constexpr int CODE_UP = 38, CODE_ENTER = 13;
     // Escape opens the menu; Up starts keyboard play and moves from Continue
-    // round to the last button, Quit; Enter asks; Escape takes it back.
-    const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + key(3400, CODE_UP) +
+    // round to the coach's row at the bottom, Up again to Quit above it;
+    // Enter asks; Escape takes it back.
+    const std::string script = continueSavedGame() + key(3000, CODE_ESCAPE) + key(3300, CODE_UP) + key(3500, CODE_UP) +
                                key(3800, CODE_ENTER) + key(4200, CODE_ESCAPE) + "4800 close\n";
     ASSERT_EQ(play(layOutLastMove, script, {{3750, "quit.json"}, {4100, "asked.json"}, {4500, "back.json"}}), 0);
     const std::string quit = dump("quit.json"), asked = dump("asked.json"), back = dump("back.json");
