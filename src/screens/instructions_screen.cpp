@@ -165,9 +165,9 @@ void drawPage(int page) {
                          "enjoy!"));
             // The desktop's keys and a game controller's buttons, for playing without a mouse.
             paragraph(12, KEY_HELP_TOP, w - 24, PAD_HELP_TOP,
-                      tr("Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo, H hint"));
+                      tr("Keys: arrows, Enter or Space to pick and place, P pause, Esc menu, Backspace undo"));
             paragraph(12, PAD_HELP_TOP, w - 24, foot,
-                      tr("Controller: A pick and place, B back, X undo, Y hint, Back menu, Start pause"));
+                      tr("Controller: A pick and place, B back, X undo, Y hint, Start pause"));
             break;
         default: break;
     }

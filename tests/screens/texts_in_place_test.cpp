@@ -89,6 +89,9 @@ std::regex patternOf(const std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'd' || text[i + 1] == 's')) {
             pattern += text[++i] == 'd' ? "-?[0-9]+" : ".*";
+        } else if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '%') {
+            pattern += '%';
+            ++i;
         } else if (std::string("\\^$.|?*+()[]{}").find(text[i]) != std::string::npos) {
             pattern += std::string("\\") + text[i];
         } else {

@@ -157,16 +157,17 @@ std::vector<TourRun> everyScreenTour() {
         {false,
          nullptr,
          // High Scores with the reset's confirmation (then No! and Back); the
-         // five instruction pages.
+         // six instruction pages.
          "1200 tap 120 142\n2600 tap 165 297\n4000 tap 165 170\n5000 tap 70 297\n6400 tap 120 210\n"
-         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12000 tap 215 30\n13900 close\n",
+         "7800 tap 215 30\n9200 tap 215 30\n10600 tap 215 30\n12000 tap 215 30\n13400 tap 215 30\n15300 close\n",
          {{2400, "high-scores"},
           {3800, "reset-scores"},
           {7600, "instructions-1"},
           {9000, "instructions-2"},
           {10400, "instructions-3"},
           {11800, "instructions-4"},
-          {13200, "instructions-5"}}},
+          {13200, "instructions-5"},
+          {14600, "instructions-6"}}},
         // The High Scores of each board: Large (">"), then Classic and Small ("<" twice), and Back.
         {false,
          nullptr,
@@ -196,6 +197,24 @@ std::vector<TourRun> everyScreenTour() {
          continueSavedGame() + "3600 " + cellTap(4, 3) + "\n3900 " + cellTap(4, 4) +
              "\n8500 text Robin\n9800 char 13\n11500 close\n",
          {{9500, "name-entry"}, {11000, "game-over"}}},
+        // The coach: its hint (H) over the run of four; a move that leaves the
+        // run alone; the look back from the game menu, and Back to the menu.
+        {false,
+         [] { layOutRunOfFour(0); },
+         continueSavedGame() + "3600 key 72\n5000 " + cellTap(1, 1) + "\n5300 " + cellTap(1, 2) +
+             "\n6500 key 27\n7700 " + TAP_MENU_LOOK_BACK + "\n13000 " + TAP_LOOK_BACK_BACK + "\n14500 close\n",
+         {{4400, "coach-hint"}, {12000, "look-back"}, {14000, "look-back-to-menu"}}},
+        // The last move played after a hint: the results say so, the look back
+        // from the game over screen, then the high scores with the hint's dot.
+        {false,
+         layOutLastMove,
+         continueSavedGame() + "3600 key 72\n4600 " + cellTap(4, 3) + "\n4900 " + cellTap(4, 4) +
+             "\n9500 text Robin\n10800 char 13\n12600 " + TAP_GAME_OVER_LOOK_BACK + "\n15000 " + TAP_LOOK_BACK_BACK +
+             "\n16500 tap 170 292\n18000 tap 120 142\n20500 close\n",
+         {{4400, "coach-hint-last-cell"},
+          {12000, "game-over-hints"},
+          {14500, "look-back-game-over"},
+          {19500, "high-scores-hints"}}},
     };
 }
 

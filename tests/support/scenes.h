@@ -27,6 +27,10 @@ constexpr char TAP_BOARD_BELOW_CONTINUE[] = "tap 120 213";
 // The High Scores' arrows to the next smaller and larger board's table.
 constexpr char TAP_SCORES_PREVIOUS[] = "tap 25 39";
 constexpr char TAP_SCORES_NEXT[] = "tap 215 39";
+// The game menu's Look Back, the game over screen's, and the look back's Back.
+constexpr char TAP_MENU_LOOK_BACK[] = "tap 161 248";
+constexpr char TAP_GAME_OVER_LOOK_BACK[] = "tap 120 266";
+constexpr char TAP_LOOK_BACK_BACK[] = "tap 120 304";
 // The taps from the title into the saved game, as script lines.
 std::string continueSavedGame();
 
