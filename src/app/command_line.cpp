@@ -92,7 +92,9 @@ void printLaunchUsage(std::FILE* to) {
                  "  --state-at MS FILE        write what is on screen at MS as JSON (repeatable)\n"
                  "  --quit-at MS              close the program at MS\n"
                  "  --autoplay N --seed S [--difficulty D] [--rules NAME] [--max-moves M]\n"
-                 "                            let the example player play N games, print results\n"
+                 "             [--player example|coach]\n"
+                 "                            let the example player (or the coach) play N games,\n"
+                 "                            print results\n"
                  "  --help, --version\n");
 }
 
