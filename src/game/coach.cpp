@@ -35,8 +35,8 @@ constexpr int MAX_WINDOWS_THROUGH = 4 * MAX_RUN;
 constexpr int RUN_DIRECTIONS[4][2] = {{1, 0}, {1, 1}, {0, 1}, {-1, 1}};
 
 // The candidates looked at through their new balls, and the placings drawn for each.
-constexpr int CANDIDATES = 10;
-constexpr int PLACINGS = 8;
+constexpr int CANDIDATES = 16;
+constexpr int PLACINGS = 20;
 
 // ---- The board's geometry -------------------------------------------------
 
@@ -278,9 +278,11 @@ bool placeNewBalls(const Rules& r, Board& b, const int8_t* coming, const int8_t*
 
 // ---- The judgement of a board -------------------------------------------------
 
-// A window's worth by the balls it holds when they can still make one run
-// (one colour and jokers, the rest empty); nothing once two colours meet.
-constexpr float WINDOW_WORTH[MAX_RUN + 1] = {0, 1, 6, 30, 120, 0, 0, 0, 0, 0, 0, 0};
+// A window's worth by the balls it misses to be a run, while it can still
+// become one (one colour and jokers, the rest empty); nothing once two
+// colours meet. Open windows count too: room kept in lines, where runs can
+// still be built, measured a good deal better than room alone.
+constexpr float WINDOW_WORTH[MAX_RUN + 1] = {0, 120, 40, 16, 10, 10, 10, 10, 10, 10, 10, 10};
 constexpr float EMPTY_WORTH = 60;      // each empty cell
 constexpr float POINT_WORTH = 0.5f;    // each point scored
 constexpr float LOST_WORTH = -1.0e6f;  // a board that filled
@@ -298,11 +300,13 @@ float windowWorth(const Geometry& g, const int8_t* c, int w) {
         else if (agreed != v)
             return 0;
     }
-    return WINDOW_WORTH[balls];
+    return WINDOW_WORTH[g.runLength - balls];
 }
 
+float emptyWorth(int empty) { return EMPTY_WORTH * float(empty); }
+
 float boardWorth(const Geometry& g, const Board& b) {
-    float sum = EMPTY_WORTH * float(b.empty);
+    float sum = emptyWorth(b.empty);
     for (int w = 0; w < g.windowCount; ++w) sum += windowWorth(g, b.c, w);
     return sum;
 }
@@ -347,13 +351,14 @@ int sweepMoves(const Rules& r, const Board& start, Visit&& visit) {
     const Geometry& g = *r.g;
     Board b = start;
     static float baseWorth[MAX_WINDOWS], emptiedWorth[MAX_WINDOWS];
-    float baseTotal = EMPTY_WORTH * float(b.empty);
+    float baseTotal = emptyWorth(b.empty);
     for (int w = 0; w < g.windowCount; ++w) {
         baseWorth[w] = windowWorth(g, b.c, w);
         emptiedWorth[w] = baseWorth[w];
         baseTotal += baseWorth[w];
     }
-    const float spawnCost = EMPTY_WORTH * float(r.ballsPerTurn);
+    const int after = b.empty > r.ballsPerTurn ? b.empty - r.ballsPerTurn : 0;
+    const float spawnCost = emptyWorth(b.empty) - emptyWorth(after);
     bool reachable[MAX_CELLS];
     int moves = 0;
     for (int from = 0; from < g.cells; ++from) {
@@ -470,7 +475,9 @@ void takeCandidates(Search& s) {
     }
 }
 
-// One placing of one candidate's new balls and the best answer to it.
+// One placing of one candidate's new balls and the best answer to it: the
+// move, the balls it brings (none when it removed a run), and the best move
+// then, valued by the quick judgement.
 void lookAtPlacing(Search& s) {
     Candidate& c = s.candidates[s.candidate];
     const Geometry& g = *s.rules.g;
@@ -482,10 +489,8 @@ void lookAtPlacing(Search& s) {
         value = POINT_WORTH * float(points) + replyValue(s.rules, b);
     } else {
         points = 0;
-        int8_t landing[MAX_BALLS_PER_TURN];
-        for (int i = 0; i < MAX_BALLS_PER_TURN; ++i) landing[i] = s.position.landing[i];
         const bool alive =
-            placeNewBalls(s.rules, b, s.position.coming, landing, s.position.comingCount, random, points);
+            placeNewBalls(s.rules, b, s.position.coming, s.position.landing, s.position.comingCount, random, points);
         value = alive ? POINT_WORTH * float(points) + replyValue(s.rules, b) : LOST_WORTH;
     }
     c.sum += value;
