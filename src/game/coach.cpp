@@ -334,13 +334,17 @@ CoachMove moveOf(const Geometry& g, int from, int to) {
     return CoachMove{int8_t(from / g.rows), int8_t(from % g.rows), int8_t(to / g.rows), int8_t(to % g.rows)};
 }
 
-// A move made on the coach's board: the runs it made removed. Its points, or
-// -1 when it made none (new balls are then due).
-int makeMove(const Rules& r, Board& b, int from, int to) {
+struct MoveResult {
+    int points;
+    bool newBalls;  // due: the move removed nothing, or left the board empty
+};
+
+// A move made on the coach's board: the runs it made removed.
+MoveResult makeMove(const Rules& r, Board& b, int from, int to) {
     b.c[to] = b.c[from];
     b.c[from] = COLOUR_EMPTY;
     const int points = settle(r, b, to);
-    return points > 0 ? points : -1;
+    return MoveResult{points, points == 0 || b.empty == r.g->cells};
 }
 
 // Every legal move of the board with its one-move value: the board's worth
@@ -383,7 +387,7 @@ int sweepMoves(const Rules& r, const Board& start, Visit&& visit) {
             if (runThrough(g, b.c, to)) {
                 Board after = b;
                 const int points = removeRuns(g, after, r.level);
-                value = boardWorth(g, after) + POINT_WORTH * float(points);
+                value = boardWorth(g, after) + POINT_WORTH * float(points) - (after.empty == g.cells ? spawnCost : 0);
             } else {
                 value = baseTotal + fromChange - spawnCost;
                 for (int i = 0; i < g.throughCount[to]; ++i) {
@@ -414,10 +418,11 @@ Best bestMove(const Rules& r, const Board& b) {
     return best;
 }
 
-// The value of a board on which the player is to move: its best move's.
+// The value of a board on which the player is to move: its best move's. A
+// board where no ball can move is full (an emptied one gets new balls first).
 float replyValue(const Rules& r, const Board& b) {
     const Best best = bestMove(r, b);
-    return best.from >= 0 ? best.value : boardWorth(*r.g, b) - 2 * EMPTY_WORTH * float(r.ballsPerTurn);
+    return best.from >= 0 ? best.value : LOST_WORTH;
 }
 
 // ---- The search -----------------------------------------------------------------
@@ -470,7 +475,7 @@ void takeCandidates(Search& s) {
     for (int i = 0; i < s.candidateCount; ++i) {
         Candidate& c = s.candidates[i];
         Board after = s.board;
-        const bool removes = makeMove(s.rules, after, c.from, c.to) > 0;
+        const bool removes = !makeMove(s.rules, after, c.from, c.to).newBalls;
         c.placings = removes || placingsKnown(s.rules, s.position, after) ? 1 : PLACINGS;
     }
 }
@@ -483,16 +488,11 @@ void lookAtPlacing(Search& s) {
     const Geometry& g = *s.rules.g;
     CoachRandom random{mix(moveHash(s.hash, moveOf(g, c.from, c.to)), uint64_t(s.placing))};
     Board b = s.board;
-    int points = makeMove(s.rules, b, c.from, c.to);
-    float value;
-    if (points > 0) {
-        value = POINT_WORTH * float(points) + replyValue(s.rules, b);
-    } else {
-        points = 0;
-        const bool alive =
-            placeNewBalls(s.rules, b, s.position.coming, s.position.landing, s.position.comingCount, random, points);
-        value = alive ? POINT_WORTH * float(points) + replyValue(s.rules, b) : LOST_WORTH;
-    }
+    const MoveResult made = makeMove(s.rules, b, c.from, c.to);
+    int points = made.points;
+    const bool alive = !made.newBalls || placeNewBalls(s.rules, b, s.position.coming, s.position.landing,
+                                                       s.position.comingCount, random, points);
+    const float value = alive ? POINT_WORTH * float(points) + replyValue(s.rules, b) : LOST_WORTH;
     c.sum += value;
     if (++s.placing >= c.placings) {
         s.placing = 0;
@@ -617,18 +617,19 @@ float expectedPoints(const SeenPosition& position, CoachMove first, int playouts
         CoachRandom random{mix(seed, uint64_t(p))};
         Board b = start;
         int f = from, t = to;
+        bool trayLanded = false;  // the balls shown come first, those beyond are drawn
         for (int move = 0; move < horizon; ++move) {
-            int points = makeMove(r, b, f, t);
-            if (points > 0) {
-                total += points;
-            } else {
-                points = 0;
-                const bool alive = move == 0 ? placeNewBalls(r, b, position.coming, position.landing,
-                                                             position.comingCount, random, points)
-                                             : placeNewBalls(r, b, nullptr, nullptr, 0, random, points);
-                total += points;
-                if (!alive) break;
+            const MoveResult made = makeMove(r, b, f, t);
+            int points = made.points;
+            bool alive = true;
+            if (made.newBalls) {
+                alive = trayLanded ? placeNewBalls(r, b, nullptr, nullptr, 0, random, points)
+                                   : placeNewBalls(r, b, position.coming, position.landing, position.comingCount,
+                                                   random, points);
+                trayLanded = true;
             }
+            total += points;
+            if (!alive) break;
             if (move + 1 >= horizon) break;
             const Best best = bestMove(r, b);
             if (best.from < 0) break;
