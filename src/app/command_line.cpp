@@ -92,7 +92,9 @@ void printLaunchUsage(std::FILE* to) {
                  "  --state-at MS FILE        write what is on screen at MS as JSON (repeatable)\n"
                  "  --quit-at MS              close the program at MS\n"
                  "  --autoplay N --seed S [--difficulty D] [--rules NAME] [--max-moves M]\n"
-                 "                            let the example player play N games, print results\n"
+                 "             [--player example|coach]\n"
+                 "                            let the example player (or the coach) play N games,\n"
+                 "                            print results\n"
                  "  --hint DIR [--rules NAME]  print the coach's move for the game saved in DIR\n"
                  "                            (\"from COL,ROW to COL,ROW\", from 0, top left)\n"
                  "  --help, --version\n");

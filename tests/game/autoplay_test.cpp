@@ -4,6 +4,8 @@
 // Autoplay: its command line, games that depend only on their inputs, the
 // three ways a game ends, and the player's files left alone.
 #include <filesystem>
+#include <regex>
+#include <sstream>
 
 #include "game/autoplay.h"
 #include "game/saved_game.h"
@@ -43,6 +45,14 @@ TEST(AutoplayArguments, AcceptsTheDefinedFormOnly) {
     EXPECT_EQ(o.ruleSet, RULES_CLASSIC);
     ASSERT_TRUE(parse({"--autoplay", "1", "--rules", "large", "--seed", "9"}, o));
     EXPECT_EQ(o.ruleSet, RULES_LARGE);
+    EXPECT_EQ(o.player, PLAYER_EXAMPLE);
+    EXPECT_FALSE(o.playerNamed);
+    ASSERT_TRUE(parse({"--autoplay", "1", "--player", "coach", "--seed", "9"}, o));
+    EXPECT_EQ(o.player, PLAYER_COACH);
+    EXPECT_TRUE(o.playerNamed);
+    ASSERT_TRUE(parse({"--player", "example", "--autoplay", "1", "--seed", "9"}, o));
+    EXPECT_EQ(o.player, PLAYER_EXAMPLE);
+    EXPECT_TRUE(o.playerNamed);
 
     const std::vector<std::vector<const char*>> bad = {
         {"--autoplay", "5"},
@@ -58,6 +68,9 @@ TEST(AutoplayArguments, AcceptsTheDefinedFormOnly) {
         {"--autoplay", "5", "--seed", "1", "--rules", "Large"},
         {"--autoplay", "5", "--seed", "1", "--rules"},
         {"--autoplay", "5", "--seed", "1", "--rules", "small", "--rules", "small"},
+        {"--autoplay", "5", "--seed", "1", "--player", "Coach"},
+        {"--autoplay", "5", "--seed", "1", "--player"},
+        {"--autoplay", "5", "--seed", "1", "--player", "coach", "--player", "coach"},
         {"--autoplay", "2", "--seed", "2147483647"},
         {"--autoplay", "1", "--seed", "99999999999"},
     };
@@ -91,6 +104,46 @@ TEST_F(Autoplay, GamesEndFullAtTheLimitOrStuck) {
     EXPECT_EQ(countEmptyCells(), 0);
     EXPECT_GT(full.moves, 7);
     EXPECT_EQ(full.decisions, full.moves);
+}
+
+// Short games by the coach and by the example on the same seeds: every line
+// names its player and the moves that removed a run, the coach's summary its
+// decision times, and the coach scores more.
+TEST_F(Autoplay, TheCoachPlaysTheSameSeedsBetterAndSaysSo) {
+    const std::regex line(
+        "game=\\d+ seed=\\d+ difficulty=1 rules=classic moves=30 score=(\\d+) lines=\\d+ level=\\d+ end=limit "
+        "clearing_moves=(\\d+) player=(coach|example)");
+    int scores[2] = {0, 0};
+    for (uint8_t player : {PLAYER_EXAMPLE, PLAYER_COACH}) {
+        AutoplayOptions o{5, 20, 1, 30, RULES_CLASSIC};
+        o.player = player;
+        o.playerNamed = true;
+        const std::string out = runToText(o);
+        std::istringstream lines(out);
+        std::string text;
+        int games = 0;
+        while (std::getline(lines, text) && text.rfind("game=", 0) == 0) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(text, m, line)) << text;
+            EXPECT_EQ(m[3], player == PLAYER_COACH ? "coach" : "example");
+            EXPECT_GT(std::stoi(m[2]), 0);
+            scores[player] += std::stoi(m[1]);
+            ++games;
+        }
+        EXPECT_EQ(games, 5);
+        if (player == PLAYER_COACH)
+            EXPECT_TRUE(std::regex_match(text, std::regex("autoplay games=5 moves=150 decisions_per_second=\\d+ "
+                                                          "ms_per_decision_median=[0-9.]+ "
+                                                          "ms_per_decision_max=[0-9.]+ player=coach")))
+                << text;
+        else
+            EXPECT_TRUE(std::regex_match(text, std::regex("autoplay games=5 moves=150 decisions_per_second=\\d+ "
+                                                          "player=example")))
+                << text;
+    }
+    // Measured: 5 games of 30 moves from seed 20 score about twice as much with the coach.
+    EXPECT_GT(scores[PLAYER_COACH], scores[PLAYER_EXAMPLE] * 5 / 4)
+        << "coach " << scores[PLAYER_COACH] << ", example " << scores[PLAYER_EXAMPLE];
 }
 
 TEST_F(Autoplay, ThePlayersFilesAreLeftAlone) {
