@@ -10,6 +10,7 @@
 #include "base/tracked_memory.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
+#include "game/hint_marks.h"
 #include "sound/sound_playback.h"
 #include "stage/hints.h"
 #include "stage/input.h"
@@ -156,6 +157,8 @@ void appendHighScores(std::string& out) {
         appendJsonInt(out, "score", entryValue(rank, 0));
         appendJsonInt(out, "level", entryValue(rank, 1));
         appendJsonInt(out, "lines", entryValue(rank, 2));
+        // A result made with the coach's hints says how many.
+        if (const int32_t hints = entryHints(rank)) appendJsonInt(out, "hints", hints);
         out += '}';
     }
     out += ']';

@@ -17,7 +17,7 @@ namespace br {
 ScreenManager screenManager;
 
 const char* const SCREEN_NAMES[SCREEN_COUNT] = {
-    "In Game",    "Paused Mode", "In-Game Menu", "Choose Level", "Title", "",
+    "In Game",    "Paused Mode", "In-Game Menu", "Choose Level", "Title", "Look Back",
     "Game Intro", "Hi-Scores",   "GameOver",     "Instructions", "",
 };
 
