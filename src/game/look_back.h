@@ -17,11 +17,11 @@
 namespace br {
 
 constexpr int LOOK_BACK_MOVES = 3;
-constexpr int LOOK_BACK_CANDIDATES = 6;
+constexpr int LOOK_BACK_CANDIDATES = 12;
 constexpr int LOOK_BACK_PLAYOUTS = 8;
 constexpr int LOOK_BACK_HORIZON = 20;
 // The moves judged quickly in one step.
-constexpr int LOOK_BACK_SCREENED_PER_STEP = 8;
+constexpr int LOOK_BACK_SCREENED_PER_STEP = 40;
 
 struct CostlyMove {
     int32_t number;  // the move's number in the game, from 1

@@ -480,6 +480,32 @@ try {
   board = (await state(page)).game.cells;  // the move made again, with other balls brought in
   console.log('ok: Ctrl+Z and the right button take a move back');
 
+  // The coach's hint with H: on the page's one thread it thinks a slice a frame, then frames a
+  // ball and an empty cell. Then the look back from the menu, and Back to the menu.
+  await page.keyboard.press('h');
+  let hint = null;
+  for (let waited = 0; waited < 30000 && hint?.state !== 'shown'; waited += 500) {
+    await page.clock.runFor(500);
+    hint = (await state(page)).coachHint;
+  }
+  assert.equal(hint.state, 'shown', `the coach's hint came within 30 s of game time (it is ${hint.state})`);
+  assert.notEqual(board[hint.from[1]][hint.from[0]], EMPTY, 'the hint moves a ball');
+  assert.equal(board[hint.to[1]][hint.to[0]], EMPTY, 'to an empty cell');
+  await page.keyboard.press('Escape');
+  await page.clock.runFor(1500);
+  await clickButton(page, 'Look Back');
+  let lookBack = null;
+  for (let waited = 0; waited < 60000 && !lookBack?.done; waited += 1000) {
+    await page.clock.runFor(1000);
+    lookBack = (await state(page)).lookBack;
+  }
+  assert.ok(lookBack.done, `the look back ended within 60 s of game time (at ${lookBack.progress} %)`);
+  await clickButton(page, 'Back');
+  assert.equal((await state(page)).screenName, 'In-Game Menu', 'Back leads from the look back to the menu');
+  await clickButton(page, 'Continue');
+  assert.deepEqual((await state(page)).game.cells, board, 'the game under the look back is as it was');
+  console.log(`ok: the coach's hint from (${hint.from}) to (${hint.to}) and the look back (${lookBack.moves.length} moves)`);
+
 
   // Escape opens the in-game menu and closes it again, each time pressed and let go between two
   // frames as a fast typist does; then the game is saved from the menu, and the files reach IndexedDB.
