@@ -74,7 +74,7 @@ void runCoachHint() {
         return;
     }
     if (hint.state != COACH_HINT_THINKING) return;
-    needEveryFrame();
+    needEveryFrame();  // each frame that thinks asks for the next
     if (thinkCoachSearch(COACH_WORK_PER_FRAME)) showAnswer();
 }
 

@@ -214,7 +214,7 @@ void askGameFrames() {
     bool hintPending = false;
     for (const HintSlot& h : hints) hintPending = hintPending || (h.pending && hintOnShow() < 0);
     if (!game.humanPlaying || game.gameEnded || game.pendingAction != ACTION_NONE || game.pendingPoints != 0 ||
-        hintPending || coachHintState() == COACH_HINT_THINKING) {
+        hintPending) {
         needEveryFrame();
         return;
     }
