@@ -138,13 +138,18 @@ TEST_F(HintMarks, EachRuleSetKeepsItsOwnMarks) {
 
 TEST_F(HintMarks, ADamagedOrForeignFileGivesNoMarks) {
     enter("Ana", 900, 2);
+    enter("Bea", 850, 4);
+    const std::vector<std::string> both = {"0:2", "1:4"};
     const std::string name = std::string("data/") + hintMarksFileOf(RULES_CLASSIC);
     const std::string text = readText(name);
     const Bytes file(text.begin(), text.end());
-    // The header (15), the count (1), then the mark: hints (2), score, level
-    // and lines (4 each), the name's length (1) and its bytes.
-    ASSERT_EQ(file.size(), 15 + 1 + 15 + 3 + TRAILER_SIZE);
+    // The header (15), the count (1), then each mark: hints (2), score, level
+    // and lines (4 each), the name's length (1) and its bytes. The damage is
+    // in Bea's mark, the last: Ana's shows whether the file was taken.
+    constexpr size_t BEA = 16 + 15 + 3;
+    ASSERT_EQ(file.size(), BEA + 15 + 3 + TRAILER_SIZE);
     const Bytes body = cutTo(file, file.size() - TRAILER_SIZE);
+    ASSERT_EQ(body[BEA + 14], 3) << "Bea's name length";
     const auto changed = [&](size_t at, std::initializer_list<uint8_t> bytes) {
         return [=](bool damaged) { return withTrailer(damaged ? withBytes(body, at, bytes) : body); };
     };
@@ -152,33 +157,33 @@ TEST_F(HintMarks, ADamagedOrForeignFileGivesNoMarks) {
         {"a damaged byte under the trailer",
          [&](bool damaged) {
              Bytes b = withTrailer(body);
-             if (damaged) b[31] ^= 0x01;
+             if (damaged) b[BEA + 16] ^= 0x01;
              return b;
          }},
         {"another rule set's key", changed(5, {'s', 'm', 'a', 'l', 'l', 0, 0, 0})},
         {"another kind of file", changed(0, {'B', 'R', 'S', 'C'})},
-        {"a count of more marks than the file holds", changed(15, {2})},
+        {"a count of more marks than the file holds", changed(15, {3})},
         {"a count past the table's largest capacity",
          [&](bool damaged) {
              Bytes b = cutTo(body, 16);
              b[15] = uint8_t(damaged ? HIGH_SCORE_MAX_CAPACITY + 1 : HIGH_SCORE_MAX_CAPACITY);
-             for (int i = 0; i < int(b[15]); ++i) b.insert(b.end(), body.begin() + 16, body.end());
+             for (int i = 0; i < int(b[15]) / 2; ++i) b.insert(b.end(), body.begin() + 16, body.end());
              return withTrailer(b);
          }},
-        {"a name longer than the file", changed(30, {4})},
-        {"a name holding a terminator", changed(32, {0})},
-        {"a mark of no hints", changed(16, {0, 0})},
+        {"a name longer than the file", changed(BEA + 14, {4})},
+        {"a name holding a terminator", changed(BEA + 16, {0})},
+        {"a mark of no hints", changed(BEA, {0, 0})},
         {"bytes after the last mark",
          [&](bool damaged) {
              return withTrailer(damaged ? join({body, {0}}) : body);
          }},
-        {"a name shorter than its bytes", changed(30, {2})},
+        {"a name shorter than its bytes", changed(BEA + 14, {2})},
     };
     for (const TwinCase& c : cases) {
         SCOPED_TRACE(c.check);
         writeBytes(name, c.make(false));
         rereadClassic();
-        EXPECT_EQ(marked(), std::vector<std::string>{"0:2"}) << "the intact twin";
+        EXPECT_EQ(marked(), both) << "the intact twin";
         writeBytes(name, c.make(true));
         rereadClassic();
         EXPECT_TRUE(marked().empty());
