@@ -155,12 +155,17 @@ TEST_F(MoveLog, ASavedGameCarriesItsMovesAndHints) {
         EXPECT_EQ(firstLoggedMoveNumber(), 1);
         EXPECT_EQ(game.hintsUsed, 3);
 
-        // A deleted game leaves an empty log in the file.
+        // A deleted game leaves a log of no moves and no hints in the file.
         deleteSavedGame();
-        game.hintsUsed = 0;
+        const std::string emptied = readText(moveFile(r));
+        ASSERT_EQ(emptied.size(), size_t(15 + 8 + cellCount() + TRAILER_SIZE));
+        EXPECT_EQ(emptied.substr(15, 2), std::string(2, '\0')) << "no hints";
+        EXPECT_EQ(emptied.substr(21, 2), std::string(2, '\0')) << "no moves";
+        // The next game's save writes its own moves and hints.
         playInto(r, 1, 91);
         ASSERT_TRUE(saveGame());
         playInto(r, 0, 92);
+        game.hintsUsed = 8;
         ASSERT_TRUE(loadSavedGame());
         EXPECT_EQ(loggedMoveCount(), 1);
         EXPECT_EQ(game.hintsUsed, 0);
