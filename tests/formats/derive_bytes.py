@@ -7,7 +7,8 @@ layouts written down in those tests, with Python's own hashlib and zlib and
 none of the game's code: the coded strings of "scores.vhs", the digest
 trailers of "scores.vhs" and "back.dat", of the Small and Large rule sets'
 own saved games ("back-small.dat", "back-large.dat") and tables
-("scores-small.dat", "scores-large.dat"), and the zlib streams of the sprite
+("scores-small.dat", "scores-large.dat"), Small's move log and hint
+marks ("moves-small.dat", "hints-small.dat"), and the zlib streams of the sprite
 packages. Run it and compare its output with the tables in the tests; a change
 of format is made here and in the tables together, on purpose.
 """
@@ -103,6 +104,35 @@ def large_saved_game_body() -> bytes:
     return rule_set_saved_game_body(b"large", 11, 11, balls, [12, 60, 120, -1, -1])
 
 
+def small_move_log_body() -> bytes:
+    """"moves-small.dat": the header, the hints (259), the first move's number
+    (1) and the count (2), big-endian, the board the log ends on (one byte a
+    cell, column by column), then each move: the level, the count of the
+    tray's balls, their five colours (-1 past the count), five landing cells,
+    the board before it and the move (from column, row, to column, row)."""
+    def board(balls: dict) -> bytes:
+        return bytes(balls.get((col, row), -1) & 0xFF for col in range(7) for row in range(7))
+
+    first = {(0, 0): 1, (6, 6): 9}
+    second = {(3, 3): 1, (6, 6): 9, (2, 3): 4, (4, 2): 0}  # the tray's balls landed on 17 and 30
+    end = {(3, 3): 1, (6, 6): 9, (2, 3): 4, (5, 0): 0, (1, 1): 2, (1, 2): 9, (1, 3): 5}
+    body = rule_set_header(b"BRML", b"small", 7, 7) + struct.pack(">HiH", 259, 1, 2) + board(end)
+    body += bytes([3, 2, 4, 0, 0xFF, 0xFF, 0xFF, 17, 30, 0xFF, 0xFF, 0xFF]) + board(first) + bytes([0, 0, 3, 3])
+    body += bytes([4, 3, 2, 9, 5, 0xFF, 0xFF, 8, 9, 10, 0xFF, 0xFF]) + board(second) + bytes([4, 2, 5, 0])
+    assert len(body) == 72 + 2 * 65
+    return body
+
+
+def small_hint_marks_body() -> bytes:
+    """"hints-small.dat": the header, the count, then each mark: the hints
+    used, the score, the level and the lines (big-endian), the name's length
+    in a byte and its bytes."""
+    body = rule_set_header(b"BRHM", b"small", 7, 7) + b"\x02"
+    body += struct.pack(">Hiii", 258, 4321, 3, 12) + b"\x04Mira"
+    body += struct.pack(">Hiii", 1, 480, 2, 7) + b"\x03Zo\xEB"
+    return body
+
+
 def main() -> None:
     for text in (b"BEADRANKS1", b"beadranks:entry", b"Mira", b"Tilda Brook", b"Zo\xEB", b""):
         table(f"coded {text!r}", coded(text))
@@ -115,6 +145,9 @@ def main() -> None:
     table("back-small.dat emptied, trailer", trailer(rule_set_header(b"BRSG", b"small", 7, 7) + bytes(153 - 15)))
     table("scores-small.dat trailer", trailer(rule_set_header(b"BRHS", b"small", 7, 7) + scores_body(0x2557)))
     table("scores-large.dat trailer", trailer(rule_set_header(b"BRHS", b"large", 11, 11) + scores_body(0x2557)))
+    table("moves-small.dat trailer", trailer(small_move_log_body()))
+    table("hints-small.dat", small_hint_marks_body())
+    table("hints-small.dat trailer", trailer(small_hint_marks_body()))
 # 16 - bit pixels 0x1234, 0xABCD, 0xFFFF(little - endian), and a 2 x 1 colour picture.
     table("zlib of the 16-bit pixels", zlib.compress(bytes([0x34, 0x12, 0xCD, 0xAB, 0xFF, 0xFF]), 9))
     table("zlib of the colour pixels", zlib.compress(bytes([0xF8, 0x00, 0x00, 0x80, 0x00, 0xA8]), 9))
