@@ -6,7 +6,7 @@
 # tests/window/with_xvfb.sh): "xdotool key" sends a key's press and release at
 # once, as a fast typist or key repeat does, and each tap must act as a slower
 # press: Escape opens the in-game menu and closes it again, P pauses and
-# resumes. The window's run is recorded; its replay on the headless back end,
+# resumes, H brings the coach's hint. The window's run is recorded; its replay on the headless back end,
 # which must not diverge, tells which screens the game went through.
 # Usage: real_window_keys_test.sh GAME DATA_DIR
 set -u
@@ -35,10 +35,15 @@ click 120 108  # Play Game
 wait_window_picture level 100x8+70+58 100x8+70+84
 click 120 62  # New Easy Game
 sleep 3       # its introduction, three seconds of the game's clock, which runs with the wall's
-for key in Escape Escape p p; do
+for key in Escape Escape p p h; do
     xdotool key --delay 0 "$key"  # no pause at all between the press and the release
     sleep 1
 done
+sleep 3  # the coach's hint, thought out over the frames (a fraction of a second of them)
+# Answered, the board rests: an arrow wakes a frame, so that the replay's state dumps
+# after the answer are written (a dump waits for the next frame that runs).
+xdotool key --delay 0 Left
+sleep 1
 kill -TERM "$pid"
 wait_exit 20 SIGTERM
 [ $code -eq 0 ] || fail "SIGTERM ended the game with $code"
@@ -59,4 +64,7 @@ screens=$(for ((t = 0; t < ms; t += step)); do
 done | uniq | paste -sd, -)
 expected="Title,Choose Level,Game Intro,In Game,In-Game Menu,In Game,Paused Mode,In Game"
 [ "$screens" = "$expected" ] || fail "the game went through $screens, not $expected"
+# H in the window asked the coach, which framed a move on the board.
+shown=$(cat "$work"/dump-*.json | grep -c '"coachHint":{"state":"shown","from":\[[0-9],[0-9]\],"to":\[[0-9],[0-9]\]')
+[ "$shown" -gt 0 ] || fail "the coach's hint asked with H never showed"
 echo "1 passed, 0 failed"
