@@ -25,7 +25,7 @@
 
 namespace br {
 
-const int32_t COACH_WORK_PER_FRAME = 8;
+const int32_t COACH_WORK_PER_FRAME = 32;
 
 namespace {
 
