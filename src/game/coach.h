@@ -26,10 +26,10 @@ namespace br {
 
 // What a player sees of a game, and all the coach is told.
 struct SeenPosition {
-    uint8_t ruleSet;     // a RuleSetIndex
-    int8_t difficulty;   // 1 Easy, 2 Medium, 3 Hard
-    int8_t level;        // 1 ... 10; its colours and balls a turn are the rule set's
-    int8_t comingCount;  // the balls shown in the tray, 0 ... MAX_BALLS_PER_TURN
+    uint8_t ruleSet;                     // a RuleSetIndex
+    int8_t difficulty;                   // 1 Easy, 2 Medium, 3 Hard
+    int8_t level;                        // 1 ... 10; its colours and balls a turn are the rule set's
+    int8_t comingCount;                  // the balls shown in the tray, 0 ... MAX_BALLS_PER_TURN
     int8_t coming[MAX_BALLS_PER_TURN];   // their colours, the first to land first
     int8_t landing[MAX_BALLS_PER_TURN];  // the cell each lands on (as cells), -1 where none is shown
     // Colour codes as on the game's board (-1 empty, 0 ... 8, 9 the joker);
