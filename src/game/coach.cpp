@@ -11,11 +11,12 @@
 // seenPosition, which only reads it.
 //
 // The search: every legal move is valued one move deep (the quick judgement);
-// the best few are then looked at through the new balls they bring, a number
-// of drawn placings each (one when the landing cells decide them), and for
-// each placing the best answer move valued again. A move's value is the mean
-// over its placings of the best answer's value. A unit of work is one sweep
-// over all the moves of one board.
+// the best 16 are then looked at through the new balls they bring, 20 drawn
+// placings each (one when the landing cells decide them or the move removes a
+// run), and for each placing the best answer move valued again. A move's value
+// is the mean over its placings of the best answer's value. A unit of work is
+// one sweep over all the moves of one board. What each part gained, and what
+// was tried and dropped, is in docs/performance.md ("The coach").
 #include "game/coach.h"
 
 #include <cstring>
@@ -485,8 +486,10 @@ void takeCandidates(Search& s) {
 // then, valued by the quick judgement.
 void lookAtPlacing(Search& s) {
     Candidate& c = s.candidates[s.candidate];
-    const Geometry& g = *s.rules.g;
-    CoachRandom random{mix(moveHash(s.hash, moveOf(g, c.from, c.to)), uint64_t(s.placing))};
+    // Placing k draws the same numbers for every candidate, so that the
+    // candidates are compared on (nearly) the same new balls: the differences
+    // of their means then owe far less to chance.
+    CoachRandom random{mix(s.hash, uint64_t(s.placing))};
     Board b = s.board;
     const MoveResult made = makeMove(s.rules, b, c.from, c.to);
     int points = made.points;
