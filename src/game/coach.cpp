@@ -601,12 +601,12 @@ CoachAdvice quickAdvice(const SeenPosition& position) {
     return CoachAdvice{true, moveOf(*r.g, best.from, best.to)};
 }
 
-float expectedPoints(const SeenPosition& position, CoachMove first, int playouts, int horizon) {
+float playoutPoints(const SeenPosition& position, CoachMove first, int playout, int horizon) {
     const Rules r = rulesOf(position);
     const Geometry& g = *r.g;
     const int from = first.fromCol * g.rows + first.fromRow, to = first.toCol * g.rows + first.toRow;
     const Board start = boardOf(position, g);
-    if (playouts < 1 || horizon < 1) return 0;
+    if (playout < 0 || horizon < 1) return 0;
     bool legal = false;
     if (from >= 0 && from < g.cells && to >= 0 && to < g.cells && start.c[from] >= 0 && start.c[to] < 0) {
         bool reachable[MAX_CELLS];
@@ -615,31 +615,36 @@ float expectedPoints(const SeenPosition& position, CoachMove first, int playouts
     }
     if (!legal) return 0;
     const uint64_t seed = moveHash(positionHash(position), first);
-    double total = 0;
-    for (int p = 0; p < playouts; ++p) {
-        CoachRandom random{mix(seed, uint64_t(p))};
-        Board b = start;
-        int f = from, t = to;
-        bool trayLanded = false;  // the balls shown come first, those beyond are drawn
-        for (int move = 0; move < horizon; ++move) {
-            const MoveResult made = makeMove(r, b, f, t);
-            int points = made.points;
-            bool alive = true;
-            if (made.newBalls) {
-                alive = trayLanded ? placeNewBalls(r, b, nullptr, nullptr, 0, random, points)
-                                   : placeNewBalls(r, b, position.coming, position.landing, position.comingCount,
-                                                   random, points);
-                trayLanded = true;
-            }
-            total += points;
-            if (!alive) break;
-            if (move + 1 >= horizon) break;
-            const Best best = bestMove(r, b);
-            if (best.from < 0) break;
-            f = best.from;
-            t = best.to;
+    CoachRandom random{mix(seed, uint64_t(playout))};
+    Board b = start;
+    int f = from, t = to;
+    bool trayLanded = false;  // the balls shown come first, those beyond are drawn
+    int total = 0;
+    for (int move = 0; move < horizon; ++move) {
+        const MoveResult made = makeMove(r, b, f, t);
+        int points = made.points;
+        bool alive = true;
+        if (made.newBalls) {
+            alive = trayLanded
+                        ? placeNewBalls(r, b, nullptr, nullptr, 0, random, points)
+                        : placeNewBalls(r, b, position.coming, position.landing, position.comingCount, random, points);
+            trayLanded = true;
         }
+        total += points;
+        if (!alive) break;
+        if (move + 1 >= horizon) break;
+        const Best best = bestMove(r, b);
+        if (best.from < 0) break;
+        f = best.from;
+        t = best.to;
     }
+    return float(total);
+}
+
+float expectedPoints(const SeenPosition& position, CoachMove first, int playouts, int horizon) {
+    if (playouts < 1) return 0;
+    double total = 0;
+    for (int p = 0; p < playouts; ++p) total += playoutPoints(position, first, p, horizon);
     return float(total / playouts);
 }
 

@@ -80,5 +80,9 @@ CoachAdvice quickAdvice(const SeenPosition& position);
 // generator seeded from the position and the move (so the same call gives
 // the same answer). A game that ends in a playout scores nothing more.
 float expectedPoints(const SeenPosition& position, CoachMove first, int playouts, int horizon);
+// One of those games, the playout-th (0, 1, ...): its points. expectedPoints
+// is the mean of playouts 0 ... playouts - 1, so that the look back can play
+// them a few a frame.
+float playoutPoints(const SeenPosition& position, CoachMove first, int playout, int horizon);
 
 }  // namespace br

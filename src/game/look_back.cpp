@@ -27,7 +27,8 @@ struct LookBack {
     bool searching;  // its search has been started
     CostlyMove found[LOOK_BACK_CANDIDATES];
     int foundCount;
-    bool madePlayed;  // the move made has had its playouts
+    int played;  // the playouts played so far of the candidate: the move made's, then the coach's
+    float madeTotal, coachTotal;
 };
 LookBack look{};
 
@@ -82,20 +83,25 @@ void searchSome() {
     const int logIndex = look.candidates[look.current].logIndex;
     look.found[look.foundCount] =
         CostlyMove{firstLoggedMoveNumber() + logIndex, logIndex, m.move, advice.move, 0.0f, 0.0f};
-    look.madePlayed = false;
+    look.played = 0;
+    look.madeTotal = look.coachTotal = 0;
     look.phase = PHASE_PLAYING;
 }
 
-// One move's playouts a step: the move made, then the coach's.
+// A few playouts a step: the move made's, then the coach's; the means are
+// expectedPoints' (the same games, played a few at a time).
 void playSome() {
     CostlyMove& c = look.found[look.foundCount];
     const SeenPosition& before = loggedMove(c.logIndex).before;
-    if (!look.madePlayed) {
-        c.madePoints = expectedPoints(before, c.made, LOOK_BACK_PLAYOUTS, LOOK_BACK_HORIZON);
-        look.madePlayed = true;
-        return;
+    for (int n = 0; n < LOOK_BACK_PLAYOUTS_PER_STEP && look.played < 2 * LOOK_BACK_PLAYOUTS; ++n, ++look.played) {
+        if (look.played < LOOK_BACK_PLAYOUTS)
+            look.madeTotal += playoutPoints(before, c.made, look.played, LOOK_BACK_HORIZON);
+        else
+            look.coachTotal += playoutPoints(before, c.coach, look.played - LOOK_BACK_PLAYOUTS, LOOK_BACK_HORIZON);
     }
-    c.coachPoints = expectedPoints(before, c.coach, LOOK_BACK_PLAYOUTS, LOOK_BACK_HORIZON);
+    if (look.played < 2 * LOOK_BACK_PLAYOUTS) return;
+    c.madePoints = look.madeTotal / LOOK_BACK_PLAYOUTS;
+    c.coachPoints = look.coachTotal / LOOK_BACK_PLAYOUTS;
     if (c.coachPoints > c.madePoints) {
         // Kept in order of cost, costliest first.
         CostlyMove kept = c;

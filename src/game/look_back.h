@@ -20,8 +20,10 @@ constexpr int LOOK_BACK_MOVES = 3;
 constexpr int LOOK_BACK_CANDIDATES = 12;
 constexpr int LOOK_BACK_PLAYOUTS = 8;
 constexpr int LOOK_BACK_HORIZON = 20;
-// The moves judged quickly in one step.
+// The moves judged quickly in one step, and the playouts played in one: each
+// a few milliseconds (a quick judgement is some 0.1 ms, a playout some 2 ms).
 constexpr int LOOK_BACK_SCREENED_PER_STEP = 40;
+constexpr int LOOK_BACK_PLAYOUTS_PER_STEP = 2;
 
 struct CostlyMove {
     int32_t number;  // the move's number in the game, from 1
