@@ -21,9 +21,9 @@ constexpr int LOOK_BACK_CANDIDATES = 12;
 constexpr int LOOK_BACK_PLAYOUTS = 8;
 constexpr int LOOK_BACK_HORIZON = 20;
 // The moves judged quickly in one step, and the playouts played in one: each
-// a few milliseconds (a quick judgement is some 0.1 ms, a playout some 2 ms).
+// a few milliseconds (a quick judgement is some 0.1 ms, a playout some 1.7 ms).
 constexpr int LOOK_BACK_SCREENED_PER_STEP = 40;
-constexpr int LOOK_BACK_PLAYOUTS_PER_STEP = 2;
+constexpr int LOOK_BACK_PLAYOUTS_PER_STEP = 4;
 
 struct CostlyMove {
     int32_t number;  // the move's number in the game, from 1
