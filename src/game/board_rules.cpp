@@ -48,6 +48,12 @@ void playPickSound() { gameHooks.playSound(GAME_SOUND_FIRST_PICK + randomRange(0
 }  // namespace
 
 uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
+    int8_t colours[MAX_CELLS];
+    for (int i = 0; i < cellCount(); ++i) colours[i] = game.cells[i].colour;
+    return findPathOn(colours, startCol, startRow, targetCol, targetRow);
+}
+
+uint16_t findPathOn(const int8_t* colours, int startCol, int startRow, int targetCol, int targetRow) {
     if (!onBoard(startCol, startRow) || !onBoard(targetCol, targetRow)) return 0;
     // Marks: 0 free, 1 blocked, 2 the target, 3 the start and then the step
     // count + 3 of each reached cell. A breadth-first queue marks the cells in
@@ -61,7 +67,7 @@ uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow) {
     const int neighbourSteps[4] = {-1, +1, -stride, +stride};
     for (int col = 0; col < boardColumns(); ++col)
         for (int row = 0; row < boardRows(); ++row)
-            mark[gridIndex(col, row)] = cellAt(col, row).colour >= 0 ? MARK_BLOCKED : MARK_FREE;
+            mark[gridIndex(col, row)] = colours[cellIndex(col, row)] >= 0 ? MARK_BLOCKED : MARK_FREE;
     const int start = gridIndex(startCol, startRow);
     const int target = gridIndex(targetCol, targetRow);
     mark[start] = MARK_START;

@@ -28,6 +28,8 @@ extern PathStep movePath[MOVE_PATH_CAPACITY];
 
 // Length of the shortest path over empty cells from start to target (0: none).
 uint16_t findPath(int startCol, int startRow, int targetCol, int targetRow);
+// The same on a board of the rule set played given by its colours (as game.cells' are kept).
+uint16_t findPathOn(const int8_t* colours, int startCol, int startRow, int targetCol, int targetRow);
 // On the board, holds a ball, and at least one 4-neighbour is empty.
 bool isPickable(int col, int row);
 // Selects the ball, or makes the cell wobble when it cannot be picked.

@@ -55,17 +55,10 @@ void drawCentred(int32_t y, const char* text, uint16_t colour) {
     drawText(SCREEN_WIDTH / 2, y, text, SHADOWED_CENTRE, colour, -1);
 }
 
-// The path of a move on the board before it. The path search reads the
-// game's board, so for the moment it is the position's.
+// The path of a move on the board before it.
 void findPathOf(const SeenPosition& before, CoachMove move, ShownMove& shown) {
-    int8_t kept[MAX_CELLS];
-    for (int i = 0; i < cellCount(); ++i) {
-        kept[i] = game.cells[i].colour;
-        game.cells[i].colour = before.cells[i];
-    }
-    shown.steps = findPath(move.fromCol, move.fromRow, move.toCol, move.toRow);
+    shown.steps = findPathOn(before.cells, move.fromCol, move.fromRow, move.toCol, move.toRow);
     for (int i = 0; i < shown.steps; ++i) shown.path[i] = movePath[i];
-    for (int i = 0; i < cellCount(); ++i) game.cells[i].colour = kept[i];
 }
 
 void findPathsOfPage() {
