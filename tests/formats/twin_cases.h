@@ -47,6 +47,10 @@ inline Bytes withBytes(Bytes b, size_t at, std::initializer_list<uint8_t> bytes)
     for (uint8_t v : bytes) b.at(at++) = v;
     return b;
 }
+inline Bytes withBytes(Bytes b, size_t at, const Bytes& bytes) {
+    for (uint8_t v : bytes) b.at(at++) = v;
+    return b;
+}
 // b with v stored at `at` by one of the store functions of byte_order.h
 // (storeLE16, storeBE32, ...).
 template <class T>

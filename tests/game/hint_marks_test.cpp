@@ -150,8 +150,10 @@ TEST_F(HintMarks, ADamagedOrForeignFileGivesNoMarks) {
     ASSERT_EQ(file.size(), BEA + 15 + 3 + TRAILER_SIZE);
     const Bytes body = cutTo(file, file.size() - TRAILER_SIZE);
     ASSERT_EQ(body[BEA + 14], 3) << "Bea's name length";
-    const auto changed = [&](size_t at, std::initializer_list<uint8_t> bytes) {
-        return [=](bool damaged) { return withTrailer(damaged ? withBytes(body, at, bytes) : body); };
+    // The bytes are kept in the case: a list's own array ends with the expression that made it.
+    const auto changed = [&](size_t at, std::initializer_list<uint8_t> list) {
+        return
+            [=, bytes = Bytes(list)](bool damaged) { return withTrailer(damaged ? withBytes(body, at, bytes) : body); };
     };
     const std::vector<TwinCase> cases = {
         {"a damaged byte under the trailer",

@@ -212,8 +212,10 @@ TEST_F(MoveLog, ADamagedOrForeignLogIsRefusedWithNoMovesAndNoHints) {
     ASSERT_LT(body.at(second + from), 9) << "the second move's ball";
 
     // A body changed at `at`, given a correct trailer.
-    const auto changed = [&](size_t at, std::initializer_list<uint8_t> bytes) {
-        return [=](bool damaged) { return withTrailer(damaged ? withBytes(body, at, bytes) : body); };
+    // The bytes are kept in the case: a list's own array ends with the expression that made it.
+    const auto changed = [&](size_t at, std::initializer_list<uint8_t> list) {
+        return
+            [=, bytes = Bytes(list)](bool damaged) { return withTrailer(damaged ? withBytes(body, at, bytes) : body); };
     };
     const auto repeatedMoves = [&](int count) {
         Bytes b = cutTo(body, AT_MOVES);
