@@ -222,8 +222,9 @@ int8_t colourAt(int col, int row) { return onBoard(col, row) ? cellAt(col, row).
 
 SpriteId ballSprite(int8_t colour) { return SPRITE_BOARD_BALL + uint32_t(colour); }
 
-void drawTiles(const BoardLayout& layout) {
-    const SpriteId odd = SPRITE_BOARD_TILE + 2 * uint32_t(game.level - 1);
+// The tiles of a level (1 ... 10), in their checkerboard.
+void drawTiles(const BoardLayout& layout, int level) {
+    const SpriteId odd = SPRITE_BOARD_TILE + 2 * uint32_t(clampValue(level, 1, LEVELS) - 1);
     for (int row = layout.rows - 1; row >= 0; --row)
         for (int col = layout.columns - 1; col >= 0; --col)
             drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, cellLeft(layout, col), cellTop(layout, row), DRAW_OPAQUE,
@@ -395,7 +396,7 @@ void drawBoard() {
     drawSprite(SPRITE_DESKTOP, 0, 0, DRAW_OPAQUE, colourWhite(), -1);
     drawCaptions();
     drawRulesName();
-    drawTiles(layout);
+    drawTiles(layout, game.level);
     drawLandingMarks(layout);
     drawBalls(layout);
     drawLinks(layout);
@@ -410,6 +411,8 @@ void drawBoard() {
 }
 
 void drawBoardCursor() { drawCellFrame(boardLayout(), game.boardCursorCol, game.boardCursorRow, colourWhite()); }
+
+uint16_t coachColour() { return makeColour(255, 220, 40); }
 
 void drawCellFrame(const BoardLayout& layout, int col, int row, uint16_t colour) {
     const int32_t cell = layout.cell;
@@ -441,12 +444,7 @@ void updateJitter(BoardCell& cell) {
 
 void drawStillBoard(const int8_t* cells, int level) {
     const BoardLayout layout = boardLayout();
-    const SpriteId odd = SPRITE_BOARD_TILE + 2 * uint32_t(clampValue(level, 1, LEVELS) - 1);
-    for (int row = layout.rows - 1; row >= 0; --row)
-        for (int col = layout.columns - 1; col >= 0; --col) {
-            drawSprite((col + row) % 2 == 0 ? odd + 1 : odd, cellLeft(layout, col), cellTop(layout, row), DRAW_OPAQUE,
-                       colourWhite(), -1);
-        }
+    drawTiles(layout, level);
     for (int row = layout.rows - 1; row >= 0; --row)
         for (int col = layout.columns - 1; col >= 0; --col) {
             const int8_t colour = cells[cellIndex(col, row)];

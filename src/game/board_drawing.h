@@ -47,6 +47,9 @@ void updateBoard();
 void drawBoard();
 // The cell cursor of keyboard play, a frame around its cell.
 void drawBoardCursor();
+// The coach's yellow: its hint's frames, its move in the look back, the dot
+// of a result made with hints.
+uint16_t coachColour();
 // A frame two pixels wide in the colour, inside a black one, round a cell.
 void drawCellFrame(const BoardLayout& layout, int col, int row, uint16_t colour);
 // A board as a position shows it (cells as game.cells' colours are kept),

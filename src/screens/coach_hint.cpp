@@ -34,8 +34,6 @@ struct CoachHint {
 };
 CoachHint hint{};
 
-uint16_t hintFrameColour() { return makeColour(255, 220, 40); }
-
 bool boardIsAsked() {
     for (int i = 0; i < cellCount(); ++i)
         if (hint.asked.cells[i] != game.cells[i].colour) return false;
@@ -86,7 +84,7 @@ void drawCoachHint() {
         case COACH_HINT_NO_MOVE:
             drawText(SCREEN_WIDTH / 2, NOTE_Y, tr("No ball can move"), TEXT_CENTRE | TEXT_SHADOW, colourWhite(), -1);
             break;
-        case COACH_HINT_SHOWN: drawMoveMarks(hint.colour, hint.path, hint.steps, hint.move, hintFrameColour()); break;
+        case COACH_HINT_SHOWN: drawMoveMarks(hint.colour, hint.path, hint.steps, hint.move, coachColour()); break;
         default: break;
     }
 }

@@ -9,6 +9,7 @@
 #include "base/run_reset.h"
 #include "base/strings.h"
 #include "content/page_layout.h"
+#include "game/board_drawing.h"
 #include "game/game_state.h"
 #include "game/high_scores.h"
 #include "game/hint_marks.h"
@@ -45,8 +46,6 @@ constexpr int16_t RESET_PIECES = 7, BUTTON_PIECES = 4;
 constexpr uint8_t SHADOWED_CENTRE = TEXT_CENTRE | TEXT_SHADOW;
 constexpr uint8_t NORMAL = WIDGET_SHOWN, GREYED = WIDGET_SHOWN | WIDGET_DISABLED, HIDDEN = WIDGET_HIDDEN;
 
-uint16_t hintDotColour() { return makeColour(255, 220, 40); }
-
 void resetHighScoresScreen() {
     confirmReset = false;
     scoresShown = RULES_CLASSIC;
@@ -59,8 +58,8 @@ const ResetHook moduleReset(resetHighScoresScreen);
 void drawHintDot(int32_t x, int32_t y) {
     fillRect(x - 2, y - 3, 5, 7, colourBlack());
     fillRect(x - 3, y - 2, 7, 5, colourBlack());
-    fillRect(x - 1, y - 2, 3, 5, hintDotColour());
-    fillRect(x - 2, y - 1, 5, 3, hintDotColour());
+    fillRect(x - 1, y - 2, 3, 5, coachColour());
+    fillRect(x - 2, y - 1, 5, 3, coachColour());
 }
 
 void drawList() {
@@ -83,7 +82,7 @@ void drawList() {
     if (!anyHints) return;
     const int32_t legendY = LIST_TOP + LINE_STEP * HIGH_SCORES_SHOWN + LEGEND_GAP;
     drawHintDot(RANK_X, legendY + lineHeight() / 2);
-    drawText(nameX, legendY, tr("made with the coach's hints"), TEXT_SHADOW, hintDotColour(), -1);
+    drawText(nameX, legendY, tr("made with the coach's hints"), TEXT_SHADOW, coachColour(), -1);
 }
 
 // The board whose table is on show, between the arrows.

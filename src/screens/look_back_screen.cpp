@@ -49,7 +49,6 @@ struct LookBackScreen {
 LookBackScreen screen{};
 
 uint16_t madeColour() { return makeColour(255, 70, 60); }
-uint16_t coachColour() { return makeColour(255, 220, 40); }
 
 void drawCentred(int32_t y, const char* text, uint16_t colour) {
     drawText(SCREEN_WIDTH / 2, y, text, SHADOWED_CENTRE, colour, -1);
